@@ -1,0 +1,9 @@
+# Warnings on for every target of the project; the build must stay clean.
+add_library(korvel_warnings INTERFACE)
+target_compile_options(korvel_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wno-unused-parameter)
+option(KORVEL_WERROR "Treat warnings as errors" ON)
+if(KORVEL_WERROR)
+  target_compile_options(korvel_warnings INTERFACE -Werror)
+endif()

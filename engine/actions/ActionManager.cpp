@@ -1,0 +1,144 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+void ActionManager::addAction(const ActionPtr& action, Node* target, bool paused) {
+    if (!action || !target) return;
+    if (isActionRunning(action)) removeAction(action);
+    auto e = std::make_shared<Entry>();
+    e->target = target->weak_from_this();
+    e->raw = target;
+    e->action = action;
+    e->startFrame = Director::instance().getFrameCount();
+    action->startWithTarget(target);
+    _entries.push_back(e);
+    _byTarget[target].push_back(e);
+}
+
+void ActionManager::markRemoved(const EntryPtr& e) {
+    if (e->removed) return;
+    e->removed = true;
+    _hasRemoved = true;
+    ActionPtr a = e->action;
+    if (a) a->stop();
+    auto it = _byTarget.find(e->raw);
+    if (it != _byTarget.end()) {
+        auto& v = it->second;
+        v.erase(std::remove(v.begin(), v.end(), e), v.end());
+        if (v.empty()) _byTarget.erase(it);
+    }
+}
+
+void ActionManager::removeAction(const ActionPtr& action) {
+    if (!action) return;
+    for (auto& e : _entries)
+        if (!e->removed && e->action == action) {
+            markRemoved(e);
+            return;
+        }
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    std::vector<EntryPtr> copy = it->second;
+    for (auto& e : copy)
+        if (e->action->getTag() == tag) {
+            markRemoved(e);
+            return;
+        }
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    std::vector<EntryPtr> copy = it->second;
+    for (auto& e : copy) markRemoved(e);
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<EntryPtr> copy = _entries;
+    for (auto& e : copy) markRemoved(e);
+    _kept.clear();
+}
+
+ActionPtr ActionManager::getActionByTag(int tag, const Node* target) const {
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return nullptr;
+    for (const auto& e : it->second)
+        if (e->action->getTag() == tag) return e->action;
+    return nullptr;
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? 0 : it->second.size();
+}
+
+std::size_t ActionManager::numberOfRunningActions() const {
+    std::size_t n = 0;
+    for (const auto& [t, v] : _byTarget) n += v.size();
+    return n;
+}
+
+bool ActionManager::isActionRunning(const ActionPtr& action) const {
+    if (!action || !action->getTarget()) return false;
+    auto it = _byTarget.find(action->getTarget());
+    if (it == _byTarget.end()) return false;
+    for (const auto& e : it->second)
+        if (e->action == action) return true;
+    return false;
+}
+
+void ActionManager::keepTargetAlive(Node* target) {
+    if (!target) return;
+    _kept[target] = target->shared_from_this();
+}
+
+void ActionManager::releaseKeptTargets() {
+    if (_kept.empty()) return;
+    std::vector<NodePtr> done;
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (!_byTarget.count(it->first)) {
+            done.push_back(it->second);
+            it = _kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A removed node whose actions have all ended is cleaned up now and let go.
+    for (auto& n : done)
+        if (!n->getParent()) n->cleanup();
+}
+
+void ActionManager::update(double dt, std::uint64_t frame) {
+    std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        EntryPtr e = _entries[i];
+        if (e->removed || e->startFrame >= frame) continue;
+        NodePtr target = e->target.lock();
+        if (!target) {
+            markRemoved(e);
+            continue;
+        }
+        if (target->isPaused()) continue;
+        ActionPtr action = e->action;
+        bool ok = Director::instance().runGuarded(DispatchKind::Action, target.get(), [&] { action->step(dt); });
+        if (e->removed) continue;
+        if (!ok || action->isDone()) markRemoved(e);
+    }
+    if (_hasRemoved) {
+        _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const EntryPtr& x) { return x->removed; }),
+                       _entries.end());
+        _hasRemoved = false;
+    }
+    releaseKeptTargets();
+}
+
+}  // namespace engine

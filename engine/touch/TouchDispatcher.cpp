@@ -1,0 +1,109 @@
+#include "engine/touch/TouchDispatcher.h"
+
+#include <functional>
+
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+void TouchDispatcher::queue(Phase phase, int id, const Vec2& point) { _queue.push_back({phase, id, point}); }
+
+TouchEvent TouchDispatcher::currentEvent() const {
+    TouchEvent e;
+    for (const auto& [id, a] : _active) e.touches.push_back(a.touch);
+    return e;
+}
+
+std::vector<Node*> TouchDispatcher::candidatesAt(Scene* scene, const Vec2& p) const {
+    std::vector<Node*> backToFront;
+    if (!scene) return backToFront;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (!n->isVisible()) return;
+        auto offer = [&] {
+            if (n->isTouchEnabled() && n->isRunning() && (n->isTouchAnywhere() || n->hitTest(p)))
+                backToFront.push_back(n);
+        };
+        const auto& kids = n->getSortedChildren();
+        bool childrenReachable = n->allowsChildTouchAt(p);
+        std::size_t i = 0;
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+            if (childrenReachable) walk(kids[i]);
+        offer();
+        for (; i < kids.size(); ++i)
+            if (childrenReachable) walk(kids[i]);
+    };
+    walk(scene);
+    return {backToFront.rbegin(), backToFront.rend()};
+}
+
+void TouchDispatcher::began(Scene* scene, int id, const Vec2& p) {
+    if (_active.count(id)) movedOrEnded(Phase::Cancelled, id, p);
+    Active a;
+    a.touch.id = id;
+    a.touch.location = a.touch.previousLocation = a.touch.startLocation = p;
+    _active[id] = a;
+    ++_fingers;
+    std::vector<Node*> raw = candidatesAt(scene, p);
+    std::vector<WeakNodePtr> candidates;
+    candidates.reserve(raw.size());
+    for (Node* n : raw) candidates.push_back(n->weak_from_this());
+    for (auto& w : candidates) {
+        NodePtr n = w.lock();
+        // A handler earlier in the list may have removed this node.
+        if (!n || !n->isRunning() || !n->isTouchEnabled()) continue;
+        auto it = _active.find(id);
+        if (it == _active.end()) return;
+        Touch t = it->second.touch;
+        TouchEvent ev = currentEvent();
+        TouchResult r = TouchResult::Pass;
+        Director::instance().runGuarded(DispatchKind::Touch, n.get(), [&] { r = n->onTouchBegan(t, ev); });
+        it = _active.find(id);
+        if (it == _active.end()) return;
+        if (r == TouchResult::Pass) continue;
+        it->second.owners.push_back(w);
+        if (r == TouchResult::Swallow) break;
+    }
+}
+
+void TouchDispatcher::movedOrEnded(Phase phase, int id, const Vec2& p) {
+    auto it = _active.find(id);
+    if (it == _active.end()) return;
+    it->second.touch.previousLocation = it->second.touch.location;
+    it->second.touch.location = p;
+    Touch t = it->second.touch;
+    std::vector<WeakNodePtr> owners = it->second.owners;
+    bool ending = phase == Phase::Ended || phase == Phase::Cancelled;
+    TouchEvent ev = currentEvent();
+    if (ending) {
+        _active.erase(it);
+        --_fingers;
+    }
+    for (auto& w : owners) {
+        NodePtr n = w.lock();
+        if (!n || !n->isRunning()) continue;
+        Director::instance().runGuarded(DispatchKind::Touch, n.get(), [&] {
+            if (phase == Phase::Moved) n->onTouchMoved(t, ev);
+            else if (phase == Phase::Ended) n->onTouchEnded(t, ev);
+            else n->onTouchCancelled(t, ev);
+        });
+    }
+}
+
+void TouchDispatcher::dispatchQueued(Scene* scene) {
+    while (!_queue.empty()) {
+        Queued q = _queue.front();
+        _queue.pop_front();
+        if (q.phase == Phase::Began) began(scene, q.id, q.point);
+        else movedOrEnded(q.phase, q.id, q.point);
+    }
+}
+
+void TouchDispatcher::cancelAll() {
+    std::vector<int> ids;
+    for (const auto& [id, a] : _active) ids.push_back(id);
+    for (int id : ids) movedOrEnded(Phase::Cancelled, id, _active[id].touch.location);
+}
+
+}  // namespace engine

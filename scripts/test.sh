@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test in both configurations: the normal build and the
+# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails when any test fails.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+for config in release asan; do
+  "$here/scripts/setup.sh" "$config"
+  echo "== tests: $config"
+  ctest --test-dir "$here/build/$config" --output-on-failure -j "$(nproc)" --timeout 600
+done
