@@ -1,0 +1,84 @@
+#include "engine/resources/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/resources/PngWriter.h"
+
+namespace engine {
+
+Texture::Texture(std::string name, cairo_surface_t* surface, int width, int height)
+    : name_(std::move(name)), surface_(surface), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<Texture> Texture::createPlaceholder(std::string name) {
+    return std::shared_ptr<Texture>(new Texture(std::move(name), nullptr,
+                                                static_cast<int>(kPlaceholderSize.width),
+                                                static_cast<int>(kPlaceholderSize.height)));
+}
+
+std::shared_ptr<Texture> Texture::createWithSurface(std::string name, cairo_surface_t* surface) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return nullptr;
+    }
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    cairo_surface_t* own = nullptr;
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {
+        own = cairo_surface_reference(surface);
+    } else {
+        // Opaque PNGs decode as RGB24 and grey masks as A8; keep one pixel layout so that
+        // alpha reads and drawing need no per-format code.
+        own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(own);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(own);
+            return nullptr;
+        }
+    }
+    return std::shared_ptr<Texture>(new Texture(std::move(name), own, width, height));
+}
+
+Color3 Texture::placeholderColorFor(std::string_view name) {
+    // FNV-1a: stable across runs and platforms, unlike std::hash.
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    auto channel = [hash](int shift) {
+        return static_cast<std::uint8_t>(64 + ((hash >> shift) & 0x7Fu));
+    };
+    return {channel(0), channel(8), channel(16)};
+}
+
+std::uint8_t Texture::alphaAt(double px, double py) const {
+    // Written so that NaN fails the test too.
+    if (!(px >= 0 && py >= 0 && px <= width_ && py <= height_) || width_ == 0 || height_ == 0) {
+        return 0;
+    }
+    if (surface_ == nullptr) return 255;
+    const int x = std::min(static_cast<int>(px), width_ - 1);
+    const int y = std::min(static_cast<int>(py), height_ - 1);
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    if (data == nullptr) return 0;
+    const int stride = cairo_image_surface_get_stride(surface_);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
+    return static_cast<std::uint8_t>(pixel >> 24);
+}
+
+bool Texture::savePng(std::string_view path) const {
+    return PngWriter::write(surface_, path);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Size.h"
+
+namespace engine {
+
+// A decoded picture kept on the CPU: a Cairo ARGB32 image surface (premultiplied alpha)
+// and its size in pixels. One pixel is one point; the engine has no content scale.
+//
+// A placeholder stands in for a picture that could not be read. It holds no surface,
+// has the fixed size kPlaceholderSize and counts as opaque everywhere inside, so layout
+// and hit tests behave as if the picture were a filled box. The renderer draws it as a
+// box in placeholderColor() labelled with name().
+class Texture {
+public:
+    // Side lengths of every placeholder, in points.
+    static constexpr Size kPlaceholderSize{100, 100};
+
+    static std::shared_ptr<Texture> createPlaceholder(std::string name);
+    // Takes its own reference to `surface` (the caller keeps its own), so later drawing
+    // into the surface shows in the texture. A surface that is not ARGB32 is copied into
+    // one first. Returns nullptr for a null, failed or non-image surface.
+    static std::shared_ptr<Texture> createWithSurface(std::string name, cairo_surface_t* surface);
+
+    // The same name always gives the same colour: mid-tone, so a dark or light label reads.
+    static Color3 placeholderColorFor(std::string_view name);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The path or cache key the texture was made for.
+    const std::string& name() const { return name_; }
+    bool isPlaceholder() const { return surface_ == nullptr; }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
+    // nullptr for a placeholder.
+    cairo_surface_t* surface() const { return surface_; }
+    Color3 placeholderColor() const { return placeholderColorFor(name_); }
+
+    // Alpha 0-255 of the pixel at (px, py), in texture pixels with the origin at the TOP-left
+    // corner of the image as stored and y growing downwards (callers working in node space,
+    // where y grows upwards, flip with py = height - y). Fractions pick the pixel they fall
+    // in; the right and bottom edges count as inside, like Rect::containsPoint. Outside the
+    // image the answer is 0. A placeholder answers 255 everywhere inside.
+    std::uint8_t alphaAt(double px, double py) const;
+
+    // Writes the picture as a PNG into the writable folder (see PngWriter). False for a
+    // placeholder or when the write fails.
+    bool savePng(std::string_view path) const;
+
+private:
+    Texture(std::string name, cairo_surface_t* surface, int width, int height);
+
+    std::string name_;
+    cairo_surface_t* surface_ = nullptr;  // owned reference, ARGB32 image surface
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+// Decoded pictures by path, so each file is read once.
+//
+// A path that cannot be found, is refused by FileUtils, or does not decode as a PNG
+// gives a placeholder texture (Texture::kPlaceholderSize), logged once per path for the
+// life of the cache. Placeholders are cached like pictures: after a file is written
+// or rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
+//
+// One instance serves the whole process.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // Never nullptr.
+    std::shared_ptr<Texture> addImage(const std::string& path);
+    // Caches a picture drawn by the program (render to texture) under `key`, replacing
+    // an entry of that key. The texture shares the surface (see Texture::createWithSurface).
+    // An unusable surface gives a logged placeholder.
+    std::shared_ptr<Texture> addImageFromSurface(const std::string& key, cairo_surface_t* surface);
+    // The cached texture or nullptr; never reads a file.
+    std::shared_ptr<Texture> getTextureForKey(const std::string& key) const;
+
+    // Drops one entry; sprites holding the texture keep it alive until they let go.
+    void removeTextureForKey(const std::string& key);
+    // Drops every entry and forgets which paths were already reported missing.
+    void removeAll();
+
+private:
+    TextureCache() = default;
+    void warnOnce(const std::string& path, const std::string& why);
+
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace engine

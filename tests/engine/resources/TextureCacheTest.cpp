@@ -1,0 +1,161 @@
+#include "engine/resources/TextureCache.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/resources/ResourceTest.h"
+
+namespace engine {
+namespace {
+
+using TextureCacheTest = ResourceTest;
+
+int countContaining(const std::vector<std::string>& lines, const std::string& part) {
+    int n = 0;
+    for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST_F(TextureCacheTest, PngFoundThroughASearchPathKeepsSizeAndAlpha) {
+    // 40 x 20, top 8 rows transparent, the rest opaque.
+    writePng(root / "res/home/static/bed/1/n.png", 40, 20, 8);
+    auto texture = TextureCache::instance().addImage("home/static/bed/1/n.png");
+
+    ASSERT_FALSE(texture->isPlaceholder());
+    ASSERT_NE(texture->surface(), nullptr);
+    EXPECT_EQ(cairo_image_surface_get_format(texture->surface()), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(texture->pixelsWide(), 40);
+    EXPECT_EQ(texture->pixelsHigh(), 20);
+    EXPECT_EQ(texture->size(), Size(40, 20));
+    EXPECT_EQ(texture->name(), "home/static/bed/1/n.png");
+    EXPECT_TRUE(warnings.empty());
+
+    struct Probe {
+        double x, y;
+        int alpha;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Probe probes[] = {
+        {0, 0, 0},       {39, 7, 0},     {20, 7.99, 0},  // top rows: origin is the top-left
+        {0, 8, 255},     {39.5, 19.5, 255},
+        {40, 20, 255},   // the far edges count as inside
+        {-0.01, 10, 0},  {40.01, 10, 0}, {10, 20.01, 0}, {nan, 10, 0}, {10, nan, 0},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(texture->alphaAt(p.x, p.y), p.alpha) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(TextureCache::instance().addImage("home/static/bed/1/n.png"), texture);
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("home/static/bed/1/n.png"), texture);
+}
+
+TEST_F(TextureCacheTest, OpaquePngIsOpaqueEverywhere) {
+    cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 6, 4);
+    ASSERT_EQ(cairo_surface_write_to_png(rgb, (root / "src/opaque.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(rgb);
+
+    auto texture = TextureCache::instance().addImage("opaque.png");
+    ASSERT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(cairo_image_surface_get_format(texture->surface()), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(texture->alphaAt(0, 0), 255);
+    EXPECT_EQ(texture->alphaAt(5.5, 3.5), 255);
+}
+
+TEST_F(TextureCacheTest, MissingOrUnreadablePictureGivesPlaceholderLoggedOncePerPath) {
+    writeText(root / "res/broken.png", "not a png");
+    TextureCache& cache = TextureCache::instance();
+    for (int round = 0; round < 3; ++round) {
+        for (const char* path : {"missing/a.png", "missing/b.png", "broken.png", "../escape.png"}) {
+            auto texture = cache.addImage(path);
+            EXPECT_TRUE(texture->isPlaceholder()) << path;
+            EXPECT_EQ(texture->surface(), nullptr);
+            EXPECT_EQ(texture->size(), Texture::kPlaceholderSize);
+            EXPECT_EQ(texture->name(), path);
+        }
+        // An unload of a still-missing picture does not log it again.
+        cache.removeTextureForKey("missing/a.png");
+    }
+    EXPECT_EQ(warnings.size(), 4u);
+    for (const char* path : {"\"missing/a.png\"", "\"missing/b.png\"", "\"broken.png\"", "\"../escape.png\""}) {
+        EXPECT_EQ(countContaining(warnings, path), 1) << path;
+    }
+}
+
+TEST_F(TextureCacheTest, PlaceholderIsOpaqueInsideItsBox) {
+    auto texture = TextureCache::instance().addImage("nothing-here.png");
+    EXPECT_EQ(Texture::kPlaceholderSize, Size(100, 100));
+    EXPECT_EQ(texture->alphaAt(0, 0), 255);
+    EXPECT_EQ(texture->alphaAt(50, 50), 255);
+    EXPECT_EQ(texture->alphaAt(100, 100), 255);
+    EXPECT_EQ(texture->alphaAt(100.5, 50), 0);
+    EXPECT_EQ(texture->alphaAt(50, -1), 0);
+}
+
+TEST_F(TextureCacheTest, UnloadMakesARewrittenFileReadAgain) {
+    TextureCache& cache = TextureCache::instance();
+    writePng(root / "res/photo.png", 10, 10);
+    EXPECT_EQ(cache.addImage("photo.png")->size(), Size(10, 10));
+
+    writePng(root / "res/photo.png", 30, 20);
+    EXPECT_EQ(cache.addImage("photo.png")->size(), Size(10, 10));  // still the cached one
+    cache.removeTextureForKey("photo.png");
+    EXPECT_EQ(cache.addImage("photo.png")->size(), Size(30, 20));
+}
+
+TEST_F(TextureCacheTest, FileWrittenAfterAPlaceholderIsReadAfterUnload) {
+    TextureCache& cache = TextureCache::instance();
+    EXPECT_TRUE(cache.addImage("photo/1.png")->isPlaceholder());
+    writePng(writable / "photo/1.png", 12, 7);
+    cache.removeTextureForKey("photo/1.png");
+    auto texture = cache.addImage("photo/1.png");
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(texture->size(), Size(12, 7));
+}
+
+TEST_F(TextureCacheTest, RemoveAllDropsEveryEntry) {
+    TextureCache& cache = TextureCache::instance();
+    writePng(root / "res/a.png", 2, 2);
+    cache.addImage("a.png");
+    cache.addImage("gone.png");
+    cache.removeAll();
+    EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("gone.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, SurfaceTextureSharesTheDrawnSurface) {
+    TextureCache& cache = TextureCache::instance();
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    auto texture = cache.addImageFromSurface("canvas", canvas);
+    EXPECT_EQ(cache.getTextureForKey("canvas"), texture);
+    EXPECT_EQ(texture->alphaAt(2, 2), 0);
+
+    // Drawing after the texture was made shows through it; the cache keeps the surface
+    // alive after the drawer lets go of its own reference.
+    cairo_t* cr = cairo_create(canvas);
+    cairo_rectangle(cr, 0, 0, 4, 4);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(canvas);
+    EXPECT_EQ(texture->alphaAt(2, 2), 255);
+    EXPECT_EQ(texture->alphaAt(6, 6), 0);
+
+    auto bad = cache.addImageFromSurface("broken canvas", nullptr);
+    EXPECT_TRUE(bad->isPlaceholder());
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST(TexturePlaceholderColor, SameNameSameColour) {
+    const Color3 first = Texture::placeholderColorFor("home/static/bed/1/n.png");
+    EXPECT_EQ(Texture::placeholderColorFor("home/static/bed/1/n.png"), first);
+    EXPECT_EQ(Texture::createPlaceholder("home/static/bed/1/n.png")->placeholderColor(), first);
+    EXPECT_NE(Texture::placeholderColorFor("home/static/bed/2/n.png"), first);
+    for (const char* name : {"", "a", "shop/ui/coin.png", "garage/car/wheel.png"}) {
+        const Color3 c = Texture::placeholderColorFor(name);
+        for (int channel : {c.r, c.g, c.b}) {
+            EXPECT_GE(channel, 64) << name;
+            EXPECT_LE(channel, 191) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
