@@ -1,0 +1,20 @@
+#include "zk/sound/SoundChannel.h"
+
+#include "zk/sound/SoundService.h"
+
+namespace zk {
+
+SoundHandle SoundChannel::play(std::string_view id, std::optional<bool> loop) {
+    return _service.play(_kind, id, loop);
+}
+
+bool SoundChannel::has(std::string_view id) const {
+    return _service.has(_kind, id);
+}
+
+double SoundChannel::soundDuration(std::string_view id, double fallback) const {
+    const SoundInfo* info = _service.manifest().find(_kind, id);
+    return info ? info->duration : fallback;
+}
+
+}  // namespace zk
