@@ -1,0 +1,70 @@
+#include "zk/store/TableText.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using nlohmann::json;
+
+struct RoundTripCase {
+    const char* name;
+    json table;
+};
+
+class TableTextRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(TableTextRoundTrip, DecodesToTheSameTable) {
+    const json& table = GetParam().table;
+    std::optional<std::string> text = TableText::encode(table);
+    ASSERT_TRUE(text);
+    std::optional<json> back = TableText::decode(*text);
+    ASSERT_TRUE(back) << *text;
+    EXPECT_EQ(*back, table) << *text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableTextRoundTrip,
+    testing::Values(
+        RoundTripCase{"EmptyObject", json::object()},
+        RoundTripCase{"EmptyArray", json::array()},
+        RoundTripCase{"DenseList", json::array({4, 7, 9})},
+        RoundTripCase{"SparseSeats", json{{"1", {{"role", 3}}}, {"3", {{"role", 5}}}}},
+        RoundTripCase{"DenseIntegerKeysStayAnObject", json{{"1", "a"}, {"2", "b"}, {"3", "c"}}},
+        RoundTripCase{"ZeroAndNegativeKeys", json{{"0", 1}, {"-4", 2}, {"9000000000", 3}}},
+        RoundTripCase{"NonCanonicalKeysAreText", json{{"01", 1}, {"+2", 2}, {"-0", 3}, {"1.5", 4}}},
+        RoundTripCase{"MixedKeys", json{{"1", 1}, {"name", "x"}}},
+        RoundTripCase{"KeysThatLookLikeTheTag", json{{"@int", true}, {"@@x", 1}, {"@", 2}, {"5", 3}}},
+        RoundTripCase{"NestedSparseInsideLists",
+                      json::array({json{{"2", json{{"7", json::array({1.5, "s", nullptr, false})}}}}, json::object()})},
+        RoundTripCase{"NumbersKeepTheirType", json{{"i", 3}, {"f", 3.0}, {"big", 1e300}, {"neg", -0.125}}}),
+    [](const testing::TestParamInfo<RoundTripCase>& param) { return std::string(param.param.name); });
+
+TEST(TableText, DenseListsAreArraysAndIntegerKeyedTablesAreTagged) {
+    EXPECT_EQ(json::parse(*TableText::encode(json::array({1, 2}))), json::array({1, 2}));
+    EXPECT_EQ(json::parse(*TableText::encode(json{{"1", 10}, {"3", 30}})),
+              (json{{"@int", true}, {"1", 10}, {"3", 30}}));
+    // A caller's own "@int" key cannot pass for the tag.
+    EXPECT_EQ(json::parse(*TableText::encode(json{{"@int", true}, {"a", 1}})), (json{{"@@int", true}, {"a", 1}}));
+}
+
+TEST(TableText, TextWrittenByAnotherWriterDecodes) {
+    // What a Lua-like host writes for {[2] = {sceneId = 8}, [5] = {}}.
+    std::optional<json> table = TableText::decode(R"({"@int":true,"2":{"sceneId":8},"5":{}})");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (json{{"2", {{"sceneId", 8}}}, {"5", json::object()}}));
+    EXPECT_FALSE(table->contains("1"));
+}
+
+TEST(TableText, TextThatIsNotJsonGivesNothing) {
+    for (const char* text : {"", "{", "{\"a\":1,}", "return {1, 2}", "[1 2]", "nul"}) {
+        EXPECT_FALSE(TableText::decode(text)) << text;
+    }
+}
+
+TEST(TableText, StringThatIsNotUtf8CannotBeWritten) {
+    EXPECT_FALSE(TableText::encode(json{{"name", std::string("\xff\xfe")}}));
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zk {
+
+// The persistent store: numbers and tables by key, kept across launches in one SQLite database file.
+//
+// Reaching it: the layers above use the one process-wide instance through zk::ST()
+// (`zk::ST().getNumber("NOW_TBLINDEX", 2)`); the program opens it once at start-up with the file in
+// the writable folder. Until open() succeeds the store holds a session-only database in memory, so
+// tests may use ST() without a file; a test that needs a file makes its own Store and opens a
+// temporary path.
+//
+// Namespaces: a key belongs to the running package (setPackage, called by the package loader), or,
+// between setCommon(true) and setCommon(false), to the one namespace shared by all packages. Keys of
+// different namespaces never collide; a package with an empty name is a namespace like any other.
+//
+// Values: a key holds a number, a table, a table in text form, or nothing. Absent is not 0 and not an
+// empty table. A table is a nlohmann::json array or object as TableText describes (arrays are dense
+// lists, objects with decimal keys are integer-keyed tables whose absent entries stay absent); it comes
+// back exactly as it was stored. setTable and setTableText both keep the table as JSON text; the text
+// form is the one the host reads back by hand, and each is read only by its own getter. A stored value
+// of another kind than the one asked for, or text that is not JSON, reads as absent with one warning
+// naming the key; the stored value itself is left as it is.
+//
+// Durability: each set or remove is its own SQLite transaction in WAL mode with full sync, so it is on
+// disk when the call returns; a crash or SIGKILL never leaves a half-written value. flush() has
+// nothing to do and exists for callers that flush once per frame.
+//
+// A database file that cannot be read (not a database, damaged, failing the quick check) is renamed to
+// "<file>.corrupt-<n>" (its -wal and -shm files alongside) with a warning, and a fresh file is started;
+// nothing is deleted. A file that cannot be opened for another reason (missing folder, no permission,
+// locked) is left alone and the store falls back to a session-only database, with an error line.
+//
+// All SQL uses bound parameters; keys and package names are never part of a statement's text.
+class Store {
+public:
+    enum class Kind {
+        Number,
+        Table,
+        Text,        // a table written in text form by setTableText
+        Removed,     // only in the observer: the key was removed
+        Unreadable,  // only in entries(): the stored value is not of its kind; value is the raw
+                     // number or text as found (text possibly not valid UTF-8: dump it leniently)
+    };
+
+    struct Entry {
+        bool shared = false;  // true: the shared namespace (package is then empty)
+        std::string package;
+        std::string key;
+        Kind kind = Kind::Number;
+        nlohmann::json value;  // the number or the table; null for Removed
+    };
+
+    // Called after every successful write (set or remove), e.g. for the program's trace.
+    using Observer = std::function<void(const Entry&)>;
+
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens (or creates) the database file, replacing the database in use. Returns false when the
+    // file could not be used; the store then runs on a session-only database.
+    bool open(const std::filesystem::path& file);
+    // Closes the file and starts a fresh, empty session-only database.
+    void close();
+    // The database file in use; empty while the store runs in memory.
+    const std::filesystem::path& file() const { return _file; }
+
+    void setPackage(std::string name);  // also switches back to the package's namespace
+    const std::string& package() const { return _package; }
+    void setCommon(bool shared) { _shared = shared; }
+    bool isCommon() const { return _shared; }
+
+    // The stored number; absent (or not a number) gives the fallback, which may itself be nothing.
+    std::optional<double> getNumber(std::string_view key, std::optional<double> fallback = std::nullopt) const;
+    // Stores a number. NaN cannot be kept and is refused with a warning. False when nothing was stored.
+    bool setNumber(std::string_view key, double value);
+
+    std::optional<nlohmann::json> getTable(std::string_view key) const;
+    // Stores an array or object; anything else is refused with a warning. False when nothing was stored.
+    bool setTable(std::string_view key, const nlohmann::json& table);
+
+    std::optional<nlohmann::json> getTableText(std::string_view key) const;
+    bool setTableText(std::string_view key, const nlohmann::json& table);
+
+    // Removes the key's value in the current namespace (of any kind). False on a database error.
+    bool remove(std::string_view key);
+
+    // Writes are durable when their call returns; nothing is pending.
+    void flush() {}
+
+    // Every stored value, ordered by namespace (packages by name, then the shared one) and key.
+    std::vector<Entry> entries() const;
+
+    void setObserver(Observer observer) { _observer = std::move(observer); }
+
+    static std::string_view kindName(Kind kind);
+
+private:
+    struct Stored;
+    enum class Attach { Ok, Unreadable, Failed };
+
+    Attach attach(const std::string& uri, std::string& reason);
+    void detach();
+    void startInMemory();
+    std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) const;
+
+    std::optional<Stored> fetch(std::string_view key) const;
+    std::optional<nlohmann::json> readTable(std::string_view key, Kind kind) const;
+    bool writeTable(std::string_view key, Kind kind, const nlohmann::json& table);
+    bool put(std::string_view key, Kind kind, const double* number, const std::string* text,
+             const nlohmann::json& value);
+    void notify(std::string_view key, Kind kind, const nlohmann::json& value) const;
+    void warnUnreadable(std::string_view key, std::string_view what) const;
+    std::string where(std::string_view key) const;
+
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _select = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _list = nullptr;
+    std::filesystem::path _file;
+    std::string _package;
+    bool _shared = false;
+    Observer _observer;
+};
+
+// The process-wide store the layers above reach by name.
+Store& ST();
+
+}  // namespace zk
