@@ -45,4 +45,12 @@ double ActionInterval::step(double dt) {
     return std::max(0.0, _elapsed - _duration);
 }
 
+void ActionInterval::advanceTo(double t) {
+    double goal = t * getDuration();
+    double delta = goal - _elapsed;
+    if (!(delta > 0)) return;
+    _elapsed = goal;
+    step(delta);
+}
+
 }  // namespace engine

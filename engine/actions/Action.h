@@ -83,6 +83,9 @@ public:
 
 protected:
     explicit ActionInterval(double duration = 0) { _duration = duration < 0 ? 0 : duration; }
+    // For containers that run by step(dt): drives them by progress instead (under an
+    // easing), stepping them forward to t of their length. Going back is ignored.
+    void advanceTo(double t);
     double _elapsed = 0;
     bool _finished = false;
 };

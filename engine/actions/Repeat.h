@@ -16,7 +16,10 @@ public:
     void stop() override;
     double step(double dt) override;
     bool isDone() const override { return _done; }
-    void update(double) override {}
+    // Under an easing: runs up to t of the whole length (a finite repeat only).
+    void update(double t) override {
+        if (_times >= 0) advanceTo(t);
+    }
     double getDuration() const override;
     ActionPtr clone() const override;
     ActionPtr reverse() const override;

@@ -55,14 +55,7 @@ double Sequence::step(double dt) {
     return remaining;
 }
 
-// Progress-driven use (under an easing): runs the steps up to t of the whole length.
-void Sequence::update(double t) {
-    double target = t * _duration;
-    double delta = target - _elapsed;
-    if (delta < 0) return;
-    _elapsed = target;
-    step(delta);
-}
+
 
 ActionPtr Sequence::clone() const {
     std::vector<ActionPtr> copy;

@@ -49,13 +49,7 @@ double Spawn::step(double dt) {
     return leftover;
 }
 
-void Spawn::update(double t) {
-    double target = t * _duration;
-    double delta = target - _elapsed;
-    if (delta < 0) return;
-    _elapsed = target;
-    step(delta);
-}
+
 
 ActionPtr Spawn::clone() const {
     std::vector<ActionPtr> copy;

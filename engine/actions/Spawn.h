@@ -16,7 +16,8 @@ public:
     void stop() override;
     double step(double dt) override;
     bool isDone() const override { return _done; }
-    void update(double t) override;
+    // Under an easing: runs up to t of the whole length.
+    void update(double t) override { advanceTo(t); }
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
 
