@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -7,10 +9,14 @@
 namespace engine {
 
 class Node;
+class SpriteFrame;
 struct VisitState;
 
 // Draws a frame. Nodes call the primitives from their draw(); transforms map the
-// node's space to the screen (origin lower left, y up).
+// node's space to the screen (origin lower left, y up). Every primitive multiplies its
+// colour by state.color and its alpha by state.opacity. The primitives after
+// fillScreen do nothing unless a renderer draws them, so a renderer that only records
+// frames need not name them.
 //
 // The null renderer draws nothing and is the default for headless runs and tests;
 // the director then does not walk the tree at all.
@@ -28,6 +34,36 @@ public:
                           const VisitState& state) = 0;
     // A colour over the whole screen (the fade of a scene change).
     virtual void fillScreen(const Color4& color) = 0;
+
+    // The frame's picture stretched over `dest` (node space), mirrored inside it when
+    // flipX / flipY are set. A placeholder frame draws as a labelled box.
+    virtual void drawPicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
+                             const AffineTransform& transform, const VisitState& state) {}
+    // The frame's picture repeated over `area` (node space), tiles starting at the
+    // area's top-left corner.
+    virtual void drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
+                                  const VisitState& state) {}
+    // A line through the points (closed back to the first when asked), `width` node
+    // units wide; round caps and joins when roundEnds is set, else butt caps and miter joins.
+    virtual void strokePolyline(const std::vector<Vec2>& points, bool closed, double width, bool roundEnds,
+                                const Color4& color, const AffineTransform& transform,
+                                const VisitState& state) {}
+    // A filled polygon (non-zero winding).
+    virtual void fillPolygon(const std::vector<Vec2>& points, const Color4& color, const AffineTransform& transform,
+                             const VisitState& state) {}
+    virtual void fillCircle(const Vec2& center, double radius, const Color4& color,
+                            const AffineTransform& transform, const VisitState& state) {}
+
+    // Clipping, as a clipping node drives it:
+    //   beginClip();                    draw the content ...
+    //   beginStencil(alphaThreshold);   draw the stencil ...
+    //   endClip(inverted);
+    // The content shows only where the stencil's alpha exceeds alphaThreshold * 255
+    // (outside it when inverted). A threshold of 1 or more tests no alpha: everything
+    // the stencil covers counts, pictures as their whole boxes. Clips nest.
+    virtual void beginClip() {}
+    virtual void beginStencil(double alphaThreshold) {}
+    virtual void endClip(bool inverted) {}
 };
 
 }  // namespace engine
