@@ -59,11 +59,11 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
     }
     // Hold the stencil: drawing code must not lose it midway.
     NodePtr stencil = _stencil;
-    renderer.beginClip();
-    Node::visit(renderer, parentTransform, parentState);
-    renderer.beginStencil(_alphaThreshold);
+    renderer.beginClip(_alphaThreshold, _inverted);
     stencil->visit(renderer, parentTransform * getNodeToParentTransform(), VisitState{});
-    renderer.endClip(_inverted);
+    renderer.beginClipContent();
+    Node::visit(renderer, parentTransform, parentState);
+    renderer.endClip();
 }
 
 void ClippingNode::onEnter() {

@@ -136,13 +136,13 @@ void CairoRenderer::endFrame() {
     if (!_clips.empty()) {
         Log::warning("CairoRenderer: a clip was left open at the end of the frame; closed");
         while (!_clips.empty()) {
-            if (!_clips.back().stencilStarted) beginStencil(_clips.back().threshold);
-            endClip(false);
+            if (!_clips.back().contentStarted) beginClipContent();
+            endClip();
         }
     }
     for (Layer& layer : _layers) {
         cairo_destroy(layer.cr);
-        if (layer.mask) cairo_surface_destroy(layer.mask);
+        if (layer.recording) cairo_surface_destroy(layer.recording);
     }
     _layers.clear();
     if (_frame) cairo_surface_flush(_frame);
@@ -307,8 +307,16 @@ void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool
     cairo_t* cr = begin(transform * toNode);
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(cr, 0, 0, part.width, part.height);
-    cairo_clip(cr);
+    if (layer.stencil) {
+        // A stencil's shape must end exactly at the picture's edge: the edge pixels are
+        // stretched to it and nothing is drawn beyond.
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, part.width, part.height);
+        cairo_clip(cr);
+    }
+    // On screen the source is exactly the frame's pixels and does not repeat, so
+    // painting it covers the picture's box (its edge softened by the filter) without
+    // the cost of a clip.
     cairo_paint_with_alpha(cr, opacityOf(state));
     cairo_restore(cr);
     cairo_surface_destroy(source);
@@ -375,49 +383,73 @@ void CairoRenderer::fillCircle(const Vec2& center, double radius, const Color4& 
     cairo_restore(cr);
 }
 
-void CairoRenderer::beginClip() {
+void CairoRenderer::beginClip(double alphaThreshold, bool inverted) {
     if (!drawing()) return;
-    cairo_push_group(top().cr);
-    _clips.push_back({});
+    _clips.push_back({alphaThreshold, inverted, false, nullptr});
+    // Unbounded: a stencil may reach anywhere, the target's edges clip it later.
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    _layers.push_back({cairo_create(recording), recording, true, alphaThreshold < 1});
 }
 
-void CairoRenderer::beginStencil(double alphaThreshold) {
-    if (!drawing() || _clips.empty() || _clips.back().stencilStarted) {
-        Log::warning("CairoRenderer: beginStencil without an open clip; ignored");
+cairo_surface_t* CairoRenderer::makeMask(cairo_surface_t* recording, const Clip& clip,
+                                         cairo_rectangle_int_t& box) const {
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    const int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, _width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, _height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(x + w)), 0, _width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(y + h)), 0, _height);
+    box = clip.inverted ? cairo_rectangle_int_t{0, 0, _width, _height}
+                        : cairo_rectangle_int_t{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    cairo_surface_t* mask =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, box.width), std::max(1, box.height));
+    cairo_surface_set_device_offset(mask, -box.x, -box.y);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const int threshold = static_cast<int>(std::floor(clip.threshold * 255));
+    shapeMask(mask, threshold, clip.threshold < 1, clip.inverted);
+    return mask;
+}
+
+void CairoRenderer::beginClipContent() {
+    if (!drawing() || _clips.empty() || _clips.back().contentStarted || !top().stencil) {
+        Log::warning("CairoRenderer: beginClipContent without a stencil; ignored");
         return;
     }
+    Layer stencil = top();
+    _layers.pop_back();
+    cairo_destroy(stencil.cr);
     Clip& clip = _clips.back();
-    clip.content = cairo_pop_group(top().cr);
-    clip.threshold = alphaThreshold;
-    clip.stencilStarted = true;
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, _width, _height);
-    _layers.push_back({cairo_create(mask), mask, true, alphaThreshold < 1});
+    cairo_rectangle_int_t box;
+    clip.mask = makeMask(stencil.recording, clip, box);
+    cairo_surface_destroy(stencil.recording);
+    clip.contentStarted = true;
+    // The content group covers only where the mask can let it through.
+    cairo_t* cr = top().cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    cairo_push_group(cr);
 }
 
-void CairoRenderer::endClip(bool inverted) {
-    if (!drawing() || _clips.empty() || !_clips.back().stencilStarted || !top().stencil) {
-        Log::warning("CairoRenderer: endClip without a stencil; ignored");
+void CairoRenderer::endClip() {
+    if (!drawing() || _clips.empty() || !_clips.back().contentStarted || top().stencil) {
+        Log::warning("CairoRenderer: endClip without clip content; ignored");
         return;
     }
     Clip clip = _clips.back();
     _clips.pop_back();
-    finishClip(clip, inverted);
-}
-
-void CairoRenderer::finishClip(Clip& clip, bool inverted) {
-    Layer stencil = top();
-    _layers.pop_back();
-    cairo_destroy(stencil.cr);
-    const int threshold = static_cast<int>(std::floor(clip.threshold * 255));
-    shapeMask(stencil.mask, threshold, stencil.alphaTest, inverted);
     cairo_t* cr = top().cr;
-    cairo_save(cr);
+    cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source(cr, clip.content);
-    cairo_mask_surface(cr, stencil.mask, 0, 0);
+    cairo_set_source(cr, content);
+    cairo_mask_surface(cr, clip.mask, 0, 0);
     cairo_restore(cr);
-    cairo_pattern_destroy(clip.content);
-    cairo_surface_destroy(stencil.mask);
+    cairo_pattern_destroy(content);
+    cairo_surface_destroy(clip.mask);
 }
 
 void CairoRenderer::purgeCaches() {

@@ -23,9 +23,9 @@ class Texture;
 // Tint multiplies a picture's colour channels (white leaves the pixels exactly as
 // they are): a tinted copy of the picture is made on the CPU and kept while it is in
 // use. A placeholder picture is a box in its placeholder colour with its name written
-// on it. Clipping draws the content into a group and the stencil into an A8 mask of
-// the target's size, tests the mask against the alpha threshold, and paints the
-// content through it.
+// on it. Clipping records the stencil, turns it into an A8 mask (tested against the
+// alpha threshold) over the stencil's extent, draws the content into a group limited
+// to that extent and paints the group through the mask.
 //
 // The same tree gives the same pixels whether or not a window shows them.
 class CairoRenderer : public Renderer {
@@ -62,22 +62,24 @@ public:
                      const VisitState& state) override;
     void fillCircle(const Vec2& center, double radius, const Color4& color, const AffineTransform& transform,
                     const VisitState& state) override;
-    void beginClip() override;
-    void beginStencil(double alphaThreshold) override;
-    void endClip(bool inverted) override;
+    void beginClip(double alphaThreshold, bool inverted) override;
+    void beginClipContent() override;
+    void endClip() override;
 
 private:
-    // A surface drawn into: the frame's target, or a clip's stencil mask.
+    // A surface drawn into: the frame's target, or a clip's stencil, recorded so that
+    // its extent is known before any mask is made.
     struct Layer {
         cairo_t* cr = nullptr;
-        cairo_surface_t* mask = nullptr;  // owned, for a stencil layer
+        cairo_surface_t* recording = nullptr;  // owned, for a stencil layer
         bool stencil = false;
         bool alphaTest = false;
     };
     struct Clip {
-        cairo_pattern_t* content = nullptr;  // owned once the stencil has begun
         double threshold = 1;
-        bool stencilStarted = false;
+        bool inverted = false;
+        bool contentStarted = false;
+        cairo_surface_t* mask = nullptr;  // owned A8 mask, once the content has begun
     };
     // A picture prepared for drawing: a tinted copy or a placeholder's labelled box.
     struct Cached {
@@ -100,7 +102,10 @@ private:
     cairo_surface_t* pictureSource(const SpriteFrame& frame, const Color3& tint);
     cairo_surface_t* placeholderSurface(const Texture& texture);
     void fillOpaqueRect(const Rect& rect, const AffineTransform& transform);
-    void finishClip(Clip& clip, bool inverted);
+    // The stencil's recording as an A8 mask in the target's device space, tested
+    // against the threshold and inverted as the clip asks; covers only the stencil's
+    // extent unless inverted. Sets `box` to the area the content can show in.
+    cairo_surface_t* makeMask(cairo_surface_t* recording, const Clip& clip, cairo_rectangle_int_t& box) const;
     void purgeCaches();
 
     cairo_surface_t* _frame = nullptr;  // owned, the renderer's own target

@@ -55,15 +55,15 @@ public:
                             const AffineTransform& transform, const VisitState& state) {}
 
     // Clipping, as a clipping node drives it:
-    //   beginClip();                    draw the content ...
-    //   beginStencil(alphaThreshold);   draw the stencil ...
-    //   endClip(inverted);
+    //   beginClip(alphaThreshold, inverted);   draw the stencil ...
+    //   beginClipContent();                    draw the content ...
+    //   endClip();
     // The content shows only where the stencil's alpha exceeds alphaThreshold * 255
-    // (outside it when inverted). A threshold of 1 or more tests no alpha: everything
-    // the stencil covers counts, pictures as their whole boxes. Clips nest.
-    virtual void beginClip() {}
-    virtual void beginStencil(double alphaThreshold) {}
-    virtual void endClip(bool inverted) {}
+    // (only outside it when inverted). A threshold of 1 or more tests no alpha:
+    // everything the stencil covers counts, pictures as their whole boxes. Clips nest.
+    virtual void beginClip(double alphaThreshold, bool inverted) {}
+    virtual void beginClipContent() {}
+    virtual void endClip() {}
 };
 
 }  // namespace engine

@@ -145,11 +145,11 @@ TEST_F(CairoRendererTest, SameTreeGivesTheSamePixelsInEveryRenderer) {
 TEST_F(CairoRendererTest, UnbalancedClipCallsAreLoggedAndDoNotBreakTheFrame) {
     CairoRenderer r;
     r.beginFrame({10, 10}, kBlack);
-    r.endClip(false);
-    r.beginStencil(0);
-    r.beginClip();
-    r.fillRect(Rect(0, 0, 10, 10), kWhite, AffineTransform::identity(), VisitState{});
-    r.endFrame();  // closes the open clip: its stencil is empty, so nothing shows
+    r.endClip();
+    r.beginClipContent();
+    r.beginClip(0, false);
+    r.fillRect(Rect(0, 0, 10, 10), kWhite, AffineTransform::identity(), VisitState{});  // the stencil
+    r.endFrame();  // closes the open clip, which has no content
     EXPECT_GE(warnings.size(), 3u);
     EXPECT_PIXEL(r.surface(), 5, 5, kBlack, 0);
     r.beginFrame({10, 10}, kBlack);
