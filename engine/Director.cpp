@@ -171,7 +171,10 @@ void Director::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lr
 void Director::drawFrame() {
     if (!_renderer->drawsPixels()) return;
     _renderer->beginFrame(_winSize, {0, 0, 0, 255});
-    if (_running) _running->visit(*_renderer, AffineTransform::identity(), VisitState{});
+    // A draw() that throws loses the rest of that frame's picture, not the game.
+    if (ScenePtr s = _running)
+        ErrorHandler::guard(DispatchKind::Other, s.get(),
+                            [&] { s->visit(*_renderer, AffineTransform::identity(), VisitState{}); });
     Color4 fade = fadeOverlay();
     if (fade.a > 0) _renderer->fillScreen(fade);
     _renderer->endFrame();

@@ -20,25 +20,36 @@ std::uint64_t nextArrival() {
 }
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 Color3 multiply(const Color3& a, const Color3& b) {
     return {static_cast<std::uint8_t>(a.r * b.r / 255), static_cast<std::uint8_t>(a.g * b.g / 255),
             static_cast<std::uint8_t>(a.b * b.b / 255)};
 }
 
-// Scale factors and rotation accumulated from the root down to and including n.
-struct WorldPose {
-    double scaleX = 1, scaleY = 1, rotation = 0;
-};
+// rotation * skew * scale: a node's pose about its anchor, without the translations.
+AffineTransform linearPose(double rotation, double skewX, double skewY, double scaleX, double scaleY) {
+    double r = radians(rotation);
+    double cr = std::cos(r), sr = std::sin(r);
+    AffineTransform rot{cr, -sr, sr, cr, 0, 0};
+    AffineTransform skew{1, std::tan(radians(skewY)), std::tan(radians(skewX)), 1, 0, 0};
+    AffineTransform scale{scaleX, 0, 0, scaleY, 0, 0};
+    return rot * skew * scale;
+}
 
-WorldPose worldPoseOf(const Node* n) {
-    WorldPose p;
-    for (const Node* cur = n; cur; cur = cur->getParent()) {
-        p.scaleX *= cur->getScaleX();
-        p.scaleY *= cur->getScaleY();
-        p.rotation += cur->getRotation();
-    }
-    return p;
+// A NaN z would break the ordering of the children (and the sort with it).
+double checkedZ(double z) {
+    if (!std::isnan(z)) return z;
+    Log::warning("a z order that is not a number was given; 0 is used");
+    return 0;
+}
+
+// The ancestors of n whose opacity (or colour) reaches it, topmost first.
+template <class Cascades>
+std::vector<const Node*> cascadingAncestors(const Node* n, Cascades cascades) {
+    std::vector<const Node*> chain;
+    for (const Node* p = n->getParent(); p && cascades(p); p = p->getParent()) chain.push_back(p);
+    return {chain.rbegin(), chain.rend()};
 }
 
 }  // namespace
@@ -94,20 +105,24 @@ void Node::setSkewY(double degrees) {
 
 void Node::setOpacity(int opacity) { _opacity = std::clamp(opacity, 0, 255); }
 
+// Both are worked out from the top down with the same arithmetic as visit(), so what
+// the getters say is what is drawn.
 int Node::getDisplayedOpacity() const {
-    double o = _opacity;
-    for (const Node* p = _parent; p && p->_cascadeOpacity; p = p->_parent) o = o * p->_opacity / 255.0;
-    return static_cast<int>(std::lround(o));
+    double o = 1.0;
+    for (const Node* p : cascadingAncestors(this, [](const Node* a) { return a->_cascadeOpacity; }))
+        o = o * p->_opacity / 255.0;
+    return static_cast<int>(std::lround(o * _opacity / 255.0 * 255.0));
 }
 
 Color3 Node::getDisplayedColor() const {
-    Color3 c = _color;
-    for (const Node* p = _parent; p && p->_cascadeColor; p = p->_parent) c = multiply(c, p->_color);
-    return c;
+    Color3 c{};
+    for (const Node* p : cascadingAncestors(this, [](const Node* a) { return a->_cascadeColor; }))
+        c = multiply(c, p->_color);
+    return multiply(c, _color);
 }
 
 void Node::setLocalZOrder(double z) {
-    _z = z;
+    _z = checkedZ(z);
     _arrival = nextArrival();
     if (_parent) _parent->_sortDirty = true;
 }
@@ -135,9 +150,11 @@ void Node::insertChild(const NodePtr& child, double z) {
         Log::warning("addChild refused: the node is null, already has a parent, or would make a cycle");
         return;
     }
-    child->_z = z;
+    child->_z = checkedZ(z);
     child->_arrival = nextArrival();
     child->_parent = this;
+    // A node cleaned up on an earlier removal is cleaned up again on its next one.
+    child->_cleanedUp = false;
     _children.push_back(child);
     _sortDirty = true;
     if (_running) child->enterTree();
@@ -210,6 +227,8 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     // the child is looked up again afterwards.
     hold->exitTree();
     if (cleanup) hold->cleanup();
+    // A hook may have moved the child elsewhere already; then it is not ours to unlink.
+    if (hold->_parent != this) return;
     int now = indexOfChild(hold.get());
     if (now >= 0) _children.erase(_children.begin() + now);
     hold->_parent = nullptr;
@@ -234,11 +253,14 @@ void Node::removeFromParent(bool cleanup) {
     _parent->removeChild(this, cleanup);
 }
 
+bool Node::acceptsNewParent(const Node* newParent) const {
+    if (newParent && newParent != this && !isAncestorOf(newParent)) return true;
+    Log::warning("changeParent refused: no parent, or the new parent lies inside the node");
+    return false;
+}
+
 void Node::changeParent(Node* newParent, double z) {
-    if (!newParent || newParent == this || isAncestorOf(newParent)) {
-        Log::warning("changeParent refused: no parent, or the new parent lies inside the node");
-        return;
-    }
+    if (!acceptsNewParent(newParent)) return;
     NodePtr self = shared_from_this();
     bool wasRunning = _running;
     if (_parent) {
@@ -247,9 +269,10 @@ void Node::changeParent(Node* newParent, double z) {
         _parent->_sortDirty = true;
         _parent = nullptr;
     }
-    _z = z;
+    _z = checkedZ(z);
     _arrival = nextArrival();
     _parent = newParent;
+    _cleanedUp = false;
     newParent->_children.push_back(self);
     newParent->_sortDirty = true;
     // Hooks run only when the move takes the node into or out of a running scene.
@@ -261,18 +284,43 @@ void Node::changeParent(Node* newParent, double z) {
     }
 }
 
+// The node's pose in the new parent's space is the old one carried through
+// old parent -> screen -> new parent. Its linear part L is split again into
+// rotation * skew * scale with the node's own skew kept: the first column of L gives the
+// x scale (its sign kept from the node, so a mirrored node stays mirrored) and the
+// rotation, the determinant gives the y scale. That is exact whenever the result can be
+// shown without changing the skew (parents that differ by moves, turns, uniform scales
+// and mirrors, or by axis scales for an unturned, unskewed node); otherwise the x axis
+// and the area are kept. The rotation is taken within half a turn of the old number.
 void Node::changeParentKeepingWorld(Node* newParent, double z) {
-    if (!newParent) return;
-    Vec2 world = _parent ? _parent->convertToWorldSpace(_position) : _position;
-    WorldPose before = worldPoseOf(_parent);
-    WorldPose after = worldPoseOf(newParent);
+    if (!acceptsNewParent(newParent)) return;
+    AffineTransform newParentWorld = newParent->getNodeToWorldTransform();
+    if (newParentWorld.determinant() == 0) {
+        Log::warning("changeParentKeepingWorld: the new parent is scaled to nothing; local numbers kept");
+        changeParent(newParent, z);
+        return;
+    }
+    AffineTransform oldParentWorld = _parent ? _parent->getNodeToWorldTransform() : AffineTransform::identity();
+    AffineTransform carry = newParentWorld.inverse() * oldParentWorld;
+    Vec2 position = carry.apply(_position);
+    carry.tx = carry.ty = 0;
+    AffineTransform l = carry * linearPose(_rotation, _skewX, _skewY, _scaleX, _scaleY);
+
+    double tanX = std::tan(radians(_skewX)), tanY = std::tan(radians(_skewY));
+    double skewDet = 1 - tanX * tanY;
+    double sx = std::copysign(std::hypot(l.a, l.b) / std::hypot(1.0, tanY), _scaleX);
+    double sy = _scaleY, rotation = _rotation;
+    if (sx != 0 && skewDet != 0) {
+        rotation = degrees(std::atan2(tanY, 1.0) - std::atan2(l.b / sx, l.a / sx));
+        rotation = _rotation + std::remainder(rotation - _rotation, 360.0);
+        sy = l.determinant() / (skewDet * sx);
+    } else {
+        sx = _scaleX;
+    }
     changeParent(newParent, z);
-    if (_parent != newParent) return;
-    setPosition(newParent->convertToNodeSpace(world));
-    double sx = after.scaleX == 0 ? _scaleX : _scaleX * before.scaleX / after.scaleX;
-    double sy = after.scaleY == 0 ? _scaleY : _scaleY * before.scaleY / after.scaleY;
+    setPosition(position);
     setScale(sx, sy);
-    setRotation(_rotation + before.rotation - after.rotation);
+    setRotation(rotation);
 }
 
 // --- lifecycle ---
@@ -327,14 +375,9 @@ Scene* Node::getScene() const {
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (!_transformDirty) return _transform;
     // position * rotation * skew * scale * (-anchor)
-    double r = radians(_rotation);
-    double cr = std::cos(r), sr = std::sin(r);
-    AffineTransform rot{cr, -sr, sr, cr, 0, 0};
-    AffineTransform skew{1, std::tan(radians(_skewY)), std::tan(radians(_skewX)), 1, 0, 0};
-    AffineTransform scale{_scaleX, 0, 0, _scaleY, 0, 0};
     Vec2 ap = getAnchorPointInPoints();
-    _transform = AffineTransform::translation(_position.x, _position.y) * rot * skew * scale *
-                 AffineTransform::translation(-ap.x, -ap.y);
+    _transform = AffineTransform::translation(_position.x, _position.y) *
+                 linearPose(_rotation, _skewX, _skewY, _scaleX, _scaleY) * AffineTransform::translation(-ap.x, -ap.y);
     _transformDirty = false;
     return _transform;
 }

@@ -121,8 +121,8 @@ public:
 
     // --- z order ---
     double getLocalZOrder() const { return _z; }
-    // Changing z gives the node a new arrival stamp, so it draws above the others of
-    // its new z.
+    // Setting z (even to the value it has) gives the node a new arrival stamp, so it
+    // draws above the others of that z. A NaN z is logged and taken as 0.
     void setLocalZOrder(double z);
     std::uint64_t getOrderOfArrival() const { return _arrival; }
 
@@ -155,7 +155,8 @@ public:
     // Keeps the local numbers (position, scale, rotation) as they are.
     void changeParent(Node* newParent, double z);
     // As changeParent, but converts position, scale and rotation so that nothing
-    // moves on screen.
+    // moves on screen (the skew is kept; see Node.cpp for the one case that cannot be
+    // exact). A mirrored node stays mirrored.
     void changeParentKeepingWorld(Node* newParent, double z);
 
     // --- lifecycle, called by the engine; subclasses call the base ---
@@ -166,7 +167,8 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Children first, then this node's actions and schedules stop. Runs once.
+    // Children first, then this node's actions and schedules stop. Runs once per
+    // removal: adding the node to a parent again re-arms it.
     virtual void cleanup();
     bool isCleanedUp() const { return _cleanedUp; }
     // The scene this node is in, or nullptr.
@@ -253,6 +255,7 @@ protected:
 
 private:
     void insertChild(const NodePtr& child, double z);
+    bool acceptsNewParent(const Node* newParent) const;
     void detachChild(std::size_t index, bool cleanup);
     void sortChildrenIfNeeded() const;
     void enterTree();

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
+#include "engine/Log.h"
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -21,14 +22,20 @@ void Scheduler::add(const TimerPtr& t) {
     }
 }
 
+bool Scheduler::bind(Timer& t, Node* target) {
+    t.raw = target;
+    if (!target) return true;
+    t.target = target->weak_from_this();
+    t.hasTarget = true;
+    if (!t.target.expired()) return true;
+    Log::warning("schedule ignored: the node is not held by a shared pointer yet (called from its constructor?)");
+    return false;
+}
+
 void Scheduler::schedule(Fn fn, Node* target, const std::string& key, double interval, int repeat, double delay) {
     unschedule(key, target);
     auto t = std::make_shared<Timer>();
-    if (target) {
-        t->target = target->weak_from_this();
-        t->hasTarget = true;
-    }
-    t->raw = target;
+    if (!bind(*t, target)) return;
     t->key = key;
     t->fn = std::move(fn);
     t->interval = std::max(0.0, interval);
@@ -41,11 +48,7 @@ void Scheduler::schedule(Fn fn, Node* target, const std::string& key, double int
 void Scheduler::scheduleUpdate(Node* target, int priority, Fn fn) {
     unscheduleUpdate(target);
     auto t = std::make_shared<Timer>();
-    if (target) {
-        t->target = target->weak_from_this();
-        t->hasTarget = true;
-    }
-    t->raw = target;
+    if (!bind(*t, target)) return;
     t->fn = std::move(fn);
     t->isUpdate = true;
     t->priority = priority;
@@ -75,9 +78,11 @@ void Scheduler::unscheduleAll() {
     for (auto& t : _updates) t->removed = true;
 }
 
+// A timer of a node that died without a cleanup is dropped at the next update; until
+// then a new node may live at the same address, so the dead one's timers do not count.
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
     for (const auto& t : _timers)
-        if (!t->removed && t->raw == target && t->key == key) return true;
+        if (!t->removed && t->raw == target && t->key == key && !(t->hasTarget && t->target.expired())) return true;
     return false;
 }
 
@@ -89,7 +94,9 @@ bool Scheduler::run(const TimerPtr& t, double dt) {
         if (!target) return false;
         if (target->isPaused()) return true;
     }
-    DispatchKind kind = t->isUpdate ? DispatchKind::Update : DispatchKind::Schedule;
+    DispatchKind kind = t->isUpdate ? DispatchKind::Update
+                        : t->repeat == 0 ? DispatchKind::DelayedCall
+                                         : DispatchKind::Schedule;
     if (t->isUpdate) {
         Director::instance().runGuarded(kind, target.get(), [&] { t->fn(dt); });
         return !t->removed;

@@ -17,6 +17,8 @@ namespace engine {
 // registered during a frame first runs in the next frame. Timers belong to their node
 // (held weakly) and are dropped with it; a paused node's timers keep their progress.
 // A callback with no node (target nullptr) is a global one, named by its key alone.
+// A one-shot (repeat 0) is reported to the error handler as a delayed call, a
+// repeating one as a schedule.
 class Scheduler {
 public:
     using Fn = std::function<void(double)>;
@@ -54,6 +56,8 @@ private:
     };
     using TimerPtr = std::shared_ptr<Timer>;
 
+    // Ties the timer to its node; false (logged) for a node no shared pointer holds.
+    static bool bind(Timer& t, Node* target);
     void add(const TimerPtr& t);
     bool run(const TimerPtr& t, double dt);
 

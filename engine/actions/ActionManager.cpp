@@ -4,15 +4,21 @@
 
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
+#include "engine/Log.h"
 #include "engine/actions/Action.h"
 
 namespace engine {
 
 void ActionManager::addAction(const ActionPtr& action, Node* target, bool paused) {
     if (!action || !target) return;
+    WeakNodePtr weak = target->weak_from_this();
+    if (weak.expired()) {
+        Log::warning("runAction ignored: the node is not held by a shared pointer yet (called from its constructor?)");
+        return;
+    }
     if (isActionRunning(action)) removeAction(action);
     auto e = std::make_shared<Entry>();
-    e->target = target->weak_from_this();
+    e->target = std::move(weak);
     e->raw = target;
     e->action = action;
     e->startFrame = Director::instance().getFrameCount();
@@ -68,22 +74,28 @@ void ActionManager::removeAllActions() {
     _kept.clear();
 }
 
+// Entries of a node that died without a cleanup stay until the next update drops them;
+// a new node may meanwhile live at the same address, so every query skips them.
 ActionPtr ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = _byTarget.find(target);
     if (it == _byTarget.end()) return nullptr;
     for (const auto& e : it->second)
-        if (e->action->getTag() == tag) return e->action;
+        if (e->action->getTag() == tag && !e->target.expired()) return e->action;
     return nullptr;
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? 0 : it->second.size();
+    if (it == _byTarget.end()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const EntryPtr& e) { return !e->target.expired(); }));
 }
 
 std::size_t ActionManager::numberOfRunningActions() const {
     std::size_t n = 0;
-    for (const auto& [t, v] : _byTarget) n += v.size();
+    for (const auto& [t, v] : _byTarget)
+        n += static_cast<std::size_t>(
+            std::count_if(v.begin(), v.end(), [](const EntryPtr& e) { return !e->target.expired(); }));
     return n;
 }
 
@@ -92,7 +104,7 @@ bool ActionManager::isActionRunning(const ActionPtr& action) const {
     auto it = _byTarget.find(action->getTarget());
     if (it == _byTarget.end()) return false;
     for (const auto& e : it->second)
-        if (e->action == action) return true;
+        if (e->action == action && !e->target.expired()) return true;
     return false;
 }
 

@@ -7,6 +7,16 @@
 #include "engine/Scene.h"
 
 namespace engine {
+namespace {
+
+// Whether the node and every ancestor are visible.
+bool shownOnScreen(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+}  // namespace
 
 void TouchDispatcher::queue(Phase phase, int id, const Vec2& point) { _queue.push_back({phase, id, point}); }
 
@@ -21,12 +31,18 @@ std::vector<Node*> TouchDispatcher::candidatesAt(Scene* scene, const Vec2& p) co
     if (!scene) return backToFront;
     std::function<void(Node*)> walk = [&](Node* n) {
         if (!n->isVisible()) return;
+        // Hit tests may be game code: one that throws costs only its own node. The
+        // plain guard is used (not the director's) so that no deferred hook runs and
+        // changes the tree in the middle of this walk.
         auto offer = [&] {
-            if (n->isTouchEnabled() && n->isRunning() && (n->isTouchAnywhere() || n->hitTest(p)))
-                backToFront.push_back(n);
+            if (!n->isTouchEnabled() || !n->isRunning()) return;
+            bool hit = n->isTouchAnywhere();
+            if (!hit) ErrorHandler::guard(DispatchKind::Touch, n, [&] { hit = n->hitTest(p); });
+            if (hit) backToFront.push_back(n);
         };
         const auto& kids = n->getSortedChildren();
-        bool childrenReachable = n->allowsChildTouchAt(p);
+        bool childrenReachable = false;
+        ErrorHandler::guard(DispatchKind::Touch, n, [&] { childrenReachable = n->allowsChildTouchAt(p); });
         std::size_t i = 0;
         for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
             if (childrenReachable) walk(kids[i]);
@@ -51,8 +67,9 @@ void TouchDispatcher::began(Scene* scene, int id, const Vec2& p) {
     for (Node* n : raw) candidates.push_back(n->weak_from_this());
     for (auto& w : candidates) {
         NodePtr n = w.lock();
-        // A handler earlier in the list may have removed this node.
-        if (!n || !n->isRunning() || !n->isTouchEnabled()) continue;
+        // A handler earlier in the list may have removed, hidden or silenced this node.
+        if (!n || !n->isRunning() || !n->isTouchEnabled() || n->getScene() != scene || !shownOnScreen(n.get()))
+            continue;
         auto it = _active.find(id);
         if (it == _active.end()) return;
         Touch t = it->second.touch;
@@ -92,7 +109,14 @@ void TouchDispatcher::movedOrEnded(Phase phase, int id, const Vec2& p) {
 }
 
 void TouchDispatcher::dispatchQueued(Scene* scene) {
+    // A handler may change the scene at once; the old one is held until the loop ends
+    // and the input queued for it is dropped.
+    NodePtr hold = scene ? scene->shared_from_this() : nullptr;
     while (!_queue.empty()) {
+        if (scene && !scene->isRunning()) {
+            _queue.clear();
+            break;
+        }
         Queued q = _queue.front();
         _queue.pop_front();
         if (q.phase == Phase::Began) began(scene, q.id, q.point);
@@ -103,7 +127,11 @@ void TouchDispatcher::dispatchQueued(Scene* scene) {
 void TouchDispatcher::cancelAll() {
     std::vector<int> ids;
     for (const auto& [id, a] : _active) ids.push_back(id);
-    for (int id : ids) movedOrEnded(Phase::Cancelled, id, _active[id].touch.location);
+    // A cancel handler may itself end other fingers; those are skipped.
+    for (int id : ids) {
+        auto it = _active.find(id);
+        if (it != _active.end()) movedOrEnded(Phase::Cancelled, id, it->second.touch.location);
+    }
 }
 
 }  // namespace engine

@@ -16,8 +16,10 @@ class Scene;
 // Touch input is queued and handled at the start of a frame. A began is offered front
 // to back in drawing order to the visible, running, touch-enabled nodes whose box holds
 // the point (or that take touches anywhere) and whose clipping ancestors let it
-// through. Each node passes it on, claims it, or swallows it (see TouchResult). Moves
-// and the end go to the nodes that claimed or swallowed the began.
+// through. Each node passes it on, claims it, or swallows it (see TouchResult). A node
+// that an earlier handler removed, hid or made deaf is skipped. A hit test that throws
+// goes to the error handler and counts as a miss. Moves and the end go to the nodes
+// that claimed or swallowed the began.
 //
 // The finger count is raised before a began is dispatched and lowered before an end is
 // dispatched, so a handler sees "> 1" for a second finger and "0" at the last end.
@@ -31,7 +33,8 @@ public:
     void touchEnded(int id, const Vec2& p) { queue(Phase::Ended, id, p); }
     void touchCancelled(int id, const Vec2& p) { queue(Phase::Cancelled, id, p); }
 
-    // Handles the queued events against the scene (nothing happens when it is null).
+    // Handles the queued events against the scene (no node is offered a touch when it
+    // is null). When a handler takes the scene off, the rest of the queue is dropped.
     void dispatchQueued(Scene* scene);
     // Cancels every finger down (a scene change does this).
     void cancelAll();
