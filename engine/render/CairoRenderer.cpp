@@ -10,6 +10,12 @@
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture.h"
 
+// Placeholder labels use Cairo's text, which loads fontconfig. Fontconfig keeps its
+// configuration and patterns for the life of the process and never frees them, so the
+// leak checker of sanitizer builds would report them at exit; it is told to ignore
+// that library only. (Unused in builds without the leak checker.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace engine {
 namespace {
 
