@@ -63,9 +63,10 @@ public:
     // The bodies in the order they were made.
     const std::vector<PhysicsBodyPtr>& getBodies() const { return _bodies; }
 
-    // Pulls body towards target (maze units) with at most maxForce newtons; ground is
-    // the static body the joint hangs from. nullptr (with a log line) when a body is
-    // missing or dead, or while the world is locked.
+    // Grabs body at the point target (maze units; the touch point): from then on that
+    // point of the body is pulled towards the joint's target, moved with setTarget, with
+    // at most maxForce newtons. ground is the static body the joint hangs from. nullptr
+    // (with a log line) when a body is missing or dead, or while the world is locked.
     PhysicsMouseJointPtr createMouseJoint(const PhysicsBodyPtr& ground, const PhysicsBodyPtr& body, Vec2 target,
                                           double maxForce, bool collideConnected);
     void destroyJoint(const PhysicsMouseJointPtr& joint);
