@@ -16,10 +16,17 @@ Animate::Animate(std::vector<std::string> frames, double perFrame)
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _shown = -1;
-    if (target && !_warned && !_frames.empty() && !dynamic_cast<FrameDisplay*>(target)) {
+    if (!target || _frames.empty()) return;
+    auto* display = dynamic_cast<FrameDisplay*>(target);
+    if (!display) {
+        if (!_warned) Log::warning("frame animation on " + target->describePath() + ", which cannot show pictures");
         _warned = true;
-        Log::warning("frame animation on " + target->describePath() + ", which cannot show pictures");
+        return;
     }
+    // The first picture belongs to the start time itself, so every picture is up for
+    // its full time.
+    _shown = 0;
+    display->displayFrame(_frames[0]);
 }
 
 void Animate::update(double t) {

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Frame animation: shows the pictures one after the other, each for `perFrame`
-// seconds, so n pictures last n x perFrame. The last one stays up at the end. The
+// seconds, so n pictures last n x perFrame. The first is shown when the run starts,
+// picture i once i x perFrame have passed; the last one stays up at the end. The
 // target must be a FrameDisplay; on any other node it only takes its time (logged once).
 class Animate : public ActionInterval {
 public:
