@@ -1,0 +1,122 @@
+#include "common/layers/BaseMainLayer.h"
+
+#include <cmath>
+
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/objects/StaticNode.h"
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/BaseScene.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "zk/services/Globals.h"
+
+namespace common {
+namespace {
+
+engine::Touch touchAt(double x, double y, const engine::TouchEvent& t) {
+    for (const auto& touch : t.touches)
+        if (touch.location.x == x && touch.location.y == y) return touch;
+    engine::Touch fallback;
+    fallback.location = {x, y};
+    if (!t.touches.empty()) fallback.id = t.touches.front().id;
+    return fallback;
+}
+
+}  // namespace
+
+BaseMainLayer::BaseMainLayer() { setAnchorPoint({0, 0}); }
+
+void BaseMainLayer::ctor(const nlohmann::json& params) { zk::Class<engine::Node>::ctor(params); }
+
+void BaseMainLayer::onRender() {
+    zk::Class<engine::Node>::onRender();
+    engine::Director::instance().addFrameListener("common.savedLayouts", [](double) { SavedLayouts::instance().flush(); });
+}
+
+BaseScene* BaseMainLayer::scene() const { return dynamic_cast<BaseScene*>(getScene()); }
+
+double BaseMainLayer::getDefaultBgX() const {
+    if (BaseScene* s = scene()) return s->_nowBgPoint.x;
+    return 0;
+}
+
+std::shared_ptr<WorldRoot> BaseMainLayer::makeWorldRoot(double worldWidth) {
+    const double scale = zk::Globals::instance().KORVEL_BG_SCALE2;
+    const engine::Size win = engine::Director::instance().getWinSize();
+    auto root = std::make_shared<WorldRoot>();
+    root->setScale(scale);
+    root->myWidth = std::floor(worldWidth * scale);
+    root->setScrollRange(win.width - root->myWidth, 0);
+    addChild(root, 0);
+    root->setPosition(getDefaultBgX(), 0);
+    ZimoTool::instance().init(root);
+    root->loadFixedNode();
+    bool night = zk::Globals::instance().IS_KORVEL_NIGHT && _nightMaskValue > 0;
+    root->loadMask(worldWidth, win.height / (scale == 0 ? 1 : scale), night ? _nightMaskValue : 0);
+    _bg = root;
+    return root;
+}
+
+void BaseMainLayer::initData() {
+    if (!_bg) return;
+    RecordPtr root = SavedLayouts::instance().open(layoutKey(), layoutTable(), _isReset);
+    _bg->_myInfo = root;
+    ZimoTool::instance().setLayout(layoutKey(), root);
+}
+
+void BaseMainLayer::loadUI() {
+    if (!_bg || !_bg->_myInfo) return;
+    ZimoTool& zt = ZimoTool::instance();
+    std::vector<SceneObjectPtr> built;
+    for (const RecordPtr& r : std::vector<RecordPtr>(_bg->_myInfo->child)) zt.loadUI(r, _bg.get(), &built);
+    // The characters of the shared table that stand in this location.
+    for (const RecordPtr& r : std::vector<RecordPtr>(SavedLayouts::instance().roles())) {
+        if (!r || r->sceneId(-1) != _sceneId) continue;
+        engine::Node* parent = _bg.get();
+        if (r->hasParentId()) {
+            auto it = _roleStaticNode.find(r->parentId());
+            if (it != _roleStaticNode.end())
+                if (auto holder = it->second.lock()) parent = holder.get();
+        }
+        zt.loadUI(r, parent, &built);
+    }
+    for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+}
+
+engine::Node* BaseMainLayer::getFloorNode(const SceneObject*, const StaticNode*) { return _bg.get(); }
+
+void BaseMainLayer::onEnterTransitionFinish() {
+    zk::Class<engine::Node>::onEnterTransitionFinish();
+    gameInitFinish();
+}
+
+void BaseMainLayer::gameInitFinish() {
+    if (_bg) _bg->openSchedule();
+    _noTouch = false;
+}
+
+void BaseMainLayer::onExitTransitionStart() { zk::Class<engine::Node>::onExitTransitionStart(); }
+
+void BaseMainLayer::onExit() {
+    // Every exit hook has run by now (pieces that only write params rely on it): the
+    // records are stored as they stand.
+    recordUiConfig();
+    zk::Class<engine::Node>::onExit();
+}
+
+void BaseMainLayer::recordUiConfig() {
+    if (_bg && _bg->_myInfo) SavedLayouts::instance().store(layoutKey());
+}
+
+void BaseMainLayer::touchSuperRootNodeBegin(double x, double y, const engine::TouchEvent& t, StaticNode*) {
+    if (_bg) _bg->scrollTouchBegan(touchAt(x, y, t));
+}
+
+void BaseMainLayer::touchSuperRootNodeMove(double x, double y, const engine::TouchEvent& t, StaticNode*) {
+    if (_bg) _bg->scrollTouchMoved(touchAt(x, y, t));
+}
+
+void BaseMainLayer::touchSuperRootNodeEnd(double x, double y, const engine::TouchEvent& t, StaticNode*) {}
+
+}  // namespace common

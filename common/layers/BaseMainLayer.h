@@ -1,0 +1,111 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/records/Record.h"
+#include "engine/Node.h"
+#include "zk/core/Class.h"
+
+namespace common {
+
+class BaseScene;
+class DynamicNode;
+class SceneObject;
+class StaticNode;
+class WorldRoot;
+using SceneObjectPtr = std::shared_ptr<SceneObject>;
+
+// The base of every location's main layer: it builds the world root, the floor
+// polygon and the saved layout, holds the registry through which pieces reach each
+// other, and stores the layout when the location is left.
+//
+// Build order of a subclass's onRender: the base's onRender; make the world root and
+// hand it to ZimoTool::init (loadBgNode); the base's initData (opens the saved layout);
+// backdrops; the base's loadUI (every record built, then every piece's initData); music;
+// test(). The scene takes touches only after gameInitFinish, which the base's
+// onEnterTransitionFinish runs.
+class BaseMainLayer : public zk::Class<engine::Node> {
+public:
+    BaseMainLayer();
+    std::string TAG() const override { return "BaseMainLayer"; }
+
+    void ctor(const nlohmann::json& params) override;
+    void onRender() override;
+    void onEnterTransitionFinish() override;
+    void onExitTransitionStart() override;
+    void onExit() override;
+
+    // --- building ---
+    // Makes the world root `_bg`: an empty node scaled by KORVEL_BG_SCALE2, worldWidth
+    // unscaled units wide, at x = getDefaultBgX(); hands it to ZimoTool::init.
+    std::shared_ptr<WorldRoot> makeWorldRoot(double worldWidth);
+    // Opens the saved layout (the shipped table on a first visit or a reset) under the
+    // world root's record.
+    virtual void initData();
+    // Builds every record of the layout under the world root, children inside their
+    // holders, then the characters of the character table that name this location, then
+    // every built piece's initData.
+    virtual void loadUI();
+    virtual void test() {}
+    // The location's shipped layout table.
+    virtual std::vector<RecordPtr> layoutTable() const { return {}; }
+    // The key of the saved layout (the scene id by default).
+    virtual std::string layoutKey() const { return std::to_string(_sceneId); }
+    // The start x of the world root: the scene's start point.
+    double getDefaultBgX() const;
+
+    // --- the floor ---
+    virtual const std::vector<engine::Vec2>& getFloorEdgePos() const { return _poly; }
+    void setFloorEdgePos(std::vector<engine::Vec2> poly) { _poly = std::move(poly); }
+    // The node that serves as floor for node (default: the world root).
+    virtual engine::Node* getFloorNode(const SceneObject* node = nullptr, const StaticNode* piece = nullptr);
+    // The highest y at which node may land, or nothing (no limit).
+    virtual std::optional<double> getMaxPosY(const SceneObject& node) const { return std::nullopt; }
+
+    // --- touches ---
+    // Starts the world root's schedule and lets the scene take touches.
+    virtual void gameInitFinish();
+    virtual void enterGuide() {}
+    // Pieces hand a touch they do not use to the world's scrolling.
+    void touchSuperRootNodeBegin(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
+    void touchSuperRootNodeMove(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
+    void touchSuperRootNodeEnd(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
+
+    // --- characters ---
+    virtual bool isOwnerRole(int roleIndex) const { return false; }
+    virtual void ownerRoleStaticNode(DynamicNode& role) {}
+
+    // Stores the whole saved layout now.
+    void recordUiConfig();
+
+    // --- registry shared by every location ---
+    int _sceneId = 0;
+    std::string _sceneName;
+    std::shared_ptr<WorldRoot> _bg;
+    bool _noTouch = true;
+    std::weak_ptr<engine::Node> _popup;
+    std::map<int, std::weak_ptr<engine::Node>> _roleStaticNode;
+    std::vector<std::weak_ptr<StaticNode>> _night_S_node;
+    std::vector<std::weak_ptr<StaticNode>> _dust_S_node;
+    std::vector<std::weak_ptr<engine::Node>> _nightBgNode;
+    std::vector<std::weak_ptr<engine::Node>> _duskBgNode;
+    std::vector<std::weak_ptr<engine::Node>> _guideAreaNode;
+    int _nightMaskValue = 0;
+    // Whether this visit is a rebuild by the reset button.
+    bool _isReset = false;
+
+    // The scene that holds this layer.
+    BaseScene* scene() const;
+
+protected:
+    std::vector<engine::Vec2> _poly;
+    bool _stored = false;
+};
+
+using BaseMainLayerPtr = std::shared_ptr<BaseMainLayer>;
+
+}  // namespace common

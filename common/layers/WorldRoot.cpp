@@ -1,0 +1,232 @@
+#include "common/layers/WorldRoot.h"
+
+#include <algorithm>
+
+#include "common/layers/BaseMainLayer.h"
+#include "common/objects/DynamicNode.h"
+#include "common/objects/StaticNode.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+
+namespace common {
+namespace {
+
+void sceneObjectsFrontToBack(engine::Node* n, std::vector<SceneObject*>& out) {
+    if (!n->isVisible()) return;
+    const auto& kids = n->getSortedChildren();
+    std::size_t i = kids.size();
+    for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);
+    if (auto* o = dynamic_cast<SceneObject*>(n)) out.push_back(o);
+    for (; i > 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);
+}
+
+// A touch hits an object on its picture's opaque pixels, or anywhere on its box when it
+// shows a placeholder or no picture.
+bool hits(const SceneObject& o, const engine::Vec2& p) {
+    if (!o.hitTest(p)) return false;
+    if (!o.hasPicture() || o.isPlaceholder()) return true;
+    return o.isOpaqueAt(p);
+}
+
+template <class T>
+std::shared_ptr<T> lockAs(const std::weak_ptr<T>& w) {
+    auto p = w.lock();
+    return p && p->isRunning() ? p : nullptr;
+}
+
+}  // namespace
+
+WorldRoot::WorldRoot() {
+    setAnchorPoint({0, 0});
+    setTouchEnabled(true);
+    setTouchAnywhere(true);
+}
+
+void WorldRoot::setScrollRange(double lo, double hi, double loY, double hiY) {
+    // A strip narrower than the screen would give an inverted range: keep it closed.
+    maxX = hi;
+    minX = std::min(lo, hi);
+    maxY = hiY;
+    minY = std::min(loY, hiY);
+}
+
+void WorldRoot::scrollTo(double x, double y) { setPosition(std::clamp(x, minX, maxX), std::clamp(y, minY, maxY)); }
+
+void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, getPositionY() + dy); }
+
+void WorldRoot::loadFixedNode() {
+    if (_fixedNode) return;
+    _fixedNode = engine::Node::create();
+    double s = getScaleX() == 0 ? 1 : getScaleX();
+    _fixedNode->setScale(1 / s);
+    addChild(_fixedNode, 999999);
+}
+
+void WorldRoot::loadMask(double stripWidth, double stripHeight, int opacity) {
+    if (_mask) _mask->removeFromParent(true);
+    _mask = engine::LayerColor::create({0, 0, 0, 255}, {stripWidth, stripHeight});
+    _mask->setAnchorPoint({0, 0});
+    _mask->setOpacity(opacity);
+    addChild(_mask, 999990);
+}
+
+void WorldRoot::setMaskOpacity(int opacity) {
+    if (_mask) _mask->setOpacity(opacity);
+}
+
+int WorldRoot::maskOpacity() const { return _mask ? _mask->getOpacity() : 0; }
+
+void WorldRoot::openSchedule() { scheduleUpdate(); }
+
+void WorldRoot::update(double dt) {
+    const double width = engine::Director::instance().getWinSize().width;
+    for (auto& [id, f] : _fingers) {
+        if (f.mode != Mode::Carry || !lockAs(f.node)) continue;
+        double dx = 0;
+        if (f.last.x > width - kEdgeMargin) dx = -kEdgeScrollSpeed * dt;
+        else if (f.last.x < kEdgeMargin) dx = kEdgeScrollSpeed * dt;
+        if (dx == 0) continue;
+        scrollBy(dx);
+        follow(f, f.last);
+    }
+}
+
+DynamicNode* WorldRoot::carried(int fingerId) const {
+    auto it = _fingers.find(fingerId);
+    if (it == _fingers.end() || it->second.mode != Mode::Carry) return nullptr;
+    return it->second.node.lock().get();
+}
+
+bool WorldRoot::isCarrying() const {
+    return std::any_of(_fingers.begin(), _fingers.end(),
+                       [](const auto& kv) { return kv.second.mode == Mode::Carry && !kv.second.node.expired(); });
+}
+
+void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& screenPoint) {
+    auto keep = std::static_pointer_cast<DynamicNode>(node.shared_from_this());
+    if (auto holder = std::dynamic_pointer_cast<StaticNode>(node.holder())) {
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(), [&] {
+            if (node.isRole()) holder->roleTouchBegan(node);
+            else holder->nodeTouchBegan(node);
+        });
+    }
+    if (node._placeNodeAction) node.stopAction(node._placeNodeAction);
+    if (node._moveAct) node.stopAction(node._moveAct);
+    if (node.getParent() != this) node.changeParentKeepingWorld(this, kCarryZ);
+    else node.setLocalZOrder(kCarryZ);
+    node.setHolder(nullptr);
+    if (fingerId < 0) return;
+    Finger f;
+    f.mode = Mode::Carry;
+    f.node = keep;
+    f.grabOffset = node.getPosition() - convertToNodeSpace(screenPoint);
+    f.last = screenPoint;
+    _fingers[fingerId] = f;
+}
+
+void WorldRoot::follow(Finger& f, const engine::Vec2& screenPoint) {
+    f.last = screenPoint;
+    if (auto n = lockAs(f.node)) n->setPosition(convertToNodeSpace(screenPoint) + f.grabOffset);
+}
+
+engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const engine::TouchEvent& event) {
+    BaseMainLayer* layer = ZimoTool::instance().mainLayer();
+    if (!layer || layer->_noTouch) return engine::TouchResult::Swallow;
+    const engine::Vec2 p = touch.location;
+    std::vector<SceneObject*> order;
+    sceneObjectsFrontToBack(this, order);
+    std::vector<std::weak_ptr<engine::Node>> candidates;
+    for (SceneObject* o : order)
+        if (hits(*o, p)) candidates.push_back(o->weak_from_this());
+    for (auto& w : candidates) {
+        auto node = w.lock();
+        auto* o = dynamic_cast<SceneObject*>(node.get());
+        if (!o || !o->isRunning() || o->_ignoreTouch) continue;
+        if (auto* item = dynamic_cast<DynamicNode*>(o)) {
+            carry(*item, touch.id, p);
+            return engine::TouchResult::Swallow;
+        }
+        auto* piece = dynamic_cast<StaticNode*>(o);
+        if (!piece) continue;
+        bool took = false;
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, piece, [&] {
+            took = piece->canBeTouch(p) && piece->onTouchBegan2(p.x, p.y, event);
+        });
+        if (took) {
+            Finger f;
+            f.mode = Mode::Piece;
+            f.piece = std::static_pointer_cast<StaticNode>(piece->shared_from_this());
+            f.last = p;
+            _fingers[touch.id] = f;
+            return engine::TouchResult::Swallow;
+        }
+    }
+    scrollTouchBegan(touch);
+    return engine::TouchResult::Swallow;
+}
+
+void WorldRoot::onTouchMoved(const engine::Touch& touch, const engine::TouchEvent& event) {
+    auto it = _fingers.find(touch.id);
+    if (it == _fingers.end()) return;
+    Finger& f = it->second;
+    switch (f.mode) {
+        case Mode::Carry: follow(f, touch.location); break;
+        case Mode::Piece:
+            if (auto piece = lockAs(f.piece)) piece->onTouchMoved2(touch.location.x, touch.location.y, event);
+            f.last = touch.location;
+            break;
+        case Mode::Scroll: scrollTouchMoved(touch); break;
+        case Mode::None: break;
+    }
+}
+
+void WorldRoot::onTouchEnded(const engine::Touch& touch, const engine::TouchEvent& event) {
+    auto it = _fingers.find(touch.id);
+    if (it == _fingers.end()) return;
+    Finger f = it->second;
+    _fingers.erase(it);
+    switch (f.mode) {
+        case Mode::Carry: release(f, event); break;
+        case Mode::Piece:
+            if (auto piece = lockAs(f.piece)) piece->onTouchEnded2(touch.location.x, touch.location.y, event);
+            break;
+        case Mode::Scroll:
+        case Mode::None: break;
+    }
+}
+
+void WorldRoot::release(Finger& f, const engine::TouchEvent& event) {
+    auto node = lockAs(f.node);
+    if (!node) return;
+    ZimoTool::instance().dropNode(*node);
+    if (node->isRole() && node->isRunning())
+        if (auto holder = std::dynamic_pointer_cast<StaticNode>(node->holder())) holder->roleTouchEnded(*node, event);
+}
+
+void WorldRoot::scrollTouchBegan(const engine::Touch& touch) {
+    // A piece that hands its finger on keeps it: only the scroll's start point is set.
+    if (auto it = _fingers.find(touch.id); it != _fingers.end()) {
+        it->second.last = touch.location;
+        return;
+    }
+    Finger f;
+    f.mode = Mode::Scroll;
+    f.last = touch.location;
+    _fingers[touch.id] = f;
+}
+
+void WorldRoot::scrollTouchMoved(const engine::Touch& touch) {
+    auto it = _fingers.find(touch.id);
+    if (it == _fingers.end()) {
+        scrollTouchBegan(touch);
+        return;
+    }
+    engine::Vec2 d = touch.location - it->second.last;
+    scrollBy(d.x, d.y);
+    it->second.last = touch.location;
+}
+
+void WorldRoot::scrollTouchEnded(const engine::Touch& touch) { _fingers.erase(touch.id); }
+
+}  // namespace common

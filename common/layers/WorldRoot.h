@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "common/records/Record.h"
+#include "engine/Node.h"
+#include "engine/nodes/LayerColor.h"
+
+namespace common {
+
+class DynamicNode;
+class StaticNode;
+
+// The world root `_bg` of a location: an empty node scaled by KORVEL_BG_SCALE2 that
+// holds the whole strip. It takes every touch that no popup or bar in front of it
+// takes, and turns it into a pick-up (items and characters), a tap on a piece, or a
+// scroll of the world, one finger at a time.
+//
+// Scroll range: its x stays within [minX, maxX] (and y within [minY, maxY]); a range
+// given inverted is closed to its upper end, so it is never inverted.
+class WorldRoot : public engine::Node {
+public:
+    WorldRoot();
+    std::string typeName() const override { return "WorldRoot"; }
+
+    // Strip width on screen and the scroll range.
+    double myWidth = 0;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    void setScrollRange(double minX, double maxX, double minY = 0, double maxY = 0);
+    // Moves the strip to x (and y), clamped into the range.
+    void scrollTo(double x, double y);
+    void scrollBy(double dx, double dy = 0);
+
+    // The root's record: its child list is the location's top-level records.
+    RecordPtr _myInfo;
+    // The screen-fixed layer (bars, icons) and the darkness mask.
+    std::shared_ptr<engine::Node> _fixedNode;
+    std::shared_ptr<engine::LayerColor> _mask;
+    void loadFixedNode();
+    // The darkness mask over the whole strip, at opacity 0..255.
+    void loadMask(double stripWidth, double stripHeight, int opacity);
+    void setMaskOpacity(int opacity);
+    int maskOpacity() const;
+
+    // Per-frame schedule: edge scrolling while something is carried.
+    void openSchedule();
+    void update(double dt) override;
+
+    engine::TouchResult onTouchBegan(const engine::Touch& touch, const engine::TouchEvent& event) override;
+    void onTouchMoved(const engine::Touch& touch, const engine::TouchEvent& event) override;
+    void onTouchEnded(const engine::Touch& touch, const engine::TouchEvent& event) override;
+
+    // Touches handed on by a piece that does not use them (the world scrolls).
+    void scrollTouchBegan(const engine::Touch& touch);
+    void scrollTouchMoved(const engine::Touch& touch);
+    void scrollTouchEnded(const engine::Touch& touch);
+
+    // Lifts node under finger id (or from code with id -1).
+    void carry(DynamicNode& node, int fingerId, const engine::Vec2& screenPoint);
+    // The node carried by a finger, or nullptr.
+    DynamicNode* carried(int fingerId) const;
+    bool isCarrying() const;
+
+    // Screen x beyond which a carried node scrolls the world, and the speed.
+    static constexpr double kEdgeScrollSpeed = 600;
+    static constexpr double kEdgeMargin = 100;
+    static constexpr double kCarryZ = 1e6;
+
+private:
+    enum class Mode { None, Carry, Piece, Scroll };
+    struct Finger {
+        Mode mode = Mode::None;
+        std::weak_ptr<DynamicNode> node;
+        std::weak_ptr<StaticNode> piece;
+        engine::Vec2 grabOffset;  // node position minus finger point, in root units
+        engine::Vec2 last;        // last screen point
+    };
+    void follow(Finger& f, const engine::Vec2& screenPoint);
+    void release(Finger& f, const engine::TouchEvent& event);
+    std::map<int, Finger> _fingers;
+};
+
+}  // namespace common

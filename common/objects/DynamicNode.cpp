@@ -1,0 +1,32 @@
+#include "common/objects/DynamicNode.h"
+
+#include "common/tool/ZimoTool.h"
+
+namespace common {
+
+DynamicNode::DynamicNode() { _myType = "DynamicNode"; }
+
+void DynamicNode::placeNode(engine::Node* parent, const PlaceParams& params) {
+    if (params.pos) setPosition(*params.pos);
+    if (params.angle) setRotation(*params.angle);
+    ZimoTool::instance().placeNode(this, parent, params);
+}
+
+std::optional<double> DynamicNode::placeFloor(std::optional<engine::Vec2> point) {
+    PlaceParams p;
+    p.pos = point ? *point : ZimoTool::instance().getFloorPoint(*this);
+    return ZimoTool::instance().placeNodeToFloor(this, p);
+}
+
+void DynamicNode::placeStaticNode(std::optional<engine::Vec2> screenPoint) {
+    if (screenPoint && getParent()) setPosition(getParent()->convertToNodeSpace(*screenPoint));
+    ZimoTool::instance().dropNode(*this);
+}
+
+void DynamicNode::setNodeStatus(int status) {
+    _status = status;
+    setParam("status", status);
+    updateNodeData();
+}
+
+}  // namespace common

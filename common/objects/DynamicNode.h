@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "common/objects/PlaceParams.h"
+#include "common/objects/SceneObject.h"
+
+namespace common {
+
+class StaticNode;
+
+// A movable item (type names "D_..."); characters derive from it (RoleNode). The child
+// carries it under a finger and lets it go over furniture or the floor.
+class DynamicNode : public SceneObject {
+public:
+    DynamicNode();
+    std::string TAG() const override { return "DynamicNode"; }
+
+    // Puts the node at pos in parent and lets the scene tool place it there.
+    virtual void placeNode(engine::Node* parent, const PlaceParams& params);
+    // Falls to the point (default: its floor point) through the scene tool.
+    virtual std::optional<double> placeFloor(std::optional<engine::Vec2> point = std::nullopt);
+    // Offers itself again to the pieces at a screen point (default: where it stands).
+    void placeStaticNode(std::optional<engine::Vec2> screenPoint = std::nullopt);
+
+    // The landing sound of an item (kind 3 = landing; h the fall height).
+    virtual void playClickSound(int kind, double h = 0) {}
+    virtual void setNodeStatus(int status);
+
+    // Optional hooks some pieces call on the items they hold.
+    virtual bool ripening(bool on) { return false; }
+    virtual bool canPlace() { return true; }
+    virtual bool judgeIgnoreDustbin() { return _ignoreDustbin; }
+
+    bool _ignoreDustbin = false;
+    int _floorIndex = 0;
+    double _value = 0;
+    engine::ActionPtr _placeNodeAction;
+    engine::ActionPtr _moveAct;
+    std::weak_ptr<StaticNode> _judgeNode;
+
+protected:
+    engine::Vec2 defaultAnchor() const override { return {0.5, 0}; }
+};
+
+using DynamicNodePtr = std::shared_ptr<DynamicNode>;
+
+}  // namespace common

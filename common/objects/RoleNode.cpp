@@ -1,0 +1,21 @@
+#include "common/objects/RoleNode.h"
+
+#include <cstdlib>
+
+#include "common/records/Params.h"
+
+namespace common {
+
+RoleNode::RoleNode() { _myType = "RoleNode"; }
+
+void RoleNode::ctor(const nlohmann::json& params) {
+    DynamicNode::ctor(params);
+    _name = Params::text(params, "name");
+    if (_name.empty() && Params::number(params, "name")) _name = std::to_string(Params::integer(params, "name", 0));
+    _roleIndex = Params::integer(params, "roleIndex", std::atoi(_name.c_str()));
+    _sex = Params::integer(params, "sex", 1);
+    if (_status == 0) _status = 1;
+    _categoryName = Params::text(params, "kind", "adult");
+}
+
+}  // namespace common

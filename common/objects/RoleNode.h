@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "common/objects/DynamicNode.h"
+
+namespace common {
+
+// A character (type names "R_..."). Its record lives in the shared character table and
+// names the location it is in (sceneId), its floor (nowIndex) and the holder it sits
+// or lies in (parentId, the holder's table index).
+//
+// The poses are the host's; here they are small stand-ins with the answers callers
+// rely on.
+class RoleNode : public DynamicNode {
+public:
+    RoleNode();
+    std::string TAG() const override { return "RoleNode"; }
+    void ctor(const nlohmann::json& params) override;
+
+    // Sits down; returns how far the seat must lower the character.
+    virtual double sitAction() { _status = 2; return 0; }
+    virtual void lieAction() { _status = 3; }
+    virtual void lieLeftAction() { _status = 3; }
+    virtual void downAction(const engine::Vec2& p) {}
+    // Back to standing.
+    virtual void recovery() { _status = 1; }
+    virtual void detectZimoMirror(const engine::Vec2& p) {}
+    // 1 or 4 is a boy.
+    virtual int getRoleSex() const { return _sex; }
+    virtual void setIgnoreDetect(bool flag = true) { _ignoreDetect = flag; }
+    virtual void play_sleep() {}
+    virtual void play_happy() {}
+
+    // The character's identity ("21"); its number is its role index.
+    std::string _name;
+    int _roleIndex = 0;
+    int _sex = 1;
+    bool _isSpecialRole = false;
+};
+
+using RoleNodePtr = std::shared_ptr<RoleNode>;
+
+}  // namespace common

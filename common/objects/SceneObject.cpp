@@ -1,0 +1,88 @@
+#include "common/objects/SceneObject.h"
+
+#include <algorithm>
+
+#include "common/records/Params.h"
+#include "common/tool/ZimoTool.h"
+
+namespace common {
+
+SceneObject::SceneObject() { setAnchorPoint({0.5, 0.5}); }
+
+void SceneObject::ctor(const nlohmann::json& params) {
+    zk::Class<engine::Sprite>::ctor(params);
+    _position = Params::point(params, "position", {0, 0});
+    _z = Params::number(params, "z", 0);
+    _tag = Params::integer(params, "tag", 1);
+    _size = Params::number(params, "size", 1);
+    if (_size == 0) _size = 1;
+    _angle = Params::number(params, "angle", 0);
+    _status = Params::integer(params, "status", 0);
+    _imgName = Params::text(params, "imgName");
+    _anchor = Params::point(params, "anchor");
+    _ignoreTouch = Params::boolean(params, "ignoreTouch", false);
+    _tblIndex = Params::integer(params, "tblIndex", 0);
+    _isFlipX = Params::boolean(params, "isFlipX", Params::boolean(params, "isFilpX", false));
+    if (auto cs = Params::point(params, "contentSize")) _contentSizeParam = engine::Size{cs->x, cs->y};
+    if (_categoryName.empty()) {
+        _categoryName = _typeName;
+        std::transform(_categoryName.begin(), _categoryName.end(), _categoryName.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+}
+
+void SceneObject::onRender() {
+    zk::Class<engine::Sprite>::onRender();
+    loadDisplay();
+    loadOther();
+}
+
+void SceneObject::loadDisplay() {
+    setAnchorPoint(_anchor.value_or(defaultAnchor()));
+    if (!_imgName.empty()) setPicture(_imgName);
+    if (_contentSizeParam && !hasPicture()) setContentSize(*_contentSizeParam);
+    setPosition(_position);
+    setRotation(_angle);
+    double s = _size / holderSize();
+    setScale(s);
+    setFlippedX(_isFlipX);
+}
+
+SceneObjectPtr SceneObject::holder() const {
+    if (auto h = _holder.lock()) return h;
+    for (engine::Node* p = getParent(); p; p = p->getParent())
+        if (auto* so = dynamic_cast<SceneObject*>(p)) return std::static_pointer_cast<SceneObject>(so->shared_from_this());
+    return nullptr;
+}
+
+double SceneObject::holderSize() const {
+    SceneObjectPtr h = holder();
+    if (!h || h->_size == 0) return 1;
+    return h->_size;
+}
+
+void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
+    if (!_myInfo) return;
+    engine::Vec2 p = savePosition.value_or(getPosition());
+    _myInfo->params["position"] = Params::fromPoint(p);
+    _myInfo->params["z"] = getLocalZOrder();
+    _myInfo->params["size"] = _size;
+    ZimoTool::instance().markDirty(this);
+}
+
+void SceneObject::clearNodeData() { _myInfo.reset(); }
+
+nlohmann::json* SceneObject::param(const char* key) {
+    if (!_myInfo || !_myInfo->params.contains(key)) return nullptr;
+    return &_myInfo->params[key];
+}
+
+void SceneObject::setParam(const char* key, nlohmann::json value) {
+    if (!_myInfo) return;
+    if (value.is_null()) _myInfo->params.erase(key);
+    else _myInfo->params[key] = std::move(value);
+}
+
+double SceneObject::getBottomY() const { return getCascadeBoundingBox().minY(); }
+
+}  // namespace common

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/records/Record.h"
+#include "engine/nodes/Sprite.h"
+#include "zk/core/Class.h"
+
+namespace common {
+
+class SceneObject;
+class StaticNode;
+using SceneObjectPtr = std::shared_ptr<SceneObject>;
+using WeakSceneObject = std::weak_ptr<SceneObject>;
+
+// A scene object: a piece of furniture (StaticNode), an item (DynamicNode) or a
+// character (RoleNode), built from a layout record that it keeps as _myInfo.
+//
+// Hook order: ctor(params), onRender (the base's loadDisplay, then loadOther),
+// initData once the whole layout is built and registered, onEnterTransitionFinish,
+// onExitTransitionStart, onDestructor. Subclasses call the base first in ctor,
+// onRender and onDestructor, and never in loadOther or initData.
+//
+// Fields keep the names the pieces use (_myInfo, _size, _status ...).
+class SceneObject : public zk::Class<engine::Sprite> {
+public:
+    SceneObject();
+
+    std::string typeName() const override { return _typeName.empty() ? TAG() : _typeName; }
+
+    // Reads the common params (position, z, tag, size, anchor, angle, imgName, status,
+    // ignoreTouch, tblIndex, contentSize, isFlipX).
+    void ctor(const nlohmann::json& params) override;
+    // loadDisplay, then loadOther.
+    void onRender() override;
+    // Anchor, position, picture _imgName, rotation, scale _size / holder's _size.
+    virtual void loadDisplay();
+    virtual void loadOther() {}
+    // Once the whole layout is built and every piece has registered itself.
+    virtual void initData() {}
+
+    // The family: "StaticNode", "DynamicNode" or "RoleNode".
+    const std::string& myType() const { return _myType; }
+    bool isStatic() const { return _myType == "StaticNode"; }
+    bool isItem() const { return _myType == "DynamicNode"; }
+    bool isRole() const { return _myType == "RoleNode"; }
+
+    // Writes the present position, z, size and params into the record and marks the
+    // layout to be stored. A piece with a fixed home place (a door saved open) gives the
+    // position to save instead of the present one.
+    virtual void updateNodeData(std::optional<engine::Vec2> savePosition = std::nullopt);
+    // Forgets the own record (the object is no longer saved).
+    void clearNodeData();
+    // A params key of the own record (nullptr without a record).
+    nlohmann::json* param(const char* key);
+    // Writes one key of the own params (no store write by itself).
+    void setParam(const char* key, nlohmann::json value);
+
+    // The world y of the lowest point of the object's box (children included when they
+    // are visible).
+    double getBottomY() const;
+    // Moves the node under another parent keeping its local numbers.
+    void changeParent(engine::Node* parent, double z) { engine::Node::changeParent(parent, z); }
+
+    // The scene object that holds this one in the saved layout (may differ from the
+    // scene parent when a piece moved the node onto the world root).
+    SceneObjectPtr holder() const;
+    void setHolder(const SceneObjectPtr& h) { _holder = h; }
+    // The holder's size factor, 1 for the world root.
+    double holderSize() const;
+
+    // Where the object was built in the layout: scene folder and package, for lookups
+    // of sibling types.
+    RecordPtr _myInfo;
+    std::string _myType;
+    std::string _typeName;
+    std::string _categoryName;
+    engine::Vec2 _position;
+    double _size = 1;
+    double _angle = 0;
+    double _z = 0;
+    int _tag = 1;
+    int _status = 0;
+    std::string _imgName;
+    std::optional<engine::Vec2> _anchor;
+    bool _ignoreTouch = false;
+    bool _ignoreDetect = false;
+    bool _noIgnore = false;
+    int _tblIndex = 0;
+    bool _canPlaceRole = false;
+    bool _isFlipX = false;
+    // Movable furniture of the DIY room answers "Furniture" here and may be mirrored.
+    bool _isFlip = false;
+    std::optional<engine::Size> _contentSizeParam;
+
+protected:
+    // The anchor a family uses when the record gives none.
+    virtual engine::Vec2 defaultAnchor() const { return {0.5, 0.5}; }
+
+private:
+    WeakSceneObject _holder;
+};
+
+}  // namespace common

@@ -1,0 +1,35 @@
+#include "common/objects/StaticNode.h"
+
+#include "common/layers/BaseMainLayer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Random.h"
+
+namespace common {
+
+StaticNode::StaticNode() { _myType = "StaticNode"; }
+
+void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
+    ZimoTool& zt = ZimoTool::instance();
+    WorldRoot* root = zt.rootNode();
+    const double scale = root && root->getScaleX() != 0 ? root->getScaleX() : 1;
+    BaseMainLayer* layer = zt.mainLayer();
+    engine::Node* floor = layer ? layer->getFloorNode(&thing, this) : root;
+    if (!floor || !thing.getParent()) return;
+
+    const double pieceBottom = getBottomY();
+    const double thingBottom = thing.getBottomY();
+    const double line = pieceBottom + disy;
+    if (!behind && thingBottom > line) {
+        double target = line;
+        if (pieceBottom >= 10 * scale) target -= static_cast<double>(engine::Random::instance().integer(5, 10)) * scale;
+        engine::Vec2 anchorWorld = thing.getParent()->convertToWorldSpace(thing.getPosition());
+        anchorWorld.y += target - thingBottom;
+        thing.placeFloor(floor->convertToNodeSpace(anchorWorld));
+        return;
+    }
+    thing.placeFloor(zt.getFloorPoint(thing, this));
+}
+
+}  // namespace common

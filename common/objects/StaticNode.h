@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "common/objects/SceneObject.h"
+#include "engine/touch/Touch.h"
+
+namespace common {
+
+class DynamicNode;
+
+// Order in which pieces are offered a dropped item: higher z first, then the later
+// arrival first.
+struct NodePriority {
+    double z = 0;
+    std::uint64_t arrival = 0;
+    bool operator>(const NodePriority& o) const { return z != o.z ? z > o.z : arrival > o.arrival; }
+};
+
+// A piece of furniture or a fixed part (type names "S_...").
+class StaticNode : public SceneObject {
+public:
+    StaticNode();
+    std::string TAG() const override { return "StaticNode"; }
+
+    // --- drops ---
+    // Offered an item or character that was let go over the piece. False refuses it (the
+    // next piece or the floor gets it); true means the piece dealt with it.
+    virtual bool staticJudgeNode(DynamicNode& node, bool behind = false) { return false; }
+    // The screen box that a dropped node must meet (default: the piece's own box).
+    virtual engine::Rect getInteractiveBox() const { return getWorldBoundingBox(); }
+    virtual NodePriority getNodePriority() const { return {getLocalZOrder(), getOrderOfArrival()}; }
+
+    // --- what it holds ---
+    // Something it held was lifted.
+    virtual void nodeTouchBegan(DynamicNode& node) {}
+    virtual void roleTouchBegan(DynamicNode& role) {}
+    // A touch on a character it holds ended.
+    virtual void roleTouchEnded(DynamicNode& role, const engine::TouchEvent& touches) {}
+
+    // --- taps ---
+    // False lets the touch pass to what lies behind.
+    virtual bool canBeTouch(const engine::Vec2& screenPoint) { return true; }
+    // False passes the touch on (the world scrolls); true takes it.
+    virtual bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) { return false; }
+    virtual void onTouchMoved2(double x, double y, const engine::TouchEvent& touches) {}
+    virtual void onTouchEnded2(double x, double y, const engine::TouchEvent& touches) {}
+
+    // --- the framework's optional hooks ---
+    virtual void night() {}
+    virtual void daytime() {}
+    virtual void dust() {}
+    // The length of a guide voice, or nothing.
+    virtual std::optional<double> guideAction(bool isFirst) { return std::nullopt; }
+
+    // Puts a thing the piece does not keep on the floor: unless behind, a thing whose
+    // bottom is above the piece's bottom + disy goes down onto that line (5 to 10 x the
+    // world scale further at random when that line is at least 10 x the scale above
+    // the world's bottom); otherwise onto the floor point below it.
+    void placeFloor(DynamicNode& thing, double disy = 0, bool behind = false);
+
+protected:
+    engine::Vec2 defaultAnchor() const override { return {0.5, 0}; }
+};
+
+using StaticNodePtr = std::shared_ptr<StaticNode>;
+
+}  // namespace common

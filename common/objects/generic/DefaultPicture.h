@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace common {
+
+class SceneObject;
+
+// The picture a scene object shows when its record names none: a path built from the
+// running scene's folder, its type name and its variant, e.g. "home/static/s_clock/1.png".
+// No art ships, so these resolve to labelled placeholders of a known size.
+std::string defaultPicture(const SceneObject& object, const std::string& family);
+
+}  // namespace common

@@ -1,0 +1,63 @@
+#include "common/records/Params.h"
+
+#include <cmath>
+
+namespace common {
+
+bool Params::usable(const nlohmann::json& v) {
+    if (!v.is_number()) return false;
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= kLimit;
+}
+
+bool Params::has(const nlohmann::json& p, const char* key) { return p.is_object() && p.contains(key) && !p[key].is_null(); }
+
+std::optional<double> Params::number(const nlohmann::json& p, const char* key) {
+    if (!p.is_object()) return std::nullopt;
+    auto it = p.find(key);
+    if (it == p.end() || !usable(*it)) return std::nullopt;
+    return it->get<double>();
+}
+
+double Params::number(const nlohmann::json& p, const char* key, double fallback) {
+    return number(p, key).value_or(fallback);
+}
+
+int Params::integer(const nlohmann::json& p, const char* key, int fallback) {
+    auto n = number(p, key);
+    return n ? static_cast<int>(std::lround(*n)) : fallback;
+}
+
+bool Params::boolean(const nlohmann::json& p, const char* key, bool fallback) {
+    if (!p.is_object()) return fallback;
+    auto it = p.find(key);
+    if (it == p.end()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    if (usable(*it)) return it->get<double>() != 0;
+    return fallback;
+}
+
+std::string Params::text(const nlohmann::json& p, const char* key, const std::string& fallback) {
+    if (!p.is_object()) return fallback;
+    auto it = p.find(key);
+    if (it == p.end() || !it->is_string()) return fallback;
+    return it->get<std::string>();
+}
+
+std::optional<engine::Vec2> Params::point(const nlohmann::json& p, const char* key) {
+    if (!p.is_object()) return std::nullopt;
+    auto it = p.find(key);
+    if (it == p.end()) return std::nullopt;
+    const nlohmann::json& v = *it;
+    if (v.is_array() && v.size() == 2 && usable(v[0]) && usable(v[1]))
+        return engine::Vec2{v[0].get<double>(), v[1].get<double>()};
+    if (v.is_object() && v.contains("x") && v.contains("y") && usable(v["x"]) && usable(v["y"]))
+        return engine::Vec2{v["x"].get<double>(), v["y"].get<double>()};
+    return std::nullopt;
+}
+
+engine::Vec2 Params::point(const nlohmann::json& p, const char* key, const engine::Vec2& fallback) {
+    return point(p, key).value_or(fallback);
+}
+
+}  // namespace common

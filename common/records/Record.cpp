@@ -1,0 +1,126 @@
+#include "common/records/Record.h"
+
+#include "engine/Log.h"
+
+namespace common {
+namespace {
+
+int intField(const nlohmann::json& extra, const char* key, int fallback) {
+    auto it = extra.find(key);
+    if (it == extra.end() || !it->is_number()) return fallback;
+    double d = it->get<double>();
+    if (!(d >= -2147483648.0 && d <= 2147483647.0)) return fallback;
+    return static_cast<int>(d);
+}
+
+RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth) {
+    if (!value.is_object()) {
+        engine::Log::warning(where + ": a layout record that is not an object was skipped");
+        return nullptr;
+    }
+    auto nodeIt = value.find("node");
+    if (nodeIt == value.end() || !nodeIt->is_string()) {
+        engine::Log::warning(where + ": a layout record without a type name was skipped");
+        return nullptr;
+    }
+    auto r = std::make_shared<Record>();
+    r->node = nodeIt->get<std::string>();
+    const std::string here = where + "/" + r->node;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "node") continue;
+        if (key == "params") {
+            if (it->is_object()) r->params = *it;
+            else if (!it->is_null()) engine::Log::warning(here + ": params is not a table; the record keeps empty params");
+        } else if (key == "child") {
+            if (!it->is_array()) {
+                if (!it->is_null()) engine::Log::warning(here + ": child is not a list; its children were dropped");
+                continue;
+            }
+            if (depth >= Record::kMaxDepth) {
+                engine::Log::warning(here + ": records nested too deep; the deeper ones were dropped");
+                continue;
+            }
+            for (const auto& c : *it)
+                if (RecordPtr cr = parse(c, here, depth + 1)) r->child.push_back(std::move(cr));
+        } else {
+            r->extra[key] = *it;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+RecordPtr Record::make(std::string node, nlohmann::json params) {
+    auto r = std::make_shared<Record>();
+    r->node = std::move(node);
+    r->params = params.is_object() ? std::move(params) : nlohmann::json::object();
+    return r;
+}
+
+RecordPtr Record::fromJson(const nlohmann::json& value, const std::string& where) { return parse(value, where, 0); }
+
+std::vector<RecordPtr> Record::listFromJson(const nlohmann::json& value, const std::string& where) {
+    std::vector<RecordPtr> out;
+    if (!value.is_array()) {
+        engine::Log::warning(where + ": a layout that is not a list was ignored");
+        return out;
+    }
+    for (const auto& v : value)
+        if (RecordPtr r = parse(v, where, 0)) out.push_back(std::move(r));
+    return out;
+}
+
+nlohmann::json Record::toJson() const {
+    nlohmann::json j = extra.is_object() ? extra : nlohmann::json::object();
+    j["node"] = node;
+    j["params"] = params;
+    if (!child.empty()) j["child"] = listToJson(child);
+    return j;
+}
+
+nlohmann::json Record::listToJson(const std::vector<RecordPtr>& records) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const auto& r : records)
+        if (r) a.push_back(r->toJson());
+    return a;
+}
+
+RecordPtr Record::clone() const {
+    auto r = std::make_shared<Record>();
+    r->node = node;
+    r->params = params;
+    r->extra = extra;
+    for (const auto& c : child)
+        if (c) r->child.push_back(c->clone());
+    return r;
+}
+
+bool Record::removeChild(const Record* r) {
+    for (auto it = child.begin(); it != child.end(); ++it)
+        if (it->get() == r) {
+            child.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool Record::hasChild(const Record* r) const {
+    for (const auto& c : child)
+        if (c.get() == r) return true;
+    return false;
+}
+
+std::size_t Record::count() const {
+    std::size_t n = 1;
+    for (const auto& c : child) n += c ? c->count() : 0;
+    return n;
+}
+
+int Record::sceneId(int fallback) const { return intField(extra, "sceneId", fallback); }
+int Record::nowIndex(int fallback) const { return intField(extra, "nowIndex", fallback); }
+bool Record::hasParentId() const { return extra.contains("parentId") && extra["parentId"].is_number(); }
+int Record::parentId(int fallback) const { return intField(extra, "parentId", fallback); }
+
+}  // namespace common

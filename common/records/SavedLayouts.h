@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/records/Record.h"
+
+namespace common {
+
+// The saved layouts of the locations and the shared character table, in memory and in
+// the store.
+//
+// A layout is a tree of records whose root stands for the location's world root: its
+// child list holds the top-level records. Layouts are kept by a key per location
+// ("9" for the home, "1_2" for a floor of the hub), in the store's shared namespace
+// under "KORVEL_SAVED_LAYOUT_" + key, apart from the registered layout keys, which always
+// hold the shipped tables.
+//
+// Changes are made to the records at once; markDirty() asks for a store write, which
+// happens at most once a frame (flush(), run by the frame listener) and always when a
+// location is left (store()). Each write replaces the whole layout in one transaction,
+// so a crash leaves the previous or the new layout, never a mix.
+class SavedLayouts {
+public:
+    static SavedLayouts& instance();
+
+    // The layout for key: the saved one when the store has a readable copy, otherwise
+    // (and always when reset is true) a fresh copy of the shipped records.
+    RecordPtr open(const std::string& key, const std::vector<RecordPtr>& shipped, bool reset);
+    // The layout in memory for key, or nullptr.
+    RecordPtr get(const std::string& key) const;
+    // Forgets the in-memory copies (the store keeps what was written).
+    void clearMemory();
+
+    void markDirty(const std::string& key);
+    void markRolesDirty() { _rolesDirty = true; }
+    bool isDirty(const std::string& key) const;
+    // Writes every dirty layout and the character table when dirty.
+    void flush();
+    // Writes one layout now (and the character table when dirty).
+    void store(const std::string& key);
+    // How many store writes were made (for tests of the once-a-frame rule).
+    std::size_t writeCount() const { return _writes; }
+
+    // The shared character table KORVEL_NOW_ROLE_CONFIG: every character's record.
+    std::vector<RecordPtr>& roles();
+    void setRoles(std::vector<RecordPtr> roles);
+    // Re-reads the character table from the store.
+    void reloadRoles();
+
+    static std::string storeKey(const std::string& key) { return "KORVEL_SAVED_LAYOUT_" + key; }
+    static constexpr const char* kRoleTableKey = "KORVEL_NOW_ROLE_CONFIG";
+
+private:
+    void writeLayout(const std::string& key);
+    void writeRoles();
+
+    std::map<std::string, RecordPtr> _layouts;
+    std::map<std::string, bool> _dirty;
+    std::vector<RecordPtr> _roles;
+    bool _rolesLoaded = false;
+    bool _rolesDirty = false;
+    std::size_t _writes = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,96 @@
+#include "common/scenes/BaseScene.h"
+
+#include "common/layers/BaseButtonLayer.h"
+#include "common/layers/BaseMainLayer.h"
+#include "common/records/Params.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Log.h"
+#include "engine/resources/TextureCache.h"
+
+namespace common {
+
+BaseScene::BaseScene(std::string sceneName) { setName(std::move(sceneName)); }
+
+nlohmann::json BaseScene::assertParameters(const nlohmann::json& params) const {
+    nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
+    if (!params.is_object() && !params.is_null())
+        engine::Log::warning(getName() + ": scene parameters are not a table; defaults are used");
+    if (p.contains("nowBgPoint") && !Params::point(p, "nowBgPoint")) {
+        engine::Log::warning(getName() + ": nowBgPoint is not a point; the default start is used");
+        p.erase("nowBgPoint");
+    }
+    if (p.contains("isReset") && !p["isReset"].is_boolean()) {
+        engine::Log::warning(getName() + ": isReset is not a flag; false is used");
+        p.erase("isReset");
+    }
+    return p;
+}
+
+void BaseScene::ctor(const nlohmann::json& params) {
+    zk::Class<engine::Scene>::ctor(params);
+    _params = assertParameters(params);
+    _nowBgPoint = Params::point(_params, "nowBgPoint", getDefaultStartPoint());
+    _isReset = Params::boolean(_params, "isReset", false);
+}
+
+void BaseScene::preload() {
+    for (const PreloadEntry& e : getResourcesInfos()) {
+        if (e.kind == "image") engine::TextureCache::instance().addImage(e.path + ".png");
+        ++_preloaded;
+    }
+}
+
+void BaseScene::onRender() {
+    zk::Class<engine::Scene>::onRender();
+    preload();
+    int z = 0;
+    for (const std::string& name : getLayerNames()) {
+        std::shared_ptr<engine::Node> layer = createLayer(name);
+        if (!layer) continue;
+        auto* zl = dynamic_cast<zk::Class<engine::Node>*>(layer.get());
+        if (auto main = std::dynamic_pointer_cast<BaseMainLayer>(layer)) {
+            main->_isReset = _isReset;
+            main->_sceneName = getName();
+            addChild(layer, z++);
+            if (zl) zl->ctor(_params);
+            ZimoTool::instance().setMainLayer(main);
+        } else {
+            addChild(layer, z++);
+            if (zl) zl->ctor(_params);
+        }
+        if (zl) zl->onRender();
+        _layers.emplace_back(name, layer);
+    }
+}
+
+void BaseScene::onEnterTransitionDidFinish() {
+    zk::Class<engine::Scene>::onEnterTransitionDidFinish();
+    beginPage();
+}
+
+void BaseScene::onExitTransitionDidStart() {
+    endPage();
+    zk::Class<engine::Scene>::onExitTransitionDidStart();
+}
+
+std::shared_ptr<engine::Node> BaseScene::createLayer(const std::string& name) {
+    if (name == "main") return std::make_shared<BaseMainLayer>();
+    if (name == "button") return std::make_shared<BaseButtonLayer>();
+    return nullptr;
+}
+
+void BaseScene::onKeypadBackHandler() {
+    if (BaseButtonLayer* b = getButtonLayer()) b->onBackButton();
+}
+
+std::shared_ptr<engine::Node> BaseScene::getLayer(const std::string& name) const {
+    for (const auto& [n, w] : _layers)
+        if (n == name) return w.lock();
+    return nullptr;
+}
+
+BaseMainLayer* BaseScene::getMainLayer() const { return dynamic_cast<BaseMainLayer*>(getLayer("main").get()); }
+
+BaseButtonLayer* BaseScene::getButtonLayer() const { return dynamic_cast<BaseButtonLayer*>(getLayer("button").get()); }
+
+}  // namespace common

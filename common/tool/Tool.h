@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Node.h"
+#include "engine/math/Color.h"
+
+namespace common {
+
+// The shared helpers of the scene-object framework that pieces call by name.
+class Tool {
+public:
+    // Offset from the point at `anchor` of the node's box to the node's own anchor, at its
+    // present scale, in parent units. Added to a bottom-centre target ((0.5, 0)) it gives
+    // the position that puts the node's bottom there.
+    static engine::Vec2 getChangeAnchorOffset(const engine::Node& node, const engine::Vec2& anchor);
+    // Clamps the point in place; on an axis whose bounds cross, the point takes their
+    // middle.
+    static void limitNodePos(engine::Vec2& p, double minX, double maxX,
+                             std::optional<double> minY = std::nullopt, std::optional<double> maxY = std::nullopt);
+    static void limitRect(engine::Vec2& p, const engine::Rect& r);
+    // Sets _ignoreDetect on the node and every scene object below it.
+    static void cascadeSetIgnoreDetect(engine::Node& node, bool flag);
+    // Opacity (and tint) of the node carried to its children.
+    static void setCascadeOpacity(engine::Node& node, bool on);
+    // Removes the node when it still exists.
+    static void remove(const std::weak_ptr<engine::Node>& node);
+    // Moves node under parent at z keeping its place on screen, then sets its scale.
+    static void resetParent(engine::Node& node, engine::Node& parent, double z, std::optional<double> scale = std::nullopt);
+    // Changes the anchor keeping the node's place on screen.
+    static void changeAnchorP(engine::Node& node, const engine::Vec2& anchor);
+    // Deep copy of a table.
+    static nlohmann::json tableClone(const nlohmann::json& t) { return t; }
+
+    // A named particle effect started on parent (see engine ParticleSystem); the caller
+    // sets position, z and scale. autoRemove false: the owner removes it.
+    static std::shared_ptr<engine::Node> createParticle(const std::string& name, engine::Node* parent,
+                                                        bool autoRemove = true, bool followParent = true);
+    // The shared landing puff at a node's feet.
+    static void loadCommonFloorPar(engine::Node& node);
+    // Positional sound: source x in unscaled world units, full volume within near, silent
+    // beyond far.
+    static void setEffect(int handle, const engine::Vec2& point, std::optional<double> nearDist = std::nullopt,
+                          std::optional<double> farDist = std::nullopt);
+    // A solid rectangle anchored at its lower-left corner that takes no touches.
+    static std::shared_ptr<engine::Node> loadMask(const engine::Size& size, const engine::Color3& rgb, int opacity);
+    // Drops every cached sprite frame.
+    static void removeAllFrames();
+
+    // Festivals, from the date in force (settable for tests and the program).
+    static bool isChristmas();
+    static bool isNewYear();
+    static bool isEaster();
+    // The festival's folder prefix ("christmas"), or "" outside festivals.
+    static std::string getNowFestival();
+    // The date the festival tests read: year, month, day. Unset: today's date.
+    static void setDate(int year, int month, int day);
+    static void clearDate();
+
+    // Leaves the running location for another scene with a fade of s seconds.
+    static void enterSceneWithLoading(const std::string& scene, const nlohmann::json& params,
+                                      const std::string& transition = "fade", double seconds = 0.6,
+                                      const engine::Color3& colour = {255, 255, 255});
+};
+
+}  // namespace common

@@ -1,0 +1,379 @@
+#include "common/tool/ZimoTool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "common/layers/BaseMainLayer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/objects/RoleNode.h"
+#include "common/objects/StaticNode.h"
+#include "common/records/Params.h"
+#include "common/records/SavedLayouts.h"
+#include "common/registry/TypeRegistry.h"
+#include "common/tool/Placement.h"
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+#include "engine/Log.h"
+#include "engine/touch/TouchDispatcher.h"
+
+namespace common {
+namespace {
+
+bool ofKind(const SceneObject& o, const std::vector<std::string>& kinds) {
+    if (kinds.empty()) return true;
+    return std::find(kinds.begin(), kinds.end(), o.myType()) != kinds.end();
+}
+
+// Every node below root in draw order, front first.
+void frontToBack(engine::Node* n, std::vector<engine::Node*>& out) {
+    if (!n->isVisible()) return;
+    const auto& kids = n->getSortedChildren();
+    std::size_t i = kids.size();
+    for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) frontToBack(kids[i - 1], out);
+    out.push_back(n);
+    for (; i > 0; --i) frontToBack(kids[i - 1], out);
+}
+
+}  // namespace
+
+ZimoTool& ZimoTool::instance() {
+    static ZimoTool t;
+    return t;
+}
+
+ZimoTool::ZimoTool() { installPlacement(Placement::placeNode, Placement::placeNodeToFloor); }
+
+void ZimoTool::reset() {
+    _root.reset();
+    _mainLayer.reset();
+    _layoutKey.clear();
+    _layout.reset();
+    _built.clear();
+}
+
+void ZimoTool::init(const std::shared_ptr<WorldRoot>& root) {
+    _root = root;
+    _built.clear();
+}
+
+WorldRoot* ZimoTool::rootNode() const { return _root.lock().get(); }
+
+BaseMainLayer* ZimoTool::mainLayer() const { return _mainLayer.lock().get(); }
+
+void ZimoTool::setMainLayer(const std::shared_ptr<BaseMainLayer>& layer) { _mainLayer = layer; }
+
+void ZimoTool::setLayout(const std::string& key, const RecordPtr& root) {
+    _layoutKey = key;
+    _layout = root;
+}
+
+void ZimoTool::setTypeScope(const std::string& sceneFolder, const std::string& package) {
+    _sceneFolder = sceneFolder;
+    _package = package;
+}
+
+// --- building ---
+
+SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, const SceneObjectPtr& holder,
+                               std::vector<SceneObjectPtr>& built) {
+    if (!record || !parent) return nullptr;
+    TypeRegistry::Factory factory = TypeRegistry::instance().find(_sceneFolder, _package, record->node);
+    if (!factory) {
+        static std::set<std::string> reported;
+        if (reported.insert(_sceneFolder + "|" + record->node).second)
+            engine::Log::warning("unknown type \"" + record->node + "\" in " + _sceneFolder +
+                                 ": not built; its record is kept");
+        return nullptr;
+    }
+    SceneObjectPtr obj = factory();
+    if (!obj) return nullptr;
+    obj->_myInfo = record;
+    obj->_typeName = record->node;
+    obj->setHolder(holder);
+    bool ok = engine::Director::instance().runGuarded(engine::DispatchKind::Other, obj.get(), [&] {
+        obj->ctor(record->params);
+        parent->addChild(obj, obj->_z);
+        obj->onRender();
+    });
+    if (!ok) {
+        obj->removeFromParent(true);
+        return nullptr;
+    }
+    _built.push_back(obj);
+    built.push_back(obj);
+    for (const RecordPtr& c : std::vector<RecordPtr>(record->child)) build(c, obj.get(), obj, built);
+    return obj;
+}
+
+SceneObjectPtr ZimoTool::loadUI(const RecordPtr& record, engine::Node* parent, std::vector<SceneObjectPtr>* built) {
+    if (!parent) parent = rootNode();
+    if (!parent) return nullptr;
+    SceneObjectPtr holder;
+    for (engine::Node* p = parent; p; p = p->getParent())
+        if (auto* so = dynamic_cast<SceneObject*>(p)) {
+            holder = std::static_pointer_cast<SceneObject>(so->shared_from_this());
+            break;
+        }
+    std::vector<SceneObjectPtr> local;
+    SceneObjectPtr obj = build(record, parent, holder, built ? *built : local);
+    if (!built)
+        for (auto& o : local)
+            engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+    return obj;
+}
+
+std::vector<SceneObjectPtr> ZimoTool::loadUIByConfig(const std::vector<RecordPtr>& records, engine::Node* parent) {
+    std::vector<SceneObjectPtr> built;
+    std::vector<SceneObjectPtr> tops;
+    for (const auto& r : records)
+        if (auto o = loadUI(r, parent, &built)) tops.push_back(o);
+    for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+    return tops;
+}
+
+std::vector<SceneObjectPtr> ZimoTool::builtObjects() const {
+    std::vector<SceneObjectPtr> out;
+    for (const auto& w : _built)
+        if (auto o = w.lock()) out.push_back(o);
+    return out;
+}
+
+// --- saving ---
+
+RecordPtr ZimoTool::findParentRecord(const Record* r) const {
+    if (!_layout || !r) return nullptr;
+    std::function<RecordPtr(const RecordPtr&)> walk = [&](const RecordPtr& n) -> RecordPtr {
+        for (const auto& c : n->child) {
+            if (c.get() == r) return n;
+            if (auto found = walk(c)) return found;
+        }
+        return nullptr;
+    };
+    return walk(_layout);
+}
+
+void ZimoTool::markDirty(const SceneObject* node) {
+    if (node && node->isRole()) {
+        auto& roles = SavedLayouts::instance().roles();
+        bool inTable = std::any_of(roles.begin(), roles.end(), [&](const RecordPtr& r) { return r == node->_myInfo; });
+        if (inTable) {
+            SavedLayouts::instance().markRolesDirty();
+            return;
+        }
+    }
+    if (!_layoutKey.empty()) SavedLayouts::instance().markDirty(_layoutKey);
+}
+
+void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, SceneObject* parent) {
+    if (!node._myInfo) node._myInfo = Record::make(node._typeName);
+    RecordPtr rec = node._myInfo;
+    SceneObjectPtr holder = parent ? std::static_pointer_cast<SceneObject>(parent->shared_from_this()) : node.holder();
+    if (parent) node.setHolder(holder);
+    engine::Vec2 p = pos.value_or(node.getPosition());
+    rec->params["position"] = Params::fromPoint(p);
+    rec->params["z"] = node.getLocalZOrder();
+
+    if (node.isRole()) {
+        // Characters live in the shared character table, tied to their holder by its
+        // table index.
+        auto& roles = SavedLayouts::instance().roles();
+        if (std::none_of(roles.begin(), roles.end(), [&](const RecordPtr& r) { return r == rec; })) {
+            if (RecordPtr old = findParentRecord(rec.get())) old->removeChild(rec.get());
+            roles.push_back(rec);
+        }
+        if (BaseMainLayer* layer = mainLayer()) rec->setSceneId(layer->_sceneId);
+        auto* seat = dynamic_cast<StaticNode*>(holder.get());
+        if (seat && seat->_tblIndex != 0) rec->setParentId(seat->_tblIndex);
+        else rec->clearParentId();
+        SavedLayouts::instance().markRolesDirty();
+        return;
+    }
+
+    RecordPtr target = holder && holder->_myInfo ? holder->_myInfo : _layout;
+    if (!target) return;
+    RecordPtr old = findParentRecord(rec.get());
+    if (old != target) {
+        if (old) old->removeChild(rec.get());
+        if (!target->hasChild(rec.get())) target->child.push_back(rec);
+    }
+    markDirty(&node);
+}
+
+void ZimoTool::removeData(SceneObject& node) {
+    RecordPtr rec = node._myInfo;
+    if (!rec) return;
+    auto& roles = SavedLayouts::instance().roles();
+    auto it = std::find(roles.begin(), roles.end(), rec);
+    if (it != roles.end()) {
+        roles.erase(it);
+        SavedLayouts::instance().markRolesDirty();
+    }
+    if (RecordPtr parent = findParentRecord(rec.get())) {
+        parent->removeChild(rec.get());
+        markDirty(nullptr);
+    }
+}
+
+void ZimoTool::saveNodeInfo(SceneObject& node, const std::string& key, const nlohmann::json& value) {
+    if (!node._myInfo) return;
+    if (value.is_null()) node._myInfo->params.erase(key);
+    else node._myInfo->params[key] = value;
+    markDirty(&node);
+}
+
+void ZimoTool::updateNodeData(SceneObject& node) { node.updateNodeData(); }
+
+// --- placing ---
+
+void ZimoTool::installPlacement(PlaceNodeFn placeNode, PlaceFloorFn placeNodeToFloor) {
+    _placeNode = std::move(placeNode);
+    _placeFloor = std::move(placeNodeToFloor);
+}
+
+DynamicNode* ZimoTool::placeNode(DynamicNode* node, engine::Node* parent, const PlaceParams& params) {
+    return _placeNode ? _placeNode(node, parent, params) : nullptr;
+}
+
+std::optional<double> ZimoTool::placeNodeToFloor(DynamicNode* node, const PlaceParams& params, bool force) {
+    return _placeFloor ? _placeFloor(node, params, force) : std::nullopt;
+}
+
+// --- the floor ---
+
+engine::Vec2 ZimoTool::getFloorPoint(const SceneObject& node, const StaticNode*, bool bottomPoint) const {
+    WorldRoot* root = rootNode();
+    if (!root) return node.getPosition();
+    engine::Rect box = node.getCascadeBoundingBox();
+    engine::Vec2 bottomWorld{box.midX(), box.minY()};
+    engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
+    engine::Vec2 anchorWorld = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
+    engine::Vec2 anchorOffset = root->convertToNodeSpace(anchorWorld) - bottom;
+
+    const BaseMainLayer* layer = mainLayer();
+    if (layer) {
+        const auto& poly = layer->getFloorEdgePos();
+        if (poly.size() >= 3) {
+            double minX = poly[0].x, maxX = poly[0].x;
+            for (const auto& p : poly) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+            }
+            bottom.x = std::clamp(bottom.x, minX + 1, maxX - 1);
+            // Where the vertical line at x crosses the polygon's edges.
+            std::vector<double> ys;
+            for (std::size_t i = 0; i < poly.size(); ++i) {
+                const auto& a = poly[i];
+                const auto& b = poly[(i + 1) % poly.size()];
+                if ((a.x <= bottom.x && b.x >= bottom.x) || (b.x <= bottom.x && a.x >= bottom.x)) {
+                    if (a.x == b.x) {
+                        ys.push_back(a.y);
+                        ys.push_back(b.y);
+                    } else {
+                        double t = (bottom.x - a.x) / (b.x - a.x);
+                        ys.push_back(a.y + t * (b.y - a.y));
+                    }
+                }
+            }
+            std::sort(ys.begin(), ys.end());
+            bool inside = false;
+            for (std::size_t i = 0; i + 1 < ys.size(); i += 2)
+                if (bottom.y >= ys[i] && bottom.y <= ys[i + 1]) inside = true;
+            if (!inside && !ys.empty()) {
+                // Onto the nearest edge at that x, one unit inside.
+                double best = ys[0];
+                std::size_t bestIndex = 0;
+                for (std::size_t i = 0; i < ys.size(); ++i)
+                    if (std::fabs(ys[i] - bottom.y) < std::fabs(best - bottom.y)) {
+                        best = ys[i];
+                        bestIndex = i;
+                    }
+                bool lowerEdge = bestIndex % 2 == 0;
+                bottom.y = best + (lowerEdge ? 1 : -1);
+            }
+        }
+    }
+    return bottomPoint ? bottom : bottom + anchorOffset;
+}
+
+std::optional<double> ZimoTool::getMaxPosY(const SceneObject& node) const {
+    const BaseMainLayer* layer = mainLayer();
+    return layer ? layer->getMaxPosY(node) : std::nullopt;
+}
+
+// --- queries ---
+
+std::vector<SceneObject*> ZimoTool::getNodesByRect(const engine::Rect& screenRect, const std::vector<std::string>& kinds) const {
+    std::vector<SceneObject*> out;
+    for (const auto& w : _built) {
+        auto o = w.lock();
+        if (!o || !o->isRunning() || !ofKind(*o, kinds)) continue;
+        if (o->getWorldBoundingBox().intersectsRect(screenRect)) out.push_back(o.get());
+    }
+    return out;
+}
+
+SceneObject* ZimoTool::getTouchNodeByPoint(const engine::Vec2& screenPoint, const std::vector<std::string>& kinds) const {
+    WorldRoot* root = rootNode();
+    if (!root) return nullptr;
+    std::vector<engine::Node*> order;
+    frontToBack(root, order);
+    for (engine::Node* n : order) {
+        auto* o = dynamic_cast<SceneObject*>(n);
+        if (o && ofKind(*o, kinds) && o->hitTest(screenPoint)) return o;
+    }
+    return nullptr;
+}
+
+int ZimoTool::getNodeChildNum(const engine::Node& node) const {
+    int n = 0;
+    for (const auto& c : node.getChildren())
+        if (auto* o = dynamic_cast<SceneObject*>(c.get()); o && (o->isItem() || o->isRole())) ++n;
+    return n;
+}
+
+int ZimoTool::fingerNum() const { return engine::Director::instance().touchDispatcher().fingerCount(); }
+
+// --- carrying and dropping ---
+
+void ZimoTool::pickNode(DynamicNode& node) {
+    if (WorldRoot* root = rootNode()) root->carry(node, -1, node.convertToWorldSpaceAR({0, 0}));
+}
+
+std::vector<StaticNode*> ZimoTool::dropCandidates(const DynamicNode& node) const {
+    engine::Rect box = node.getWorldBoundingBox();
+    std::vector<StaticNode*> out;
+    for (const auto& w : _built) {
+        auto o = w.lock();
+        if (!o || !o->isStatic() || !o->isRunning() || o->_ignoreDetect) continue;
+        if (o.get() == &node || node.isAncestorOf(o.get())) continue;
+        auto* piece = static_cast<StaticNode*>(o.get());
+        if (piece->getInteractiveBox().intersectsRect(box)) out.push_back(piece);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const StaticNode* a, const StaticNode* b) { return a->getNodePriority() > b->getNodePriority(); });
+    return out;
+}
+
+void ZimoTool::dropNode(DynamicNode& node) {
+    auto self = std::static_pointer_cast<DynamicNode>(node.shared_from_this());
+    std::vector<StaticNode*> raw = dropCandidates(node);
+    std::vector<std::weak_ptr<engine::Node>> candidates;
+    for (StaticNode* p : raw) candidates.push_back(p->weak_from_this());
+    for (auto& w : candidates) {
+        auto piece = std::dynamic_pointer_cast<StaticNode>(w.lock());
+        if (!piece || !piece->isRunning()) continue;
+        bool taken = false;
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, piece.get(),
+                                                [&] { taken = piece->staticJudgeNode(node); });
+        if (taken) return;
+        if (!node.getParent()) return;  // the piece took it away after all
+    }
+    PlaceParams params;
+    params.pos = getFloorPoint(node);
+    placeNodeToFloor(&node, params);
+}
+
+}  // namespace common

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/objects/PlaceParams.h"
+#include "common/records/Record.h"
+#include "engine/Node.h"
+
+namespace common {
+
+class BaseMainLayer;
+class DynamicNode;
+class SceneObject;
+class StaticNode;
+class WorldRoot;
+using SceneObjectPtr = std::shared_ptr<SceneObject>;
+
+// The scene tool: builds scene objects from records, saves them, places them, and
+// answers questions about the running location. One instance; the running main layer
+// and its world root are set when a location is built.
+class ZimoTool {
+public:
+    static ZimoTool& instance();
+    // Forgets the running location (tests).
+    void reset();
+
+    // --- the running location ---
+    void init(const std::shared_ptr<WorldRoot>& root);
+    WorldRoot* rootNode() const;
+    std::shared_ptr<WorldRoot> rootNodePtr() const { return _root.lock(); }
+    BaseMainLayer* mainLayer() const;
+    void setMainLayer(const std::shared_ptr<BaseMainLayer>& layer);
+    // The layout in use: its key and root record (the world root's record).
+    void setLayout(const std::string& key, const RecordPtr& root);
+    const std::string& layoutKey() const { return _layoutKey; }
+    RecordPtr layoutRoot() const { return _layout; }
+    // Where types are looked up: the running scene's folder and package.
+    void setTypeScope(const std::string& sceneFolder, const std::string& package);
+    const std::string& sceneFolder() const { return _sceneFolder; }
+    const std::string& package() const { return _package; }
+
+    // --- building ---
+    // Builds the record and its children under parent (the world root when null) and
+    // returns the object; nothing is saved. initData of the new objects runs at once
+    // unless the caller collects them (the main layer's build runs them all at the end).
+    // An unknown type builds nothing, logs once, and its record stays untouched.
+    SceneObjectPtr loadUI(const RecordPtr& record, engine::Node* parent,
+                          std::vector<SceneObjectPtr>* built = nullptr);
+    std::vector<SceneObjectPtr> loadUIByConfig(const std::vector<RecordPtr>& records, engine::Node* parent);
+    // Objects built so far in this location, in build order (for tests and scripts).
+    std::vector<SceneObjectPtr> builtObjects() const;
+
+    // --- saving ---
+    // Files the object's record under its holder's record (default: the scene object
+    // that holds it now) at pos (default: where it stands), moving it out of any other
+    // record; a character's record goes to the character table with the holder's table
+    // index as parentId.
+    void saveData(SceneObject& node, std::optional<engine::Vec2> pos = std::nullopt, SceneObject* parent = nullptr);
+    // Deletes the record from the saved layout; the node stays for the caller to remove.
+    void removeData(SceneObject& node);
+    // Writes one params key (null removes it) and stores.
+    void saveNodeInfo(SceneObject& node, const std::string& key, const nlohmann::json& value);
+    void updateNodeData(SceneObject& node);
+    // Asks for the layout (or the character table) holding node's record to be stored.
+    void markDirty(const SceneObject* node);
+    // The record that holds r in its child list, or nullptr.
+    RecordPtr findParentRecord(const Record* r) const;
+
+    // --- placing ---
+    using PlaceNodeFn = std::function<DynamicNode*(DynamicNode*, engine::Node*, const PlaceParams&)>;
+    using PlaceFloorFn = std::function<std::optional<double>(DynamicNode*, const PlaceParams&, bool)>;
+    DynamicNode* placeNode(DynamicNode* node, engine::Node* parent, const PlaceParams& params);
+    std::optional<double> placeNodeToFloor(DynamicNode* node, const PlaceParams& params, bool force = false);
+    // Replaces the two placement operations for the rest of the run.
+    void installPlacement(PlaceNodeFn placeNode, PlaceFloorFn placeNodeToFloor);
+
+    // --- the floor ---
+    // The landing point below node, in world-root units: its bottom centre, x kept in the
+    // floor polygon's x range, moved onto the polygon when outside; the anchor position
+    // for that bottom (bottomPoint: the bottom point itself).
+    engine::Vec2 getFloorPoint(const SceneObject& node, const StaticNode* piece = nullptr, bool bottomPoint = false) const;
+    // The highest y at which node may land, or nothing.
+    std::optional<double> getMaxPosY(const SceneObject& node) const;
+
+    // --- queries ---
+    // Objects of the families ("StaticNode", "DynamicNode", "RoleNode"; empty = all)
+    // whose screen boxes meet a screen rect.
+    std::vector<SceneObject*> getNodesByRect(const engine::Rect& screenRect, const std::vector<std::string>& kinds = {}) const;
+    // The front-most object of the families under a screen point.
+    SceneObject* getTouchNodeByPoint(const engine::Vec2& screenPoint, const std::vector<std::string>& kinds = {}) const;
+    // Items and characters among node's children.
+    int getNodeChildNum(const engine::Node& node) const;
+    // Fingers down now.
+    int fingerNum() const;
+
+    // --- carrying and dropping ---
+    // Lifts a node from code as if a finger took it.
+    void pickNode(DynamicNode& node);
+    // Offers a let-go node to the pieces it meets, by priority, then the floor.
+    void dropNode(DynamicNode& node);
+    // The pieces a node would be offered to, in order.
+    std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;
+
+private:
+    ZimoTool();
+    SceneObjectPtr build(const RecordPtr& record, engine::Node* parent, const SceneObjectPtr& holder,
+                         std::vector<SceneObjectPtr>& built);
+
+    std::weak_ptr<WorldRoot> _root;
+    std::weak_ptr<BaseMainLayer> _mainLayer;
+    std::string _layoutKey;
+    RecordPtr _layout;
+    std::string _sceneFolder;
+    std::string _package;
+    std::vector<std::weak_ptr<SceneObject>> _built;
+    PlaceNodeFn _placeNode;
+    PlaceFloorFn _placeFloor;
+};
+
+}  // namespace common

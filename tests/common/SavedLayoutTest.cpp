@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "TestLocation.h"
+#include "common/objects/RoleNode.h"
+
+namespace {
+
+nlohmann::json rec(const std::string& node, nlohmann::json params, nlohmann::json child = nullptr) {
+    nlohmann::json r = {{"node", node}, {"params", params}};
+    if (!child.is_null()) r["child"] = child;
+    return r;
+}
+
+// Strips what a visit may add (z, size) so a rebuilt layout can be compared by type,
+// params given and children.
+nlohmann::json shape(const nlohmann::json& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& r : list) {
+        nlohmann::json s = {{"node", r["node"]}, {"position", r["params"].value("position", nlohmann::json())},
+                            {"tag", r["params"].value("tag", 1)}};
+        if (r.contains("child")) s["child"] = shape(r["child"]);
+        out.push_back(s);
+    }
+    return out;
+}
+
+class SavedLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { testloc::journal().clear(); }
+    void enterWith(nlohmann::json table) {
+        testloc::TestMain::table() = std::move(table);
+        h.enter("testroom");
+    }
+    void reenter() {
+        h.leave();
+        common::SavedLayouts::instance().clearMemory();  // read back from the store
+        h.enter("testroom");
+    }
+    test::Harness h{testloc::opener()};
+};
+
+TEST_F(SavedLayoutTest, ARebuiltLayoutGivesTheSameObjectsWithTheSameParams) {
+    enterWith({rec("S_shelf", {{"position", {500, 100}}, {"tag", 2}, {"custom", "kept"}},
+                   {rec("D_ball", {{"position", {10, 20}}, {"tag", 3}})}),
+               rec("D_ball", {{"position", {1500, 60}}})});
+    auto before = h.layout();
+    reenter();
+    auto after = h.layout();
+    EXPECT_EQ(shape(before), shape(after));
+    EXPECT_EQ(after[0]["params"]["custom"], "kept");
+    ASSERT_NE(h.object("D_ball", 1), nullptr);
+    EXPECT_EQ(h.object("D_ball", 1)->getParent(), h.object("S_shelf"));
+}
+
+TEST_F(SavedLayoutTest, ARecordIsRemovedByIdentityNeverByEqualContent) {
+    enterWith({rec("D_ball", {{"position", {700, 60}}}), rec("D_ball", {{"position", {700, 60}}})});
+    auto* second = h.object("D_ball", 2);
+    common::RecordPtr secondRecord = second->_myInfo;
+    common::ZimoTool::instance().removeData(*h.object("D_ball", 1));
+    auto root = common::ZimoTool::instance().layoutRoot();
+    ASSERT_EQ(root->child.size(), 1u);
+    EXPECT_EQ(root->child[0], secondRecord);
+}
+
+TEST_F(SavedLayoutTest, AnUnknownTypeSurvivesASaveAndAReload) {
+    enterWith({rec("S_nothing_like_it", {{"position", {1, 2}}, {"odd", {1, 2, 3}}}, {rec("D_ball", {{"position", {0, 0}}})}),
+               rec("D_ball", {{"position", {900, 60}}})});
+    EXPECT_EQ(h.object("S_nothing_like_it"), nullptr);
+    h.object("D_ball")->updateNodeData();
+    reenter();
+    auto saved = h.layout();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0]["node"], "S_nothing_like_it");
+    EXPECT_EQ(saved[0]["params"]["odd"], nlohmann::json({1, 2, 3}));
+    EXPECT_EQ(saved[0]["child"].size(), 1u);
+}
+
+TEST_F(SavedLayoutTest, ManyUpdatesInOneFrameGiveOneStoreWrite) {
+    enterWith({rec("D_ball", {{"position", {900, 60}}}), rec("D_ball", {{"position", {950, 60}}})});
+    h.frames(2);
+    auto& saved = common::SavedLayouts::instance();
+    std::size_t before = saved.writeCount();
+    for (int i = 0; i < 60; ++i) {
+        h.object("D_ball", 1 + i % 2)->setPositionX(900 + i);
+        h.object("D_ball", 1 + i % 2)->updateNodeData();
+    }
+    EXPECT_EQ(saved.writeCount(), before);
+    h.frames(1);
+    EXPECT_EQ(saved.writeCount(), before + 1);
+    h.frames(3);
+    EXPECT_EQ(saved.writeCount(), before + 1);
+}
+
+TEST_F(SavedLayoutTest, InitDataSeesRegistrationsMadeByLaterRecords) {
+    enterWith({rec("S_register", {{"position", {100, 100}}, {"name", "a"}, {"partner", "b"}}),
+               rec("S_register", {{"position", {300, 100}}, {"name", "b"}, {"partner", "a"}})});
+    EXPECT_EQ(h.as<testloc::T_register>("S_register", 1)->sawPartner, "b");
+    EXPECT_EQ(h.as<testloc::T_register>("S_register", 2)->sawPartner, "a");
+}
+
+TEST_F(SavedLayoutTest, ACharacterIsShownOnlyInTheLocationItsRecordNames) {
+    auto here = common::Record::make("R_kid", {{"position", {800, 40}}, {"name", "21"}});
+    here->setSceneId(77);
+    auto elsewhere = common::Record::make("R_kid", {{"position", {800, 40}}, {"name", "22"}});
+    elsewhere->setSceneId(9);
+    common::SavedLayouts::instance().setRoles({here, elsewhere});
+    enterWith(nlohmann::json::array());
+    ASSERT_NE(h.object("R_kid", 1), nullptr);
+    EXPECT_EQ(h.as<common::RoleNode>("R_kid", 1)->_name, "21");
+    EXPECT_EQ(h.object("R_kid", 2), nullptr);
+}
+
+}  // namespace
