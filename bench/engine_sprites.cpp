@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,46 +27,56 @@ std::vector<std::string> missingNames() {
     return names;
 }
 
-// 1,000 sprites of 1,000 different missing pictures (placeholders, cached after the
-// first round) added to a parent, then the parent and all of them destroyed.
-void BM_BuildAndDestroyPlaceholderSprites(benchmark::State& state) {
-    quietLog();
-    const std::vector<std::string> names = missingNames();
-    for (auto _ : state) {
-        auto parent = engine::Node::create();
-        for (const std::string& name : names) {
-            auto s = engine::Sprite::create(name);
-            s->setPosition(10, 10);
-            parent->addChild(s);
-        }
-        benchmark::DoNotOptimize(parent->getChildrenCount());
-        parent->removeAllChildren();
-    }
-    state.SetItemsProcessed(state.iterations() * kSprites);
-    engine::TextureCache::instance().removeAll();
-}
-BENCHMARK(BM_BuildAndDestroyPlaceholderSprites)->Unit(benchmark::kMicrosecond);
-
-// 1,000 sprites sharing one real 128 x 128 texture.
-void BM_BuildAndDestroySharedTextureSprites(benchmark::State& state) {
-    quietLog();
+// A real 128 x 128 texture in the cache under "bench/real.png".
+void addSharedTexture() {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
     engine::TextureCache::instance().addImageFromSurface("bench/real.png", surface);
     cairo_surface_destroy(surface);
+}
+
+// Each round adds 1,000 sprites of the given pictures to a parent, then destroys them.
+void buildAndDestroy(benchmark::State& state, const std::vector<std::string>& pictures) {
     for (auto _ : state) {
         auto parent = engine::Node::create();
-        for (int i = 0; i < kSprites; ++i) {
-            auto s = engine::Sprite::create("bench/real.png");
+        for (const std::string& picture : pictures) {
+            auto s = engine::Sprite::create(picture);
             s->setPosition(10, 10);
             parent->addChild(s);
         }
         benchmark::DoNotOptimize(parent->getChildrenCount());
         parent->removeAllChildren();
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pictures.size()));
     engine::TextureCache::instance().removeAll();
 }
+
+// 1,000 different missing pictures: placeholders, cached after the first round.
+void BM_BuildAndDestroyPlaceholderSprites(benchmark::State& state) {
+    quietLog();
+    buildAndDestroy(state, missingNames());
+}
+BENCHMARK(BM_BuildAndDestroyPlaceholderSprites)->Unit(benchmark::kMicrosecond);
+
+// 1,000 sprites sharing one real texture.
+void BM_BuildAndDestroySharedTextureSprites(benchmark::State& state) {
+    quietLog();
+    addSharedTexture();
+    buildAndDestroy(state, std::vector<std::string>(kSprites, "bench/real.png"));
+}
 BENCHMARK(BM_BuildAndDestroySharedTextureSprites)->Unit(benchmark::kMicrosecond);
+
+// Each round draws one 1280 x 720 frame of the tree; then the tree and the cached
+// pictures go.
+void drawFrames(benchmark::State& state, engine::Node& root) {
+    engine::CairoRenderer renderer;
+    for (auto _ : state) {
+        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
+        root.visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
+        renderer.endFrame();
+    }
+    root.removeAllChildren();
+    engine::TextureCache::instance().removeAll();
+}
 
 // One 1280 x 720 frame of 1,000 sprites: half placeholders, half one real texture, a
 // quarter of all tinted; turned and half size when the argument is 1, upright and
@@ -73,9 +84,7 @@ BENCHMARK(BM_BuildAndDestroySharedTextureSprites)->Unit(benchmark::kMicrosecond)
 void BM_DrawFrameOf1000Sprites(benchmark::State& state) {
     const bool turned = state.range(0) != 0;
     quietLog();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
-    engine::TextureCache::instance().addImageFromSurface("bench/real.png", surface);
-    cairo_surface_destroy(surface);
+    addSharedTexture();
     const std::vector<std::string> names = missingNames();
     auto root = engine::Node::create();
     for (int i = 0; i < kSprites; ++i) {
@@ -88,14 +97,7 @@ void BM_DrawFrameOf1000Sprites(benchmark::State& state) {
         if (i % 4 == 0) s->setColor({255, 200, 128});
         root->addChild(s);
     }
-    engine::CairoRenderer renderer;
-    for (auto _ : state) {
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        root->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
-    }
-    root->removeAllChildren();
-    engine::TextureCache::instance().removeAll();
+    drawFrames(state, *root);
 }
 BENCHMARK(BM_DrawFrameOf1000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -114,14 +116,7 @@ void BM_DrawFrameOf10Clips(benchmark::State& state) {
         }
         root->addChild(clip);
     }
-    engine::CairoRenderer renderer;
-    for (auto _ : state) {
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        root->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
-    }
-    root->removeAllChildren();
-    engine::TextureCache::instance().removeAll();
+    drawFrames(state, *root);
 }
 BENCHMARK(BM_DrawFrameOf10Clips)->Unit(benchmark::kMillisecond);
 

@@ -12,17 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kBlack{0, 0, 0, 255};
-constexpr Color4 kWhite{255, 255, 255, 255};
-
 using ClippingNodeTest = RenderTest;
-
-// Draws `scene` into a w x h frame over black.
-void drawScene(CairoRenderer& r, Node& scene, double w, double h) {
-    r.beginFrame({w, h}, kBlack);
-    scene.visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
-}
 
 // The stencil is a 40 x 10 picture of four 10-pixel columns with alpha 0, 64, 128
 // and 255, at x 20..60, y 10..20; the content is white over the whole 80 x 30 frame.
@@ -57,7 +47,7 @@ TEST_F(ClippingNodeTest, AlphaThresholdAndInversionDecideWhichStencilPixelsShow)
         clip->addChild(LayerColor::create(kWhite, {80, 30}));
         scene->addChild(clip);
         CairoRenderer r;
-        drawScene(r, *scene, 80, 30);
+        drawFrame(r, *scene, 80, 30);
         for (int col = 0; col < 4; ++col)
             EXPECT_PIXEL(r.surface(), 25 + 10 * col, 15, c.columns[col] ? kWhite : kBlack, 0);
         EXPECT_PIXEL(r.surface(), 10, 15, c.outside ? kWhite : kBlack, 0);
@@ -81,7 +71,7 @@ TEST_F(ClippingNodeTest, CompositeStencilWithItsOwnTransform) {
     clip->addChild(LayerColor::create(kWhite, {40, 20}));
     scene->addChild(clip);
     CairoRenderer r;
-    drawScene(r, *scene, 40, 20);
+    drawFrame(r, *scene, 40, 20);
     EXPECT_PIXEL(r.surface(), 7, 7, kWhite, 0);
     EXPECT_PIXEL(r.surface(), 13, 13, kWhite, 0);
     EXPECT_PIXEL(r.surface(), 27, 7, kWhite, 0);
@@ -92,7 +82,7 @@ TEST_F(ClippingNodeTest, CompositeStencilWithItsOwnTransform) {
 
     // Without a stencil nothing is clipped.
     clip->setStencil(nullptr);
-    drawScene(r, *scene, 40, 20);
+    drawFrame(r, *scene, 40, 20);
     EXPECT_PIXEL(r.surface(), 20, 10, kWhite, 0);
 }
 
@@ -110,7 +100,7 @@ TEST_F(ClippingNodeTest, NestedClipsShowOnlyWhereAllWindowsOverlap) {
     scene->addChild(outer);
     scene->addChild(after);
     CairoRenderer r;
-    drawScene(r, *scene, 40, 20);
+    drawFrame(r, *scene, 40, 20);
     EXPECT_PIXEL(r.surface(), 15, 10, kWhite, 0);
     EXPECT_PIXEL(r.surface(), 5, 10, kBlack, 0);   // outside the middle window
     EXPECT_PIXEL(r.surface(), 25, 10, kBlack, 0);  // outside the outer window

@@ -6,18 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kBlack{0, 0, 0, 255};
-constexpr Color4 kWhite{255, 255, 255, 255};
-constexpr Color4 kRed{255, 0, 0, 255};
-constexpr Color4 kBlue{0, 0, 255, 255};
-
 using DrawNodeTest = RenderTest;
-
-void drawOverBlack(CairoRenderer& r, Node& node, double w, double h) {
-    r.beginFrame({w, h}, kBlack);
-    node.visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
-}
 
 TEST(DrawNodeCurves, CurvePointsRunFromStartToEndInTheAskedPieces) {
     const Vec2 a{0, 0}, c{10, 20}, b{20, 0};
@@ -52,7 +41,7 @@ TEST_F(DrawNodeTest, ShapesDrawInNodeSpaceAndClearForgetsThem) {
     EXPECT_EQ(node->shapeCount(), 7u);  // the filled polygon is a fill and an outline
 
     CairoRenderer r;
-    drawOverBlack(r, *node, 90, 50);
+    drawFrame(r, *node, 90, 50);
     struct Probe {
         double x, y;
         Color4 color;
@@ -70,7 +59,7 @@ TEST_F(DrawNodeTest, ShapesDrawInNodeSpaceAndClearForgetsThem) {
     node->clear();
     EXPECT_EQ(node->shapeCount(), 0u);
     node->drawLine({0, 45}, {5, 45}, kRed);
-    drawOverBlack(r, *node, 90, 50);
+    drawFrame(r, *node, 90, 50);
     EXPECT_PIXEL(r.surface(), 25, 5, kBlack, 0);
     EXPECT_PIXEL(r.surface(), 60, 10, kBlack, 0);
 }

@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kBlack{0, 0, 0, 255};
-constexpr Color4 kRed{255, 0, 0, 255};
-constexpr Color4 kGreen{0, 255, 0, 255};
-constexpr Color4 kClear{0, 0, 0, 0};
-
 using SpriteTest = RenderTest;
 
 TEST_F(SpriteTest, MissingPictureIsAPlaceholderOfFixedSizeThatIsOpaqueInsideItsBox) {
@@ -47,9 +42,7 @@ TEST_F(SpriteTest, PlaceholderDrawsAsABoxInItsColourWithItsNameWritten) {
     auto sprite = Sprite::create("pic/none.png");
     sprite->setAnchorPoint({0, 0});
     CairoRenderer r;
-    r.beginFrame({100, 100}, kBlack);
-    sprite->visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
+    drawFrame(r, *sprite, 100, 100);
     const Color3 c = Texture::placeholderColorFor("pic/none.png");
     const Color4 box{c.r, c.g, c.b, 255};
     EXPECT_PIXEL(r.surface(), 50, 94, box, 0);
@@ -100,9 +93,7 @@ TEST_F(SpriteTest, FlippedSpriteDrawsMirrored) {
     CairoRenderer r;
     for (bool flip : {false, true}) {
         sprite->setFlippedX(flip);
-        r.beginFrame({20, 10}, kBlack);
-        sprite->visit(r, AffineTransform::identity(), VisitState{});
-        r.endFrame();
+        drawFrame(r, *sprite, 20, 10);
         EXPECT_PIXEL(r.surface(), 2, 5, flip ? kGreen : kRed, 0);
         EXPECT_PIXEL(r.surface(), 18, 5, flip ? kRed : kGreen, 0);
     }
@@ -170,9 +161,7 @@ TEST_F(SpriteTest, TrimmedFrameDrawsItsRegionInsideTheOriginalBox) {
     sprite->setAnchorPoint({0, 0});
     EXPECT_EQ(sprite->getContentSize(), Size(30, 10));
     CairoRenderer r;
-    r.beginFrame({30, 10}, kBlack);
-    sprite->visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
+    drawFrame(r, *sprite, 30, 10);
     EXPECT_PIXEL(r.surface(), 12, 5, kBlack, 0);
     EXPECT_PIXEL(r.surface(), 16, 5, kGreen, 0);
     EXPECT_PIXEL(r.surface(), 24, 5, kGreen, 0);
@@ -188,9 +177,7 @@ TEST_F(SpriteTest, TiledPictureRepeatsFromTheTopLeftCorner) {
     tiles->setAnchorPoint({0, 0});
     EXPECT_EQ(tiles->getContentSize(), Size(25, 15));
     CairoRenderer r;
-    r.beginFrame({30, 20}, kBlack);
-    tiles->visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
+    drawFrame(r, *tiles, 30, 20);
     // Tile corners at x 0, 10, 20 and, counting down from the top edge y 15, at y 15, 5.
     for (double x : {0.5, 10.5, 20.5})
         for (double y : {14.5, 4.5}) EXPECT_PIXEL(r.surface(), x, y, kGreen, 0);

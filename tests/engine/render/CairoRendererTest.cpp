@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kBlack{0, 0, 0, 255};
-constexpr Color4 kRed{255, 0, 0, 255};
-constexpr Color4 kGreen{0, 255, 0, 255};
-constexpr Color4 kBlue{0, 0, 255, 255};
-constexpr Color4 kWhite{255, 255, 255, 255};
 constexpr Color4 kYellow{255, 255, 0, 255};
 
 class CairoRendererTest : public RenderTest {
@@ -133,9 +128,7 @@ TEST_F(CairoRendererTest, SameTreeGivesTheSamePixelsInEveryRenderer) {
 
     CairoRenderer a, b;
     for (CairoRenderer* r : {&a, &b}) {
-        r->beginFrame({80, 60}, kBlack);
-        scene->visit(*r, AffineTransform::identity(), VisitState{});
-        r->endFrame();
+        drawFrame(*r, *scene, 80, 60);
     }
     const int bytes = cairo_image_surface_get_stride(a.surface()) * 60;
     EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface()), cairo_image_surface_get_data(b.surface()), bytes),

@@ -11,7 +11,9 @@
 #include <ostream>
 
 #include "engine/Director.h"
+#include "engine/Node.h"
 #include "engine/math/Color.h"
+#include "engine/render/CairoRenderer.h"
 #include "engine/resources/ResourceTest.h"
 
 namespace engine {
@@ -27,6 +29,13 @@ inline std::ostream& operator<<(std::ostream& os, const Color4& c) {
 // coordinates (origin lower left, y up).
 class RenderTest : public ResourceTest {
 protected:
+    static constexpr engine::Color4 kBlack{0, 0, 0, 255};
+    static constexpr engine::Color4 kWhite{255, 255, 255, 255};
+    static constexpr engine::Color4 kRed{255, 0, 0, 255};
+    static constexpr engine::Color4 kGreen{0, 255, 0, 255};
+    static constexpr engine::Color4 kBlue{0, 0, 255, 255};
+    static constexpr engine::Color4 kClear{0, 0, 0, 0};
+
     void SetUp() override {
         ResourceTest::SetUp();
         engine::Director::reset();
@@ -61,6 +70,15 @@ protected:
     // A picture of one straight colour.
     void writeSolid(const std::string& relative, int width, int height, engine::Color4 c) {
         writePicture(relative, width, height, [c](int, int) { return c; });
+    }
+
+    // One frame of w x h over `background` holding the node and its subtree, drawn from
+    // the node's own parent space.
+    static void drawFrame(engine::CairoRenderer& r, engine::Node& node, double w, double h,
+                          const engine::Color4& background = kBlack) {
+        r.beginFrame({w, h}, background);
+        node.visit(r, engine::AffineTransform::identity(), engine::VisitState{});
+        r.endFrame();
     }
 
     // The straight colour of the pixel holding engine point (x, y) of an ARGB32 surface.

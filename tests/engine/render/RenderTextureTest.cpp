@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kRed{255, 0, 0, 255};
-constexpr Color4 kWhite{255, 255, 255, 255};
-constexpr Color4 kBlue{0, 0, 255, 255};
-constexpr Color4 kClear{0, 0, 0, 0};
-
 class RenderTextureTest : public RenderTest {
 protected:
     // A parent far from the screen's origin, scaled: neither may show in a snapshot.
@@ -125,9 +120,7 @@ TEST_F(RenderTextureTest, TextureShowsWhatWasDrawnIntoItLater) {
     rt->drawNodes({red.get()}, {0, 0});
     EXPECT_TRUE(sprite->isOpaqueAt({10, 10}));
     CairoRenderer r;
-    r.beginFrame({40, 20}, Color4{0, 0, 0, 255});
-    sprite->visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
+    drawFrame(r, *sprite, 40, 20);
     EXPECT_PIXEL(r.surface(), 10, 10, kRed, 0);
 
     rt->clear(kClear);

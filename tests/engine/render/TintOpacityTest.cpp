@@ -6,15 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr Color4 kBlack{0, 0, 0, 255};
-
 using TintOpacityTest = RenderTest;
-
-void drawOverBlack(CairoRenderer& r, Node& node, double w, double h) {
-    r.beginFrame({w, h}, kBlack);
-    node.visit(r, AffineTransform::identity(), VisitState{});
-    r.endFrame();
-}
 
 // Tint multiplies the colour channels (white leaves them exactly), opacity scales the
 // alpha; both work on premultiplied pixels, so half-transparent pixels stay right.
@@ -45,7 +37,7 @@ TEST_F(TintOpacityTest, SpriteTintAndOpacityOverBlack) {
         sprite->setColor(c.tint);
         sprite->setOpacity(c.opacity);
         CairoRenderer r;
-        drawOverBlack(r, *sprite, 8, 8);
+        drawFrame(r, *sprite, 8, 8);
         EXPECT_PIXEL(r.surface(), 4, 4, c.expected, c.tolerance);
     }
 }
@@ -55,14 +47,14 @@ TEST_F(TintOpacityTest, ColourRectangleTakesItsOpacityAndACascadedTint) {
     auto layer = LayerColor::create({255, 0, 0, 128}, {10, 10});
     parent->addChild(layer);
     CairoRenderer r;
-    drawOverBlack(r, *parent, 10, 10);
+    drawFrame(r, *parent, 10, 10);
     EXPECT_PIXEL(r.surface(), 5, 5, (Color4{128, 0, 0, 255}), 1);
 
     parent->setColor({128, 128, 128});
     parent->setCascadeColorEnabled(true);
     parent->setOpacity(128);
     parent->setCascadeOpacityEnabled(true);
-    drawOverBlack(r, *parent, 10, 10);
+    drawFrame(r, *parent, 10, 10);
     EXPECT_PIXEL(r.surface(), 5, 5, (Color4{32, 0, 0, 255}), 1);
 }
 
@@ -71,7 +63,7 @@ TEST_F(TintOpacityTest, TintedPlaceholderKeepsItsBoxShapeAndMultipliesItsColour)
     sprite->setAnchorPoint({0, 0});
     sprite->setColor({255, 0, 0});
     CairoRenderer r;
-    drawOverBlack(r, *sprite, 100, 100);
+    drawFrame(r, *sprite, 100, 100);
     const Color3 c = Texture::placeholderColorFor("pic/none.png");
     EXPECT_PIXEL(r.surface(), 50, 94, (Color4{c.r, 0, 0, 255}), 0);
 }
