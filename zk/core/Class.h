@@ -128,7 +128,11 @@ public:
     void cleanup() override {
         if (this->isCleanedUp()) return;
         Base::cleanup();  // the children first, then this node's actions and schedules stop
-        runHook([this] { onDestructor(); });
+        // The engine cleans a node up again after it was re-added; the teardown runs once.
+        if (!_destructorDone) {
+            _destructorDone = true;
+            runHook([this] { onDestructor(); });
+        }
         // Anything the teardown itself started on this node goes too.
         if (engine::Director::exists()) {
             this->stopAllActions();
@@ -144,6 +148,7 @@ private:
     TouchBeganFn _fnBegan;
     bool _enterHookDone = false;
     bool _exitHookDone = false;
+    bool _destructorDone = false;
 };
 
 // Makes an object of a framework class: ctor(params), then onRender.

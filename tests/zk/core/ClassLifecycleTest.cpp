@@ -130,6 +130,10 @@ TEST_F(ClassLifecycleTest, RemovalAndReleaseEachEndANodeOnce) {
     // Removed with cleanup: exit, then the teardown, children first.
     removed->removeFromParent();
     EXPECT_EQ(take(), (std::vector<std::string>{"exit:R", "exit:R1", "dtor:R1", "dtor:R"}));
+    // Added again and removed again: the teardown does not run a second time.
+    scene->addChild(removed);
+    removed->removeFromParent();
+    EXPECT_EQ(take(), (std::vector<std::string>{"enter:R", "enter:R1", "exit:R", "exit:R1"}));
     removed.reset();
     EXPECT_TRUE(take().empty());
 
