@@ -16,6 +16,7 @@ namespace engine {
 // order), then the interval and one-shot timers in registration order. A callback
 // registered during a frame first runs in the next frame. Timers belong to their node
 // (held weakly) and are dropped with it; a paused node's timers keep their progress.
+// As with actions, a node still in its constructor cannot schedule (logged, ignored).
 // A callback with no node (target nullptr) is a global one, named by its key alone.
 // A one-shot (repeat 0) is reported to the error handler as a delayed call, a
 // repeating one as a schedule.

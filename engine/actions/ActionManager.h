@@ -12,7 +12,10 @@ namespace engine {
 // Runs every action of every node, once a frame, in the order they were started.
 //
 // Targets are held weakly: an action never keeps its node alive, and once the node is
-// gone its actions are dropped unstepped. An action started during a frame takes its
+// gone its actions are dropped unstepped (and no query counts them, even when a new
+// node takes the old one's address). A node no shared pointer holds yet (one still in
+// its constructor) cannot run actions: the call is logged and ignored.
+// An action whose step throws is reported to the error handler and dropped. An action started during a frame takes its
 // first step in the next frame, so an action started at time t ends at t + duration.
 // update(dt, frame) steps the actions started before frame `frame`.
 class ActionManager {

@@ -217,6 +217,25 @@ TEST_F(SchedulerTest, SchedulesDieWithTheirNode) {
     EXPECT_EQ(director().actionManager().numberOfRunningActions(), 0u);
 }
 
+// A node that starts work in its constructor, before any shared pointer holds it.
+class EagerNode : public Node {
+public:
+    explicit EagerNode(int& runs) {
+        schedule([&runs](double) { ++runs; }, "early", 0);
+        runAction(TickAction::create(-1, [&runs] { ++runs; }));
+    }
+};
+
+TEST_F(SchedulerTest, WorkStartedInAConstructorIsRefusedAloud) {
+    int runs = 0;
+    auto eager = std::make_shared<EagerNode>(runs);
+    scene->addChild(eager);
+    step(3);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_FALSE(eager->isScheduled("early"));
+}
+
 TEST_F(SchedulerTest, GlobalCallbacksAreNamedByKey) {
     int a = 0, b = 0;
     Scheduler& s = director().scheduler();
