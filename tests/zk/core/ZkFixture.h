@@ -13,13 +13,14 @@
 
 namespace zk::test {
 
-// Fixture for the utility framework's tests: a fresh director (nothing running), a fixed
-// random seed, errors handed to the error handler collected in `errors` and warnings
+// Fixture for the utility framework's tests: a fresh director (nothing running) on the
+// default 1280 x 720 screen, a fixed random seed, errors handed to the error handler collected in `errors` and warnings
 // written to the log in `warnings`. The clock moves only through step().
 class ZkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::reset();
+        engine::Director::instance().setWinSize({1280, 720});
         engine::Random::instance().seed(12345);
         _previousHandler = engine::ErrorHandler::install([this](const engine::ErrorInfo& info) { errors.push_back(info); });
         _previousSink = engine::Log::setSink([this](engine::LogLevel level, std::string_view text) {
