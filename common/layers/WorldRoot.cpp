@@ -44,14 +44,17 @@ WorldRoot::WorldRoot() {
 }
 
 void WorldRoot::setScrollRange(double lo, double hi, double loY, double hiY) {
-    // A strip narrower than the screen would give an inverted range: keep it closed.
+    minX = lo;
     maxX = hi;
-    minX = std::min(lo, hi);
+    minY = loY;
     maxY = hiY;
-    minY = std::min(loY, hiY);
 }
 
-void WorldRoot::scrollTo(double x, double y) { setPosition(std::clamp(x, minX, maxX), std::clamp(y, minY, maxY)); }
+// A strip narrower than the screen gives minX above maxX: the range is then closed at
+// maxX, never inverted.
+void WorldRoot::scrollTo(double x, double y) {
+    setPosition(std::clamp(x, std::min(minX, maxX), maxX), std::clamp(y, std::min(minY, maxY), maxY));
+}
 
 void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, getPositionY() + dy); }
 
