@@ -26,13 +26,6 @@ void Sequence::startWithTarget(Node* target) {
     _index = 0;
     _currentStarted = false;
     _done = false;
-    // The first step starts with the sequence, as a Spawn's members do, so that it
-    // begins at the sequence's own start time (a frame run shows its first picture
-    // at once).
-    if (target && !_steps.empty()) {
-        _steps[0]->startWithTarget(target);
-        _currentStarted = true;
-    }
 }
 
 void Sequence::stop() {

@@ -31,12 +31,17 @@ TEST_F(AnimateTest, EachPictureShowsForItsTime) {
     EXPECT_EQ(node->shownOnFrame, (Frames{0, 6, 12}));
 }
 
+// In a sequence a run starts with its step: the forward run on frame 1, the reverse on
+// frame 12 when the forward one ends.
 TEST_F(AnimateTest, ReverseShowsThePicturesBackwards) {
-    auto anim = Animate::create({"1.png", "2.png", "3.png", "4.png"}, 1.0 / 60);
-    node->runAction(Sequence::create({anim, anim->reverse()}));
-    frames(8);
+    auto anim = Animate::create({"1.png", "2.png", "3.png", "4.png"}, 0.05);
+    ActionPtr both = node->runAction(Sequence::create({anim, anim->reverse()}));
+    frames(23);
+    EXPECT_FALSE(both->isDone());
+    frames(1);
+    EXPECT_TRUE(both->isDone());
     EXPECT_EQ(node->shown, (Names{"1.png", "2.png", "3.png", "4.png", "4.png", "3.png", "2.png", "1.png"}));
-    EXPECT_EQ(node->shownOnFrame, (Frames{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(node->shownOnFrame, (Frames{1, 3, 6, 9, 12, 15, 18, 21}));
 }
 
 TEST_F(AnimateTest, RepeatedRunStartsAgainFromTheFirstPicture) {
