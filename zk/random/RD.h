@@ -11,7 +11,8 @@ namespace zk {
 // `RD.boolean`); the same single source as N.
 class RD {
 public:
-    // A whole number in [a, b], both ends included; reals in [a, b).
+    // A whole number in [a, b], both ends included; reals in [a, b). Both ends have one
+    // type, so random tenths read RD::number(5, 10) / 10.0.
     template <class T>
         requires std::integral<T> || std::floating_point<T>
     static T number(T a, T b) {
