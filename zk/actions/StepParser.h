@@ -27,7 +27,8 @@ class StepArgs;
 //   "line" steps..., "union" steps...    in turn / together
 //   "cycle" steps... [times]             times in turn, for ever without times
 //   "easing" name step [rate]            sineIn sineOut sineInOut backIn backOut
-//                                        elasticOut (rate = period) in out inOut
+//                                        elasticOut (rate = period, 0.3 when absent)
+//                                        in out inOut (rate 2 when absent)
 //   "moveoval" s centre rx ry ccw deg    one lap of s seconds from angle deg
 //   "shake" s strength                   jitter about the start point
 //   "bezierTo" s c1 c2 end               cubic curve from the present point
