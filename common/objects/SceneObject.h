@@ -60,6 +60,8 @@ public:
     // Writes one key of the own params (no store write by itself).
     void setParam(const char* key, nlohmann::json value);
 
+    // The screen box used where drops meet the object (default: its own box).
+    virtual engine::Rect getInteractiveBox() const { return getWorldBoundingBox(); }
     // The world y of the lowest point of the object's box (children included when they
     // are visible).
     double getBottomY() const;

@@ -3,6 +3,7 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
+#include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Random.h"
 
@@ -30,6 +31,27 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
         return;
     }
     thing.placeFloor(zt.getFloorPoint(thing, this));
+}
+
+engine::Vec2 StaticNode::referencePoint(const SceneObject& node, bool interactiveBox) const {
+    engine::Rect box = interactiveBox ? node.getInteractiveBox() : node.getWorldBoundingBox();
+    return convertToNodeSpace({box.midX(), box.minY()});
+}
+
+double StaticNode::referenceWidth(const SceneObject& node, bool interactiveBox) const {
+    engine::Rect box = interactiveBox ? node.getInteractiveBox() : node.getWorldBoundingBox();
+    return convertToNodeSpace({box.maxX(), box.minY()}).x - convertToNodeSpace({box.minX(), box.minY()}).x;
+}
+
+void StaticNode::placeBottomAt(DynamicNode& node, const engine::Vec2& point, PlaceParams params) {
+    // The offset is taken at the scale the node will have on this piece.
+    double parentSize = _size == 0 ? 1 : _size;
+    double scale = params.size.value_or(node._size) / parentSize;
+    double oldX = node.getScaleX(), oldY = node.getScaleY();
+    node.setScale(scale);
+    params.pos = point + Tool::getChangeAnchorOffset(node, {0.5, 0});
+    node.setScale(oldX, oldY);
+    node.placeNode(this, params);
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/objects/PlaceParams.h"
 #include "common/objects/SceneObject.h"
 #include "engine/touch/Touch.h"
 
@@ -29,7 +30,7 @@ public:
     // next piece or the floor gets it); true means the piece dealt with it.
     virtual bool staticJudgeNode(DynamicNode& node, bool behind = false) { return false; }
     // The screen box that a dropped node must meet (default: the piece's own box).
-    virtual engine::Rect getInteractiveBox() const { return getWorldBoundingBox(); }
+    engine::Rect getInteractiveBox() const override { return getWorldBoundingBox(); }
     virtual NodePriority getNodePriority() const { return {getLocalZOrder(), getOrderOfArrival()}; }
 
     // --- what it holds ---
@@ -59,6 +60,15 @@ public:
     // world scale further at random when that line is at least 10 x the scale above
     // the world's bottom); otherwise onto the floor point below it.
     void placeFloor(DynamicNode& thing, double disy = 0, bool behind = false);
+
+    // The middle of the bottom edge of a node's box (its interactive box, or its world
+    // box), in this piece's own units: the reference point of most drop rules.
+    engine::Vec2 referencePoint(const SceneObject& node, bool interactiveBox = false) const;
+    // The width of that box in this piece's units.
+    double referenceWidth(const SceneObject& node, bool interactiveBox = false) const;
+    // Places node on this piece so that the middle of its bottom edge lands on point
+    // (the node's anchor offset added); params.pos is set here.
+    void placeBottomAt(DynamicNode& node, const engine::Vec2& point, PlaceParams params = {});
 
 protected:
     engine::Vec2 defaultAnchor() const override { return {0.5, 0}; }

@@ -102,10 +102,33 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
         obj->removeFromParent(true);
         return nullptr;
     }
+    registerRoleHolder(*obj);
     _built.push_back(obj);
     built.push_back(obj);
     for (const RecordPtr& c : std::vector<RecordPtr>(record->child)) build(c, obj.get(), obj, built);
     return obj;
+}
+
+void ZimoTool::registerRoleHolder(SceneObject& obj) {
+    if (!obj._canPlaceRole) return;
+    BaseMainLayer* layer = mainLayer();
+    if (!layer) return;
+    if (obj._tblIndex == 0) {
+        // A holder of characters needs a table index for its characters to find it again:
+        // one is given once and kept in its record.
+        int next = kFirstGivenTableIndex;
+        for (const auto& [index, holder] : layer->_roleStaticNode) next = std::max(next, index + 1);
+        std::function<void(const RecordPtr&)> scan = [&](const RecordPtr& r) {
+            for (const auto& c : r->child) {
+                next = std::max(next, Params::integer(c->params, "tblIndex", 0) + 1);
+                scan(c);
+            }
+        };
+        if (_layout) scan(_layout);
+        obj._tblIndex = next;
+        if (obj._myInfo) obj._myInfo->params["tblIndex"] = next;
+    }
+    layer->_roleStaticNode[obj._tblIndex] = obj.weak_from_this();
 }
 
 SceneObjectPtr ZimoTool::loadUI(const RecordPtr& record, engine::Node* parent, std::vector<SceneObjectPtr>* built) {

@@ -107,8 +107,13 @@ public:
     // The pieces a node would be offered to, in order.
     std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;
 
+    // Table indices the framework gives to holders of characters that have none start
+    // here (lower ones are the locations' own: 1 is the floor).
+    static constexpr int kFirstGivenTableIndex = 100;
+
 private:
     ZimoTool();
+    void registerRoleHolder(SceneObject& obj);
     SceneObjectPtr build(const RecordPtr& record, engine::Node* parent, const SceneObjectPtr& holder,
                          std::vector<SceneObjectPtr>& built);
 

@@ -1,0 +1,251 @@
+#include "../HomeFixture.h"
+#include "common/objects/RoleNode.h"
+#include "common/records/Params.h"
+#include "common/records/SavedLayouts.h"
+#include "locations/korvel_home/app/home/node/D_hamster.h"
+#include "locations/korvel_home/app/home/node/S_flower_shelf.h"
+#include "locations/korvel_home/app/home/node/S_hamster_nest.h"
+#include "locations/korvel_home/app/home/node/S_home_door.h"
+#include "locations/korvel_home/app/home/node/S_rabbit_nest.h"
+#include "locations/korvel_home/app/home/node/S_roller.h"
+#include "zk/sound/SoundService.h"
+
+namespace {
+
+using korvel_home::S_home_door;
+
+int plays(const std::string& id) {
+    int n = 0;
+    for (const auto& e : zk::sound().events())
+        if (e.id == id && e.type == zk::SoundEventType::Play) ++n;
+    return n;
+}
+
+class YardTest : public hometest::HomeTest {
+protected:
+    void SetUp() override {
+        hometest::HomeTest::SetUp();
+        h.enter("home");
+        zk::sound().clearEvents();
+    }
+    // A fresh item on the world root whose bottom centre sits at ref in piece's units.
+    common::DynamicNode* itemAt(const common::StaticNode& piece, engine::Vec2 ref, engine::Size size = {20, 20},
+                                const char* type = "D_toy") {
+        auto rec = common::Record::make(type, {{"position", {0, 0}}});
+        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+        item->setContentSize(size);
+        putAt(*item, piece, ref);
+        return item.get();
+    }
+    common::RoleNode* roleAt(const common::StaticNode& piece, engine::Vec2 ref) {
+        auto rec = common::Record::make("R_role", {{"name", "21"}});
+        auto role = std::dynamic_pointer_cast<common::RoleNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+        role->setContentSize({40, 80});
+        putAt(*role, piece, ref);
+        return role.get();
+    }
+    static void putAt(common::DynamicNode& node, const common::StaticNode& piece, engine::Vec2 ref) {
+        engine::Vec2 world = piece.convertToWorldSpace(ref);
+        node.setPosition(node.getParent()->convertToNodeSpace(world));
+    }
+    // Where the node will rest once its hop or fall is over, in its parent's units.
+    static engine::Vec2 restingPoint(const common::DynamicNode& n) { return common::Params::point(n._myInfo->params, "position", {}); }
+};
+
+TEST_F(YardTest, TheFrontDoorSwingsWithItsSoundsAndDepths) {
+    auto* door = h.as<S_home_door>("S_home_door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->getLocalZOrder(), S_home_door::kClosedDepth);
+    door->doorEvent();
+    EXPECT_EQ(door->_status, S_home_door::kOpen);
+    EXPECT_EQ(door->getLocalZOrder(), S_home_door::kOpenedDepth);
+    EXPECT_EQ(plays("sfx26109032"), 1);
+    door->doorEvent();  // opening is ready at once: this closes it
+    EXPECT_EQ(door->_status, S_home_door::kClosed);
+    EXPECT_EQ(plays("sfx26109033"), 1);
+    door->doorEvent();  // inside the 0.15 s slam: ignored
+    EXPECT_EQ(door->_status, S_home_door::kClosed);
+    h.frames(2);
+    EXPECT_EQ(door->getLocalZOrder(), S_home_door::kClosedDepth);
+    h.frames(9);
+    door->doorEvent();
+    EXPECT_EQ(door->_status, S_home_door::kOpen);
+    EXPECT_EQ(door->_myInfo->params["status"], 2);
+}
+
+TEST_F(YardTest, ADoorLeftOpenIsRestoredOpenAtItsRestoredDepth) {
+    h.as<S_home_door>("S_home_door")->doorEvent();
+    h.leave();
+    common::SavedLayouts::instance().clearMemory();
+    h.enter("home");
+    auto* door = h.as<S_home_door>("S_home_door");
+    EXPECT_EQ(door->_status, S_home_door::kOpen);
+    EXPECT_EQ(door->getLocalZOrder(), S_home_door::kRestoredOpenDepth);
+    EXPECT_EQ(door->_door->getPosition(), door->_openPos);
+}
+
+TEST_F(YardTest, NothingDroppedOnTheDoorStaysOnIt) {
+    auto* door = h.as<S_home_door>("S_home_door");
+    auto* item = itemAt(*door, {100, 200});
+    double x = item->getPositionX();
+    EXPECT_FALSE(door->staticJudgeNode(*item, false));
+    EXPECT_NEAR(item->getPositionX(), x + S_home_door::kDropPush, 1e-9);
+}
+
+TEST_F(YardTest, TheFlowerShelfPutsItemsOnItsTiers) {
+    auto* shelf = h.as<korvel_home::S_flower_shelf>("S_flower_shelf");
+    ASSERT_NE(shelf, nullptr);
+    struct Case {
+        engine::Vec2 ref;
+        bool onShelf;
+        double minY, maxY;
+    };
+    const Case cases[] = {{{130, 300}, true, 142, 144}, {{130, 120}, true, 142, 144}, {{130, 40}, true, 46, 50},
+                          {{130, 100}, true, 46, 50},   {{130, 15}, false, 0, 0},    {{300, 80}, false, 0, 0}};
+    for (const Case& c : cases) {
+        auto* item = itemAt(*shelf, c.ref);
+        EXPECT_TRUE(shelf->staticJudgeNode(*item, false));
+        EXPECT_EQ(item->getParent() == shelf, c.onShelf) << c.ref.x << "," << c.ref.y;
+        if (c.onShelf) {
+            double y = restingPoint(*item).y;
+            EXPECT_GE(y, c.minY) << c.ref.y;
+            EXPECT_LE(y, c.maxY) << c.ref.y;
+        }
+    }
+    // A character always goes to the floor below.
+    auto* role = roleAt(*shelf, {130, 300});
+    shelf->staticJudgeNode(*role, false);
+    EXPECT_NE(role->getParent(), shelf);
+}
+
+TEST_F(YardTest, TheGrassIsNoDropTargetAndSquashesOnceAtATime) {
+    auto* grass = h.object("S_grass1");
+    ASSERT_NE(grass, nullptr);
+    EXPECT_TRUE(grass->_ignoreDetect);
+    auto* piece = dynamic_cast<common::StaticNode*>(grass);
+    piece->onTouchBegan2(0, 0, {});
+    piece->onTouchBegan2(0, 0, {});  // during the squash: nothing
+    int rustles = plays("sfx26109034") + plays("sfx26109035") + plays("sfx26109036");
+    EXPECT_EQ(rustles, 1);
+    h.frames(19);
+    piece->onTouchBegan2(0, 0, {});
+    rustles = plays("sfx26109034") + plays("sfx26109035") + plays("sfx26109036");
+    EXPECT_EQ(rustles, 2);
+}
+
+TEST_F(YardTest, TheHamsterGoesHomeAndIntoTheWheelOneAtATime) {
+    auto* nest = h.as<korvel_home::S_hamster_nest>("S_hamster_nest");
+    auto* roller = h.as<korvel_home::S_roller>("S_roller");
+    auto* hamster = h.as<korvel_home::D_hamster>("D_hamster");
+    ASSERT_TRUE(nest && roller && hamster);
+    EXPECT_EQ(hamster->getParent(), nest);
+    EXPECT_FALSE(nest->isTaken());  // the layout gives no isPlace
+
+    // Into the empty house: at (82, 28), size 0.8.
+    hamster->changeParentKeepingWorld(h.root(), 0);
+    putAt(*hamster, *nest, {100, 40});
+    EXPECT_TRUE(nest->staticJudgeNode(*hamster, false));
+    EXPECT_EQ(hamster->getParent(), nest);
+    EXPECT_EQ(restingPoint(*hamster), korvel_home::S_hamster_nest::kSeat);
+    EXPECT_NEAR(hamster->getScaleX(), 0.8, 1e-9);
+    EXPECT_TRUE(nest->isTaken());
+
+    // Another item on the taken house goes to the hamster area, inside the fence.
+    auto* item = itemAt(*nest, {100, 40});
+    EXPECT_TRUE(nest->staticJudgeNode(*item, false));
+    EXPECT_EQ(item->getParent(), nest->getParent());
+    double y = restingPoint(*item).y;
+    EXPECT_GE(y, 10);
+    EXPECT_LE(y, 50);
+
+    // Lifted out of the house, into the wheel: the sound, and the wheel is taken.
+    nest->nodeTouchBegan(*hamster);
+    EXPECT_FALSE(nest->isTaken());
+    hamster->changeParentKeepingWorld(h.root(), 0);
+    putAt(*hamster, *roller, {30, 20});
+    EXPECT_TRUE(roller->staticJudgeNode(*hamster, false));
+    EXPECT_EQ(hamster->getParent(), roller);
+    EXPECT_EQ(plays("sfx26113027"), 1);
+    EXPECT_TRUE(hamster->_ignoreDetect);
+    // Taken out asleep, it stays no drop target.
+    hamster->_isSleep = true;
+    roller->nodeTouchBegan(*hamster);
+    EXPECT_FALSE(roller->isTaken());
+    EXPECT_TRUE(hamster->_ignoreDetect);
+}
+
+TEST_F(YardTest, CharactersGoAboveOrBesideTheHamsterFence) {
+    auto* area = h.as<common::StaticNode>("S_hamster_area");
+    ASSERT_NE(area, nullptr);
+    // Over the area: it falls from root height 150 to the floor.
+    auto* over = roleAt(*area, {300, 100});
+    EXPECT_TRUE(area->staticJudgeNode(*over, false));
+    EXPECT_EQ(over->getParent(), h.root());
+    EXPECT_NEAR(over->getBottomY(), h.root()->getPositionY() + 150, 1e-6);
+    // Beyond the left end: 15 to 20 units left of the fence.
+    auto* left = roleAt(*area, {-60, 100});
+    EXPECT_TRUE(area->staticJudgeNode(*left, false));
+    h.wait(1);
+    const double fenceLeft = area->getBoundingBox().minX();
+    const double gap = fenceLeft - left->getBoundingBox().maxX();
+    EXPECT_GE(gap, 15 - 1e-6);
+    EXPECT_LE(gap, 20 + 1e-6);
+}
+
+TEST_F(YardTest, TheRabbitPenLevels) {
+    auto* pen = h.as<common::StaticNode>("S_rabbit_area");
+    ASSERT_NE(pen, nullptr);
+    struct Case {
+        engine::Vec2 ref;
+        const char* expect;  // "lower", "upper", "refused", "floor"
+        double y;
+    };
+    const Case cases[] = {{{100, 40}, "lower", 50}, {{250, 80}, "upper", 80}, {{150, 80}, "refused", 0},
+                          {{-10, 30}, "floor", 0}};
+    for (const Case& c : cases) {
+        auto* item = itemAt(*pen, c.ref, {10, 10});
+        bool taken = pen->staticJudgeNode(*item, false);
+        std::string what = c.expect;
+        if (what == "refused") {
+            EXPECT_FALSE(taken);
+            continue;
+        }
+        EXPECT_TRUE(taken);
+        if (what == "floor") {
+            EXPECT_EQ(item->getParent(), h.root());
+        } else {
+            EXPECT_EQ(item->getParent(), pen);
+            EXPECT_NEAR(restingPoint(*item).y, c.y, 1e-9) << what;
+        }
+    }
+}
+
+TEST_F(YardTest, TheHutchHoldsOneOccupantAndFreesItWhateverItsPose) {
+    auto* hutch = h.as<korvel_home::S_rabbit_nest>("S_rabbit_nest");
+    ASSERT_NE(hutch, nullptr);
+    const double w = hutch->getContentSize().width;
+    auto* role = roleAt(*hutch, {w / 2, 30});
+    EXPECT_TRUE(hutch->staticJudgeNode(*role, false));
+    EXPECT_TRUE(hutch->isTaken());
+    EXPECT_EQ(role->getParent(), hutch);
+    EXPECT_NE(role->_status, 1);
+    auto* second = itemAt(*hutch, {w / 2, 30});
+    EXPECT_FALSE(hutch->staticJudgeNode(*second, false));
+
+    // A restored character is seated again and still frees the hutch when lifted.
+    h.leave();
+    common::SavedLayouts::instance().clearMemory();
+    h.enter("home");
+    hutch = h.as<korvel_home::S_rabbit_nest>("S_rabbit_nest");
+    common::RoleNode* again = nullptr;
+    for (const auto& c : hutch->getChildren())
+        if (auto* r = dynamic_cast<common::RoleNode*>(c.get())) again = r;
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(hutch->isTaken());
+    EXPECT_NE(again->_status, 1);
+    again->_status = 1;  // whatever its pose
+    hutch->roleTouchBegan(*again);
+    EXPECT_FALSE(hutch->isTaken());
+}
+
+}  // namespace
