@@ -1,0 +1,29 @@
+#include "locations/korvel_diyroom/game_init.h"
+
+#include "common/tool/Placement.h"
+#include "common/tool/ZimoTool.h"
+#include "locations/korvel_diyroom/app/diyroom/scene/DiyroomScene.h"
+#include "locations/korvel_diyroom/com/DataConfigDiyroom.h"
+#include "startup/PackageRegistry.h"
+#include "zk/game/GameBase.h"
+
+namespace korvel_diyroom {
+
+namespace {
+constexpr const char* kPackage = "korvel_diyroom";
+}  // namespace
+
+void game_init() {
+    auto game = zk::GameBase::installNew();
+    game->setTAG("game");
+    DataConfigDiyroom::run();
+    common::ZimoTool::instance().installPlacement(common::Placement::placeNode, common::Placement::placeNodeToFloor);
+}
+
+void registerPackage() {
+    startup::PackageRegistry& registry = startup::PackageRegistry::instance();
+    registry.addPackage(kPackage, &game_init);
+    registry.addScene<DiyroomScene>(DiyroomScene::kName, kPackage, "korvel_diyroom/diyroom");
+}
+
+}  // namespace korvel_diyroom

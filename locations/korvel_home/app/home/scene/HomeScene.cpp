@@ -1,0 +1,16 @@
+#include "locations/korvel_home/app/home/scene/HomeScene.h"
+
+#include "startup/PreloadList.h"
+#include "zk/services/Analytics.h"
+
+namespace korvel_home {
+
+std::vector<common::PreloadEntry> HomeScene::getResourcesInfos() const {
+    return startup::PreloadList().images(1, 4, {{"home/static/oven/door/frame/", ""}}).build();
+}
+
+void HomeScene::beginPage() { zk::Analytics::instance().beginPage(kPage); }
+
+void HomeScene::endPage() { zk::Analytics::instance().endPage(kPage); }
+
+}  // namespace korvel_home

@@ -1,0 +1,22 @@
+#include "locations/korvel_mall/app/select/scene/SelectScene.h"
+
+#include "common/records/Params.h"
+#include "engine/Log.h"
+
+namespace korvel_mall {
+
+void SelectScene::ctor(const nlohmann::json& params) {
+    startup::ShellScene::ctor(params);
+    using common::Params;
+    _nowIndex = Params::integer(_params, "nowIndex", kDefaultFloor);
+    if (_nowIndex < 1) {
+        engine::Log::warning("select: floor " + std::to_string(_nowIndex) + " does not exist; floor 1 is opened");
+        _nowIndex = kDefaultFloor;
+    }
+    _arriveFloor = Params::boolean(_params, "arriveFloor", false);
+    _isFadeWhite = Params::boolean(_params, "isFadeWhite", false);
+    _isMulChange = Params::boolean(_params, "isMulChange", false);
+    _downTag = Params::boolean(_params, "downTag", false);
+}
+
+}  // namespace korvel_mall

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "startup/ShellScene.h"
+
+namespace korvel_mall {
+
+// Stand-in for the mall hub's scene ("select", scene id 1), which comes with the host.
+// It keeps what its callers hand it: the floor `_nowIndex` (floor 1, B1, when none is
+// given), the start point and reset flag of every shell, and the floor-change values
+// `arriveFloor`, `isFadeWhite`, `isMulChange` and `downTag` (false when absent), which
+// the hub's main layer reads from its scene. Until the hub's main layer is plugged in it
+// shows the framework's empty main layer.
+class SelectScene : public startup::ShellScene {
+public:
+    static constexpr const char* kName = "select";
+    static constexpr int kDefaultFloor = 1;
+
+    SelectScene() : startup::ShellScene(kName) {}
+
+    void ctor(const nlohmann::json& params) override;
+
+    int _nowIndex = kDefaultFloor;
+    bool _arriveFloor = false;
+    bool _isFadeWhite = false;
+    bool _isMulChange = false;
+    bool _downTag = false;
+};
+
+}  // namespace korvel_mall

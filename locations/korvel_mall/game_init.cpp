@@ -1,0 +1,38 @@
+#include "locations/korvel_mall/game_init.h"
+
+#include "locations/korvel_mall/app/beautyroom/scene/BeautyroomScene.h"
+#include "locations/korvel_mall/app/couture/scene/CoutureScene.h"
+#include "locations/korvel_mall/app/gamingshop/scene/GamingshopScene.h"
+#include "locations/korvel_mall/app/restaurant/scene/RestaurantScene.h"
+#include "locations/korvel_mall/app/select/scene/SelectScene.h"
+#include "locations/korvel_mall/app/supermarket/scene/SupermarketScene.h"
+#include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
+#include "locations/korvel_mall/com/DataConfigKorvel.h"
+#include "startup/PackageRegistry.h"
+#include "zk/game/GameBase.h"
+
+namespace korvel_mall {
+
+namespace {
+constexpr const char* kPackage = "korvel_mall";
+}  // namespace
+
+void game_init() {
+    auto game = zk::GameBase::installNew();
+    game->setTAG("game");
+    DataConfigKorvel::run();
+}
+
+void registerPackage() {
+    startup::PackageRegistry& registry = startup::PackageRegistry::instance();
+    registry.addPackage(kPackage, &game_init);
+    registry.addScene<SelectScene>(SelectScene::kName, kPackage, "korvel_mall/select");
+    registry.addScene<CoutureScene>(CoutureScene::kName, kPackage, "korvel_mall/couture");
+    registry.addScene<SupermarketScene>(SupermarketScene::kName, kPackage, "korvel_mall/supermarket");
+    registry.addScene<RestaurantScene>(RestaurantScene::kName, kPackage, "korvel_mall/restaurant");
+    registry.addScene<ToyshopScene>(ToyshopScene::kName, kPackage, "korvel_mall/toyshop");
+    registry.addScene<GamingshopScene>(GamingshopScene::kName, kPackage, "korvel_mall/gamingshop");
+    registry.addScene<BeautyroomScene>(BeautyroomScene::kName, kPackage, "korvel_mall/beautyroom");
+}
+
+}  // namespace korvel_mall

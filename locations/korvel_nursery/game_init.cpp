@@ -1,0 +1,26 @@
+#include "locations/korvel_nursery/game_init.h"
+
+#include "locations/korvel_nursery/app/nursery/scene/NurseryScene.h"
+#include "locations/korvel_nursery/com/DataConfigNursery.h"
+#include "startup/PackageRegistry.h"
+#include "zk/game/GameBase.h"
+
+namespace korvel_nursery {
+
+namespace {
+constexpr const char* kPackage = "korvel_nursery";
+}  // namespace
+
+void game_init() {
+    auto game = zk::GameBase::installNew();
+    game->setTAG("game");
+    DataConfigNursery::run();
+}
+
+void registerPackage() {
+    startup::PackageRegistry& registry = startup::PackageRegistry::instance();
+    registry.addPackage(kPackage, &game_init);
+    registry.addScene<NurseryScene>(NurseryScene::kName, kPackage, "korvel_nursery/nursery");
+}
+
+}  // namespace korvel_nursery
