@@ -1,6 +1,5 @@
-#include <cstdio>
+#include <iostream>
 
-int main(int argc, char** argv) {
-    std::puts("korvel: no command yet");
-    return 0;
-}
+#include "apps/korvel/Program.h"
+
+int main(int argc, char** argv) { return korvel::Program::main(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,63 @@
+#include "apps/korvel/PlaySession.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "apps/korvel/CommandLine.h"
+#include "apps/korvel/GameSession.h"
+#include "apps/korvel/MouseFingers.h"
+#include "engine/Director.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/window/Window.h"
+
+namespace korvel {
+
+int PlaySession::run(const Options& options, std::ostream& err) {
+    const Settings::Screen screen = options.settings.screen.value_or(
+        Settings::Screen{GameSession::kDefaultWidth, GameSession::kDefaultHeight});
+    std::string why;
+    std::unique_ptr<engine::Window> window = engine::Window::create("korvel", screen.width, screen.height, why);
+    if (!window) {
+        err << "korvel: no display to play on (" << why << "); try `korvel shot SCENE OUT.png` or `korvel run SCRIPT`\n";
+        return 1;
+    }
+
+    GameSession session;
+    if (!session.start({options.store, options.settings, options.scene.empty()})) {
+        err << "korvel: start-up failed (see the log above)\n";
+        return 1;
+    }
+    if (!options.scene.empty() && !session.enter(options.scene, nlohmann::json::object())) {
+        err << "korvel: no location package offers the scene \"" << options.scene << "\"\n";
+        return CommandLine::kUsageStatus;
+    }
+
+    auto renderer = std::make_unique<engine::CairoRenderer>();
+    engine::CairoRenderer* cairo = renderer.get();
+    engine::Director::instance().setRenderer(std::move(renderer));
+
+    MouseFingers fingers(session.screenSize());
+    const double frameMs = engine::Director::kFrameSeconds * 1000;
+    double due = static_cast<double>(SDL_GetTicks64());
+    for (bool quit = false; !quit;) {
+        for (const engine::WindowEvent& e : window->pollEvents()) {
+            if (e.type == engine::WindowEvent::Type::Quit) quit = true;
+            if (e.type == engine::WindowEvent::Type::KeyDown && e.key != engine::WindowEvent::Key::Other)
+                session.back();
+            for (const MouseFingers::Input& in : fingers.handle(e)) session.touch(in.phase, in.finger, in.point);
+        }
+        if (quit) break;
+        session.step();
+        window->present(cairo->surface());
+
+        due += frameMs;
+        const double now = static_cast<double>(SDL_GetTicks64());
+        if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
+        else if (now - due > kMaxLagMs) due = now;
+    }
+    return 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,57 @@
+#include "apps/korvel/ShotCommand.h"
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "apps/korvel/CommandLine.h"
+#include "apps/korvel/GameSession.h"
+#include "apps/korvel/ScriptFile.h"
+#include "apps/korvel/ScriptLineError.h"
+#include "apps/korvel/ScriptRunner.h"
+#include "engine/Director.h"
+#include "engine/render/CairoRenderer.h"
+
+namespace korvel {
+
+int ShotCommand::run(const Options& options, std::ostream& err) {
+    Script script;
+    if (!options.script.empty()) {
+        std::optional<Script> loaded = ScriptFile::load(options.script, true, err);
+        if (!loaded) return CommandLine::kUsageStatus;
+        script = std::move(*loaded);
+    }
+
+    GameSession session;
+    if (!session.start({options.store, options.settings.over(script.settings), false})) {
+        err << "korvel: start-up failed (see the log above)\n";
+        return 1;
+    }
+    if (!session.enter(options.scene, nlohmann::json::object())) {
+        err << "korvel: no location package offers the scene \"" << options.scene << "\"\n";
+        return CommandLine::kUsageStatus;
+    }
+    try {
+        ScriptRunner(session, nullptr).run(script.commands);
+    } catch (const ScriptLineError& e) {
+        ScriptFile::report(options.script, e.line(), e.message(), err);
+        return CommandLine::kUsageStatus;
+    }
+
+    // Only the last frame is drawn: the run before it needs no pixels.
+    auto renderer = std::make_unique<engine::CairoRenderer>();
+    engine::CairoRenderer* cairo = renderer.get();
+    engine::Director::instance().setRenderer(std::move(renderer));
+    session.step();
+
+    cairo_surface_t* frame = cairo->surface();
+    const cairo_status_t status =
+        frame ? cairo_surface_write_to_png(frame, options.out.c_str()) : CAIRO_STATUS_NULL_POINTER;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        err << "korvel: cannot write " << options.out.string() << ": " << cairo_status_to_string(status) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace korvel {
+
+// What a script's `dump` line shows, as JSON.
+class StateDump {
+public:
+    // "tree", "layout", "store" or "sounds".
+    static nlohmann::ordered_json of(const std::string& what);
+
+    // The live scene objects of the running location, in build order: type, record path
+    // ("3/0": the first child of the fourth top-level record; "roles/2" for the character
+    // table; null for an object whose record is not saved), screen box [x, y, w, h], z,
+    // visible, opacity, and status where the record keeps one or it is not 0.
+    static nlohmann::ordered_json tree();
+    // The saved layout in use: its key and its records.
+    static nlohmann::ordered_json layout();
+    // Every stored value by namespace ("shared" for the shared one), then key.
+    static nlohmann::ordered_json store();
+    // The sound log.
+    static nlohmann::ordered_json sounds();
+};
+
+}  // namespace korvel
