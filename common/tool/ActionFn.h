@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/Node.h"
+
+namespace common {
+
+// The framework's shared motions of furniture and items (the host's `actionFn`): a
+// damped swing of hanging things, squashes and bounces, endless sways. The argument
+// shapes and callbacks are the ones the pieces call; the motions themselves are ours.
+//
+// Each motion runs as an action on the node (tagged, so a new one replaces an old one of
+// the same kind) and ends with the node. A callback runs only while the node exists.
+class ActionFn {
+public:
+    static constexpr int kSwingTag = 0x5301;
+    static constexpr int kSquashTag = 0x5302;
+    static constexpr int kSwayTag = 0x5303;
+    static constexpr int kJumpTag = 0x5304;
+
+    struct SwingOptions {
+        double frequency = 1;      // swings a second
+        double amplitude = 1;      // 1 = a swing of kSwingDegrees at the start
+        double targetAngle = 0;    // the angle it comes to rest at
+        std::function<void()> callback;  // once, at rest
+    };
+    static constexpr double kSwingDegrees = 10;
+    // The swing dies out at this rate (per second) and counts as at rest below kRestDegrees.
+    static constexpr double kSwingDecay = 1.5;
+    static constexpr double kRestDegrees = 0.2;
+
+    // A damped swing about the node's anchor towards targetAngle; returns the running action.
+    static engine::ActionPtr swingAction2(engine::Node& node, const SwingOptions& options);
+    static engine::ActionPtr swingAction(engine::Node& node) { return swingAction2(node, {}); }
+    // How long a swing of these options lasts before it is at rest.
+    static double swingDuration(const SwingOptions& options);
+
+    // Grows to amount times its scale over t and back over t.
+    static engine::ActionPtr slowAction(engine::Node& node, double t, double amount, std::function<void()> callback = {});
+    // A squash: wider and lower by amount x 10 %, then taller, then back, each step t.
+    static engine::ActionPtr slowAction2(engine::Node& node, double t, double amount, std::function<void()> callback = {});
+    // A bounce: squash by a (width) and b (height) x 10 % and back, in t seconds in all.
+    static engine::ActionPtr feedback(engine::Node& node, double a, double b, double t, std::function<void()> callback = {});
+    // An endless sway between -amount and +amount degrees, s seconds each way.
+    static engine::ActionPtr swayAction(engine::Node& node, double s, double amount);
+    // An endless breath: height up by step x 10 % and back, tilting by angle degrees.
+    static engine::ActionPtr breathAction(engine::Node& node, double step, double angle);
+    // A hop in place of height after delay seconds.
+    static engine::ActionPtr jumpAction(engine::Node& node, double delay, double height);
+};
+
+}  // namespace common
