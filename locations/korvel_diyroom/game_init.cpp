@@ -4,8 +4,8 @@
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_diyroom/app/diyroom/scene/DiyroomScene.h"
 #include "locations/korvel_diyroom/com/DataConfigDiyroom.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_diyroom {
 
@@ -14,9 +14,7 @@ constexpr const char* kPackage = "korvel_diyroom";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigDiyroom::run();
+    startup::PackageBootstrap::run(&DataConfigDiyroom::run);
     common::ZimoTool::instance().installPlacement(common::Placement::placeNode, common::Placement::placeNodeToFloor);
 }
 

@@ -2,8 +2,8 @@
 
 #include "locations/korvel_garage/app/garage/scene/GarageScene.h"
 #include "locations/korvel_garage/com/DataConfigGarage.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_garage {
 
@@ -12,9 +12,7 @@ constexpr const char* kPackage = "korvel_garage";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigGarage::run();
+    startup::PackageBootstrap::run(&DataConfigGarage::run);
 }
 
 void registerPackage() {

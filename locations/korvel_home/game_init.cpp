@@ -2,8 +2,8 @@
 
 #include "locations/korvel_home/app/home/scene/HomeScene.h"
 #include "locations/korvel_home/com/DataConfigHome.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_home {
 
@@ -12,9 +12,7 @@ constexpr const char* kPackage = "korvel_home";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigHome::run();
+    startup::PackageBootstrap::run(&DataConfigHome::run);
 }
 
 void registerPackage() {

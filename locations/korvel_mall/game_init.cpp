@@ -8,8 +8,8 @@
 #include "locations/korvel_mall/app/supermarket/scene/SupermarketScene.h"
 #include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
 #include "locations/korvel_mall/com/DataConfigKorvel.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_mall {
 
@@ -18,9 +18,7 @@ constexpr const char* kPackage = "korvel_mall";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigKorvel::run();
+    startup::PackageBootstrap::run(&DataConfigKorvel::run);
 }
 
 void registerPackage() {

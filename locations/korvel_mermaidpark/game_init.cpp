@@ -2,8 +2,8 @@
 
 #include "locations/korvel_mermaidpark/app/park/scene/ParkScene.h"
 #include "locations/korvel_mermaidpark/com/DataConfigPark.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_mermaidpark {
 
@@ -12,9 +12,7 @@ constexpr const char* kPackage = "korvel_mermaidpark";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigPark::run();
+    startup::PackageBootstrap::run(&DataConfigPark::run);
 }
 
 void registerPackage() {

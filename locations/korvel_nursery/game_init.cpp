@@ -2,8 +2,8 @@
 
 #include "locations/korvel_nursery/app/nursery/scene/NurseryScene.h"
 #include "locations/korvel_nursery/com/DataConfigNursery.h"
+#include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
-#include "zk/game/GameBase.h"
 
 namespace korvel_nursery {
 
@@ -12,9 +12,7 @@ constexpr const char* kPackage = "korvel_nursery";
 }  // namespace
 
 void game_init() {
-    auto game = zk::GameBase::installNew();
-    game->setTAG("game");
-    DataConfigNursery::run();
+    startup::PackageBootstrap::run(&DataConfigNursery::run);
 }
 
 void registerPackage() {
