@@ -2,7 +2,9 @@
 add_library(korvel_warnings INTERFACE)
 target_compile_options(korvel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wno-unused-parameter)
+  -Wno-unused-parameter
+  # GCC 12 reports false positives inside std::variant and std::function at -O2.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 option(KORVEL_WERROR "Treat warnings as errors" ON)
 if(KORVEL_WERROR)
   target_compile_options(korvel_warnings INTERFACE -Werror)
