@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AppScenes.h"
+#include "AppTempDir.h"
+#include "apps/korvel/Program.h"
+#include "apps/korvel/RunCommand.h"
+
+namespace korvel {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::registerScenes(); }
+
+    // Runs a script as `korvel run` does, with a session-only store.
+    Outcome run(const std::string& text, Settings settings = {}) {
+        Options options;
+        options.command = Options::Command::Run;
+        options.script = dir.write("walk.txt", text);
+        options.settings = settings;
+        std::ostringstream out, err;
+        Outcome o;
+        o.status = RunCommand::run(options, out, err);
+        o.out = out.str();
+        o.err = err.str();
+        return o;
+    }
+    static std::vector<nlohmann::json> lines(const std::string& trace) {
+        std::vector<nlohmann::json> v;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);) v.push_back(nlohmann::json::parse(line));
+        return v;
+    }
+    apptest::TempDir dir;
+};
+
+const char* const kWalk =
+    "seed 5\n"
+    "date 2024-06-01\n"
+    "enter testroom\n"
+    "wait 0.5\n"
+    "drag @D_ball @S_shelf#2 0.3\n"
+    "dump tree\n"
+    "dump layout\n"
+    "enter home\n"
+    "wait 2\n"
+    "tap 640,360\n"
+    "drag 200,300 900,300\n"
+    "back\n"
+    "wait 1\n"
+    "dump sounds\n"
+    "dump store\n";
+
+TEST_F(RunCommandTest, TheSameScriptAndSeedGiveTheSameTrace) {
+    const Outcome first = run(kWalk);
+    const Outcome second = run(kWalk);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+
+    // The trace is made of the promised lines.
+    int scenes = 0, dumps = 0;
+    for (const nlohmann::json& line : lines(first.out)) {
+        ASSERT_TRUE(line.contains("t") && line["t"].is_number()) << line;
+        const double t = line["t"];
+        EXPECT_DOUBLE_EQ(t, std::round(t * 1e6) / 1e6);
+        const std::string ev = line["ev"];
+        if (ev == "scene") {
+            ++scenes;
+            EXPECT_TRUE(line["name"].is_string() && line["params"].is_object()) << line;
+        } else if (ev == "dump") {
+            ++dumps;
+        } else if (ev == "store") {
+            EXPECT_TRUE(line["ns"].is_string() && line["key"].is_string() && line.contains("value")) << line;
+        } else if (ev == "sound") {
+            EXPECT_TRUE(line["do"].is_string() && line["kind"].is_string() && line["handle"].is_number()) << line;
+        } else {
+            EXPECT_EQ(ev, "error") << line;
+        }
+    }
+    EXPECT_GE(scenes, 2);
+    EXPECT_EQ(dumps, 4);
+}
+
+TEST_F(RunCommandTest, DumpsShowTheRoomAsTheScriptLeftIt) {
+    const Outcome o = run("enter testroom\nwait 0.5\ndrag @D_ball @S_shelf#2 0.3\ndump tree\ndump layout\ndump store\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto trace = lines(o.out);
+    nlohmann::json scenes = nlohmann::json::array(), tree, layout, store;
+    for (const auto& line : trace) {
+        if (line["ev"] == "scene") scenes.push_back(line["name"]);
+        if (line["ev"] == "dump") (line["what"] == "tree" ? tree : line["what"] == "layout" ? layout : store) = line["data"];
+    }
+    EXPECT_EQ(scenes, nlohmann::json::array({"testroom"}));
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree[0]["type"], "S_shelf");
+    EXPECT_EQ(tree[0]["path"], "0");
+    // The ball was filed under the second shelf it was dropped on, which is now the
+    // second top-level record.
+    EXPECT_EQ(tree[2]["type"], "S_shelf");
+    EXPECT_EQ(tree[2]["path"], "1");
+    EXPECT_EQ(tree[1]["type"], "D_ball");
+    EXPECT_EQ(tree[1]["path"], "1/0");
+    for (const auto& o2 : tree) {
+        EXPECT_EQ(o2["box"].size(), 4u);
+        EXPECT_TRUE(o2["visible"].is_boolean() && o2["opacity"].is_number() && o2["z"].is_number());
+    }
+    EXPECT_EQ(layout["key"], "77");
+    ASSERT_EQ(layout["records"].size(), 2u);
+    EXPECT_EQ(layout["records"][1]["child"][0]["node"], "D_ball");
+    // The saved layout reached the store's shared namespace.
+    EXPECT_TRUE(store["shared"].contains("KORVEL_SAVED_LAYOUT_77")) << store;
+}
+
+TEST_F(RunCommandTest, ABadLineStopsTheRunWithItsNumberAndStatusTwo) {
+    // Found by the parser: nothing runs.
+    Outcome o = run("enter testroom\n\nhop 1,2\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("walk.txt:3: unknown command \"hop\""), std::string::npos) << o.err;
+
+    // Found when the line is reached: the trace up to it stays.
+    o = run("enter testroom\nwait 0.1\ndump tree\ntap @S_shelf#4\ndump tree\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("walk.txt:4: target \"@S_shelf#4\" names no object"), std::string::npos) << o.err;
+    const auto trace = lines(o.out);
+    int dumps = 0;
+    for (const auto& line : trace) dumps += line["ev"] == "dump";
+    EXPECT_EQ(dumps, 1);
+
+    o = run("enter testroom\nenter attic\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("walk.txt:2: no location package offers the scene \"attic\""), std::string::npos) << o.err;
+}
+
+TEST_F(RunCommandTest, TheCommandLineGivesStatusTwoForBadArgumentsAndUnreadableScripts) {
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"korvel"}, "usage: korvel"},
+        {{"korvel", "run"}, "usage: korvel"},
+        {{"korvel", "--scale", "0", "run", "x.txt"}, "--scale"},
+        {{"korvel", "run", missing}, "cannot read the script"},
+        {{"korvel", "run", dir.path().string()}, "cannot read the script"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<const char*> argv;
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        EXPECT_EQ(Program::main(static_cast<int>(argv.size()), argv.data(), out, err), 2);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(RunCommandTest, TheCommandLineWinsOverTheScriptsSettings) {
+    // The scale of the command line replaces the script's: the shelf is four times
+    // narrower at 0.5 than at 2.
+    Settings small;
+    small.scale = 0.5;
+    const Outcome scripted = run("scale 2\nenter testroom\ndump tree\n");
+    const Outcome overridden = run("scale 2\nenter testroom\ndump tree\n", small);
+    const auto a = lines(scripted.out), b = lines(overridden.out);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    const double wideA = a.back()["data"][0]["box"][2], wideB = b.back()["data"][0]["box"][2];
+    EXPECT_NEAR(wideA, 4 * wideB, 1e-6);
+}
+
+}  // namespace
+}  // namespace korvel
