@@ -60,20 +60,21 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, std
     app.require_subcommand(1);
     app.fallthrough();  // the common options may follow the command too
     Raw raw;
-    app.add_option("--store", raw.store, "the store's database file (default: korvel/store.sqlite in the data folder)");
-    app.add_option("--seed", raw.seed, "the random seed");
-    app.add_option("--date", raw.date, "the date the festivals follow, YYYY-MM-DD");
-    app.add_option("--screen", raw.screen, "the screen size in points, WxH (default 1280x720)");
-    app.add_option("--scale", raw.scale, "the world scale KORVEL_BG_SCALE2 (default 1)");
+    app.add_option("--store", raw.store, "the store's database file (default: korvel/store.sqlite in the data folder)")
+        ->type_name("PATH");
+    app.add_option("--seed", raw.seed, "the random seed (default 1)")->type_name("N");
+    app.add_option("--date", raw.date, "the date the festivals follow (default: today)")->type_name("YYYY-MM-DD");
+    app.add_option("--screen", raw.screen, "the screen size in points (default 1280x720)")->type_name("WxH");
+    app.add_option("--scale", raw.scale, "the world scale KORVEL_BG_SCALE2 (default 1)")->type_name("K");
 
     CLI::App* play = app.add_subcommand("play", "plays in a window; without SCENE, the list of locations");
-    play->add_option("SCENE", raw.scene, "the scene to enter");
+    play->add_option("SCENE", raw.scene, "the scene to enter")->type_name("");
     CLI::App* shot = app.add_subcommand("shot", "enters SCENE headless and writes the screen to OUT.png");
-    shot->add_option("SCENE", raw.scene, "the scene to enter")->required();
-    shot->add_option("OUT", raw.out, "the PNG file to write")->required();
-    shot->add_option("--script", raw.script, "a touch script to run after entering");
+    shot->add_option("SCENE", raw.scene, "the scene to enter")->required()->type_name("");
+    shot->add_option("OUT.png", raw.out, "the PNG file to write")->required()->type_name("");
+    shot->add_option("--script", raw.script, "a touch script to run after entering")->type_name("FILE");
     CLI::App* run = app.add_subcommand("run", "runs a touch script headless and prints its trace");
-    run->add_option("SCRIPT", raw.script, "the touch script")->required();
+    run->add_option("SCRIPT", raw.script, "the touch script")->required()->type_name("");
 
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

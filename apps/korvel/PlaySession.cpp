@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,12 +15,36 @@
 #include "engine/window/Window.h"
 
 namespace korvel {
+namespace {
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Neither an X nor a Wayland display is named, and no SDL video driver is asked for.
+bool noDisplayNamed() { return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER"); }
+
+// Without a display SDL falls back to a video driver that shows nothing; unless that
+// driver was asked for by name (SDL_VIDEODRIVER), there is no display to play on.
+bool showsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || isSet("SDL_VIDEODRIVER")) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
 
 int PlaySession::run(const Options& options, std::ostream& err) {
     const Settings::Screen screen = options.settings.screen.value_or(
         Settings::Screen{GameSession::kDefaultWidth, GameSession::kDefaultHeight});
-    std::string why;
-    std::unique_ptr<engine::Window> window = engine::Window::create("korvel", screen.width, screen.height, why);
+    std::string why = "DISPLAY and WAYLAND_DISPLAY are not set";
+    std::unique_ptr<engine::Window> window;
+    if (!noDisplayNamed()) window = engine::Window::create("korvel", screen.width, screen.height, why);
+    if (window && showsNothing()) {
+        why = std::string("only the video driver \"") + SDL_GetCurrentVideoDriver() + "\" is there";
+        window.reset();
+    }
     if (!window) {
         err << "korvel: no display to play on (" << why << "); try `korvel shot SCENE OUT.png` or `korvel run SCRIPT`\n";
         return 1;
