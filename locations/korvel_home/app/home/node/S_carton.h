@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/objects/StaticNode.h"
+#include "engine/actions/Action.h"
+
+namespace korvel_home {
+
+// The tissue box on the bathroom wall beside the toilet. A tissue hangs under it; when a
+// child pulls that tissue out, the box makes the next one, which slides into place. Small
+// things can be put on its top. The oven door and the refrigerator doors make its tissue
+// picture bob as a hint (paperGuide).
+class S_carton : public common::StaticNode {
+public:
+    // The drop area the rule is written for (the picture is not shipped).
+    static constexpr double kWidth = 84.4;
+    static constexpr double kHeight = 30;
+    static constexpr double kDropBoxHeight = 30;
+    static constexpr const char* kPaperType = "D_paper";
+    static constexpr int kPaperTag = 10;
+
+    std::string TAG() const override { return "S_carton"; }
+    void ctor(const nlohmann::json& params) override;
+    void loadDisplay() override;
+    void loadOther() override;
+
+    engine::Rect getInteractiveBox() const override;
+    bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // The point on the top of the box for an item whose reference point is p.
+    engine::Vec2 judgeDynamicNode(const common::DynamicNode& node, const engine::Vec2& p) const;
+    // A tissue hanging under the box that is lifted has been drawn out of it.
+    void nodeTouchBegan(common::DynamicNode& node) override;
+
+    // A tissue has been drawn out of the box: effect, bounce, and the next tissue. A
+    // tissue counts once, however often it is reported.
+    void drawPaper(common::DynamicNode& tissue);
+    void loadNewPaper();
+    // The hint: the tissue picture under the box bobs and comes back.
+    void paperGuide();
+
+private:
+    std::vector<std::weak_ptr<common::DynamicNode>> _drawn;
+    engine::ActionPtr _bounceAct;
+};
+
+}  // namespace korvel_home

@@ -1,0 +1,32 @@
+#include "locations/korvel_home/app/home/node/S_tap.h"
+
+#include "common/bases/S_baseSink.h"
+#include "common/objects/generic/DefaultPicture.h"
+
+namespace korvel_home {
+
+void S_tap::ctor(const nlohmann::json& params) {
+    common::StaticNode::ctor(params);
+    _status = kClosed;
+}
+
+void S_tap::loadDisplay() {
+    if (_imgName.empty()) _imgName = common::defaultPicture(*this, "static");
+    common::StaticNode::loadDisplay();
+}
+
+bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
+    if (!turnsWater()) return false;
+    touchEvent();
+    return true;
+}
+
+void S_tap::touchEvent() {
+    _status = isOpen() ? kClosed : kOpen;
+    auto* sink = dynamic_cast<common::S_baseSink*>(getParent());
+    if (!sink) return;
+    if (isOpen()) sink->waterFlowsOut();
+    else sink->stopWater();
+}
+
+}  // namespace korvel_home
