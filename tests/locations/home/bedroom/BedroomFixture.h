@@ -56,12 +56,16 @@ protected:
     }
 
     // Lets the node go with the middle of its bottom edge at point (in piece's units), as
-    // a finger would; a node held by a piece is picked up first. Steps until it settles.
-    void dropAt(common::DynamicNode& node, const engine::Node& piece, engine::Vec2 point) {
+    // a finger would; a node held by a piece is picked up first.
+    void letGo(common::DynamicNode& node, const engine::Node& piece, engine::Vec2 point) {
         if (node.getParent() != h.root()) common::ZimoTool::instance().pickNode(node);
         engine::Vec2 p = h.root()->convertToNodeSpace(piece.convertToWorldSpace(point));
         node.setPosition(p + common::Tool::getChangeAnchorOffset(node, {0.5, 0}));
         common::ZimoTool::instance().dropNode(node);
+    }
+    // The same, then steps until it has settled.
+    void dropAt(common::DynamicNode& node, const engine::Node& piece, engine::Vec2 point) {
+        letGo(node, piece, point);
         h.frames(40);
     }
     // A tap at a point in piece's units.
