@@ -31,6 +31,7 @@ engine::ScenePtr makeLocationList(const nlohmann::json& params) { return zk::cre
 void Host::install() {
     common::SceneRouter::instance().setOpener(&Host::open);
     common::SceneRouter::instance().setChooser(&Host::chooseLocation);
+    common::SceneRouter::instance().setKnows(&Host::knows);
 }
 
 bool Host::knows(const std::string& name) {

@@ -20,10 +20,17 @@ engine::ScenePtr SceneRouter::open(const std::string& name, const nlohmann::json
     return s;
 }
 
-void SceneRouter::enter(const std::string& name, const nlohmann::json& params, double fadeSeconds,
+bool SceneRouter::enter(const std::string& name, const nlohmann::json& params, double fadeSeconds,
                         const engine::Color3& colour) {
+    if (!_opener || (_knows && !_knows(name))) {
+        engine::Log::warning("cannot enter scene \"" + name + "\": no such scene; the running scene stays");
+        // With nothing running yet, the host's choice of location is shown instead.
+        if (!engine::Director::instance().getRunningScene()) leaveToChooser();
+        return false;
+    }
     auto factory = [this, name, params]() { return open(name, params); };
     engine::Director::instance().replaceScene(std::function<engine::ScenePtr()>(factory), fadeSeconds, colour);
+    return true;
 }
 
 void SceneRouter::leaveToChooser() {

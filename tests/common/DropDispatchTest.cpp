@@ -77,3 +77,19 @@ TEST_F(DropDispatchTest, LiftingAnItemCallsItsHolderAndRefilesItsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneRouterTest, AnUnknownSceneNameKeepsTheRunningScene) {
+    test::Harness h{testloc::opener()};
+    testloc::TestMain::table() = nlohmann::json::array();
+    common::SceneRouter::instance().setKnows([](const std::string& n) { return n == "testroom"; });
+    h.enter("testroom");
+    engine::Scene* before = engine::Director::instance().getRunningScene();
+    EXPECT_FALSE(common::SceneRouter::instance().enter("nowhere", nlohmann::json::object()));
+    h.frames(2);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), before);
+    common::SceneRouter::instance().setKnows({});
+}
+
+}  // namespace

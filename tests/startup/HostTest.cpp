@@ -111,22 +111,21 @@ TEST_F(HostTest, TheSceneIsMadeInItsPackagesTypeScope) {
     EXPECT_EQ(PackageRegistry::instance().loadedPackage(), "pkg_b");
 }
 
-TEST_F(HostTest, AnUnknownNameIsLoggedAndTheLocationStaysWithoutAReset) {
+TEST_F(HostTest, AnUnknownNameIsLoggedAndTheRunningSceneStays) {
     host.enter("alpha", {{"isReset", true}, {"nowBgPoint", {-300, 0}}});
+    engine::Scene* before = engine::Director::instance().getRunningScene();
     test::LogRecorder log;
     host.enter("nowhere");
     EXPECT_TRUE(log.contains("cannot enter scene \"nowhere\""));
     ASSERT_EQ(running(), "alpha");
-    auto* scene = dynamic_cast<common::BaseScene*>(engine::Director::instance().getRunningScene());
-    ASSERT_NE(scene, nullptr);
-    // Not a reset again: the layout just stored is what the location shows.
-    EXPECT_FALSE(scene->_isReset);
-    EXPECT_EQ(scene->_nowBgPoint.x, -300);
+    // The running scene itself stays: nothing was left or rebuilt.
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), before);
     EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(HostTest, AnUnknownNameBeforeAnySceneShowsTheLocationList) {
     host.enter("nowhere");
+    host.wait(1.0);
     EXPECT_EQ(running(), startup::LocationListScene::kName);
 }
 
