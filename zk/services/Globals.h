@@ -23,10 +23,9 @@ struct Globals {
     bool HIDE_FLOOR4 = false;
     // The festival ("christamas" selects the festival pictures); "" for none.
     std::string KORVEL_FESTIVAL_STATE;
-    // The shared character table, as read from the store; null until then.
-    nlohmann::json KORVEL_NOW_ROLE_CONFIG;
-    // The current saved layouts, by scene id.
-    nlohmann::json KORVEL_NOW_UI_CONFIGS = nlohmann::json::object();
+    // The shared character table (KORVEL_NOW_ROLE_CONFIG) and the current saved layouts
+    // (KORVEL_NOW_UI_CONFIGS) are kept by the scene-object framework's SavedLayouts, in
+    // one place with their store copies.
     // Stage of the new-user guide: the hub's guide runs while it is at most 2.
     int KORVEL_NEWUSER_GUIDE_STAGE = 1;
     bool KORVEL_FIRST_TIME_ENTER_SELECT = true;
