@@ -189,7 +189,9 @@ bool S_safeBox::operationKey(common::DynamicNode* given) {
     const engine::Vec2 anchor = key->getAnchorPoint();
     common::Tool::changeAnchorP(*key, {0.5, 0.5});
     key->_ignoreTouch = true;
-    const double size = key->_size / (_size == 0 ? 1 : _size);
+    // The key flattens and comes back to the size it is shown at in the lock, so it ends
+    // where its record puts it.
+    const double size = key->getScaleX();
     std::weak_ptr<S_safeBox> weakSelf = std::static_pointer_cast<S_safeBox>(shared_from_this());
     std::weak_ptr<common::DynamicNode> weakKey = key;
     zk::A::at(_knob, {{"easing", "sineOut", {"rotateBy", kKnobTurnTime, 360}}, {"fn", [weakSelf, weakKey, anchor, size] {
