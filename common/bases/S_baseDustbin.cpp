@@ -1,9 +1,9 @@
 #include "common/bases/S_baseDustbin.h"
 
 #include "common/objects/DynamicNode.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
-#include "zk/actions/A.h"
 
 namespace common {
 
@@ -21,18 +21,7 @@ void S_baseDustbin::createParticle() {
     p->setLocalZOrder(1001);
 }
 
-void S_baseDustbin::feedback(std::function<void()> cb) {
-    if (_feedbackAct && _feedbackAct->isRunning()) {
-        stopAction(_feedbackAct);
-        setScale(_restScaleX, _restScaleY);
-    }
-    _restScaleX = getScaleX();
-    _restScaleY = getScaleY();
-    zk::Step::List steps{{"scaleTo", kSquashTime, _restScaleX * kSquash, _restScaleY * kSquash},
-                         {"scaleTo", kSquashTime, _restScaleX, _restScaleY}};
-    if (cb) steps.push_back({"fn", std::move(cb)});
-    _feedbackAct = zk::A::at(this, steps);
-}
+void S_baseDustbin::feedback(std::function<void()> cb) { ActionFn::feedback(*this, 1, 1, kSquashTime, std::move(cb)); }
 
 void S_baseDustbin::placeToFloor(DynamicNode& node) { placeFloor(node, kFloorOffset); }
 

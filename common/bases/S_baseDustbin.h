@@ -29,7 +29,7 @@ public:
     // The effect at the bin once an item has fallen in.
     virtual void createParticle();
     // A short squash of the bin; cb runs when it is back at its size. A squash started
-    // while one runs starts again from the rest size.
+    // while one runs returns to the same rest size.
     void feedback(std::function<void()> cb = {});
     // Sends a node the bin does not keep to the floor in front of it.
     void placeToFloor(DynamicNode& node);
@@ -39,8 +39,7 @@ public:
 
     static constexpr const char* kParticle = "lajitonglz";
     static constexpr double kFloorOffset = -10;
-    static constexpr double kSquash = 0.9;
-    static constexpr double kSquashTime = 0.1;
+    static constexpr double kSquashTime = 0.2;
 
 protected:
     // The first step of drop: the item loses its saved record and can no longer be
@@ -48,10 +47,6 @@ protected:
     void takeIn(DynamicNode& node);
     // The last step of drop: effect, squash, the bin is free, the item leaves the scene.
     void swallowed(DynamicNode& node);
-
-private:
-    engine::ActionPtr _feedbackAct;
-    double _restScaleX = 1, _restScaleY = 1;
 };
 
 }  // namespace common
