@@ -89,7 +89,11 @@ TEST_F(BasinTest, ItsTapRunsOnlyTheStream) {
     common::DynamicNode* cup = itemAt(*basin(), {150, 150}, {20, 30}, "D_cup");
     basin()->staticJudgeNode(*cup);
     ASSERT_NE(basinTap(), nullptr);
-    basinTap()->touchEvent();
+    bringIntoView(*basin());
+    const engine::Rect tapBox = basinTap()->getWorldBoundingBox();
+    const engine::Vec2 onTap{tapBox.midX(), tapBox.maxY() - 10};
+    h.tap(onTap);
+    EXPECT_TRUE(basinTap()->isOpen());
     EXPECT_TRUE(basin()->_isOpen);
     EXPECT_TRUE(basin()->_openTag);
     EXPECT_TRUE(basin()->_water->isVisible());
@@ -101,7 +105,7 @@ TEST_F(BasinTest, ItsTapRunsOnlyTheStream) {
     EXPECT_EQ(basin()->_floatAct, nullptr);
     EXPECT_EQ(cup->_moveAct, nullptr);
 
-    basinTap()->touchEvent();
+    h.tap(onTap);
     EXPECT_FALSE(basin()->_isOpen);
     EXPECT_FALSE(zk::sound().isPlaying(basin()->_waterSound));
     h.wait(0.4);

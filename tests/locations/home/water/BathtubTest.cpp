@@ -4,6 +4,7 @@
 #include "WaterFixture.h"
 #include "locations/korvel_home/app/home/node/S_bathswitch.h"
 #include "locations/korvel_home/app/home/node/S_bathtub.h"
+#include "locations/korvel_home/app/home/node/S_tap2.h"
 
 namespace {
 
@@ -151,6 +152,17 @@ TEST_F(BathtubTest, AKnobIgnoresTouchesWhileItTurns) {
     EXPECT_EQ(hot->_status, S_bathswitch::kClosed);
     EXPECT_EQ(plays(S_bathswitch::kCloseSound), 1);
     EXPECT_EQ(tub()->_status, 1);
+}
+
+TEST_F(BathtubTest, TheSpoutOnlyShows) {
+    std::vector<korvel_home::S_tap2*> spouts = held<korvel_home::S_tap2>(*tub(), "S_tap2");
+    ASSERT_EQ(spouts.size(), 1u);
+    korvel_home::S_tap2* spout = spouts.front();
+    ASSERT_NE(spout, nullptr);
+    EXPECT_EQ(spout->_tag, korvel_home::S_tap2::kSpout);
+    EXPECT_FALSE(spout->onTouchBegan2(0, 0, {}));
+    EXPECT_EQ(tub()->_status, 0);
+    EXPECT_FALSE(tub()->_isOpen);
 }
 
 TEST_F(BathtubTest, TheWaterSoundFollowsTheViewAndRepeatsItsMiddle) {
