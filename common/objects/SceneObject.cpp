@@ -79,8 +79,17 @@ nlohmann::json* SceneObject::param(const char* key) {
 
 void SceneObject::setParam(const char* key, nlohmann::json value) {
     if (!_myInfo) return;
-    if (value.is_null()) _myInfo->params.erase(key);
-    else _myInfo->params[key] = std::move(value);
+    nlohmann::json& params = _myInfo->params;
+    auto it = params.find(key);
+    if (value.is_null()) {
+        if (it == params.end()) return;
+        params.erase(it);
+    } else {
+        if (it != params.end() && *it == value) return;
+        params[key] = std::move(value);
+    }
+    // A changed record is stored with the frame's flush, so a flat battery cannot lose it.
+    ZimoTool::instance().markDirty(this);
 }
 
 double SceneObject::getBottomY() const { return getCascadeBoundingBox().minY(); }

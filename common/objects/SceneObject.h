@@ -57,7 +57,8 @@ public:
     void clearNodeData();
     // A params key of the own record (nullptr without a record).
     nlohmann::json* param(const char* key);
-    // Writes one key of the own params (no store write by itself).
+    // Writes one key of the own params (null removes it); a change marks the layout to be
+    // stored, which happens once a frame at most.
     void setParam(const char* key, nlohmann::json value);
 
     // The screen box used where drops meet the object (default: its own box).

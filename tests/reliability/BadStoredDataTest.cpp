@@ -1,0 +1,268 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apps/korvel/GameSession.h"
+#include "common/records/SavedLayouts.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+#include "reliability/LayoutCheck.h"
+#include "startup/LogRecorder.h"
+#include "zk/store/TableText.h"
+#include "zk/store/TempDir.h"
+
+namespace reliability {
+namespace {
+
+using nlohmann::json;
+
+const std::string kLayoutKey = common::SavedLayouts::storeKey("9");
+
+// Writes a raw value of the shared namespace straight into the store file, as another
+// program or a damaged disk might have left it.
+void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "INSERT OR REPLACE INTO store_entries(shared, package, key, kind, value) "
+                                 "VALUES(1, '', ?1, ?2, ?3)",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
+    if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else sqlite3_bind_double(st, 3, number);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The good layout's text with more records after its own.
+std::string withExtra(const json& good, const std::string& extraRecords) {
+    std::string text = *zk::TableText::encode(good);
+    text.pop_back();  // the closing ']'
+    return text + "," + extraRecords + "]";
+}
+
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"node":"D_toy","params":{"position":[10,10]},"child":[)";
+    text += R"({"node":"D_toy"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+// What must survive a case: every good record, or (when nothing of the stored value
+// can be read) the shipped layout.
+enum class Keeps { GoodRecords, ShippedLayout };
+
+struct Case {
+    const char* name;
+    // Damages the store file, which holds the good layout.
+    std::function<void(const std::filesystem::path& file, const json& good)> damage;
+    // A part of the one log line that says what was wrong.
+    const char* logged;
+    Keeps keeps;
+};
+
+const Case kCases[] = {
+    {"TextThatIsNotJson",
+     [](auto& file, auto&) {
+         const std::string text = "{\"node\": this is not json";
+         writeRaw(file, "table", &text);
+     },
+     "holds text that is not a table", Keeps::ShippedLayout},
+    {"NumberWhereATableIsStored", [](auto& file, auto&) { writeRaw(file, "number", nullptr, 42); },
+     "holds a number", Keeps::ShippedLayout},
+    {"TableThatIsNotAList",
+     [](auto& file, auto&) {
+         const std::string text = R"({"node":"D_toy","params":{}})";
+         writeRaw(file, "table", &text);
+     },
+     "is not a list", Keeps::ShippedLayout},
+    {"FiftyMegabytesOfText",
+     [](auto& file, auto&) {
+         const std::string text(50u << 20, 'x');
+         writeRaw(file, "table", &text);
+     },
+     "holds text that is not a table", Keeps::ShippedLayout},
+    {"RecordOfAnUnknownType",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
+         writeRaw(file, "table", &text);
+     },
+     "unknown type \"S_no_such_piece\"", Keeps::GoodRecords},
+    {"RecordWithoutParams",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, R"({"node":"D_toy"})");
+         writeRaw(file, "table", &text);
+     },
+     "D_toy: no params", Keeps::GoodRecords},
+    {"ParamsThatAreNotATable",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, R"({"node":"D_toy","params":[1,2,3]})");
+         writeRaw(file, "table", &text);
+     },
+     "params is not a table", Keeps::GoodRecords},
+    {"PositionAsText",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, R"({"node":"D_toy","params":{"position":"100,200"}})");
+         writeRaw(file, "table", &text);
+     },
+     "\"position\"", Keeps::GoodRecords},
+    {"PositionNotANumber",
+     [](auto& file, auto& good) {
+         // The store's text form writes a NaN as null.
+         const std::string text = withExtra(good, R"({"node":"D_toy","params":{"position":[null,200]}})");
+         writeRaw(file, "table", &text);
+     },
+     "\"position\"", Keeps::GoodRecords},
+    {"HugeNumbers",
+     [](auto& file, auto& good) {
+         const std::string text =
+             withExtra(good, R"({"node":"D_toy","params":{"position":[1e308,-1e308],"size":1e308,"z":1e308}})");
+         writeRaw(file, "table", &text);
+     },
+     "\"position\"", Keeps::GoodRecords},
+    {"ChildListThatIsNotAList",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, R"({"node":"D_toy","params":{},"child":{"node":"D_toy"}})");
+         writeRaw(file, "table", &text);
+     },
+     "child is not a list", Keeps::GoodRecords},
+    {"NestedTenThousandDeep",
+     [](auto& file, auto& good) {
+         const std::string text = withExtra(good, nested(10000));
+         writeRaw(file, "table", &text);
+     },
+     "nested too deep", Keeps::GoodRecords},
+    {"FiftyMegabyteTextInAParam",
+     [](auto& file, auto& good) {
+         const std::string text =
+             withExtra(good, R"({"node":"D_toy","params":{"name":")" + std::string(50u << 20, 'x') + "\"}}");
+         writeRaw(file, "table", &text);
+     },
+     "too long", Keeps::GoodRecords},
+    {"StoreFileTruncated",
+     [](auto& file, auto&) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+     "cannot be read", Keeps::ShippedLayout},
+    {"StoreFileOverwrittenWithGarbage",
+     [](auto& file, auto&) {
+         std::mt19937 random(7);
+         std::ofstream out(file, std::ios::binary | std::ios::trunc);
+         for (int i = 0; i < 1 << 16; ++i) out.put(static_cast<char>(random()));
+     },
+     "cannot be read", Keeps::ShippedLayout},
+};
+
+// One visit of the home through the program's host, on a store file.
+class Visit {
+public:
+    explicit Visit(const std::filesystem::path& file) {
+        korvel::GameSession::Config config;
+        config.storeFile = file;
+        config.settings.date = korvel::Settings::Date{2026, 6, 1};
+        started = _session.start(config);
+        _previous = engine::ErrorHandler::install([this](const engine::ErrorInfo& e) {
+            hookErrors.push_back(e.message);
+            if (_previous) _previous(e);
+        });
+        entered = started && _session.enter("home", json::object()) &&
+                  engine::Director::instance().getRunningScene()->getName() == "home";
+        if (entered) {
+            _session.stepFrames(5);
+            built = common::ZimoTool::instance().builtObjects().size();
+            layout = LayoutCheck::inMemory().layout;
+        }
+    }
+    // Leaves for the location list; the layout is stored on the way out.
+    json leave() {
+        _session.enter("locationList", json::object());
+        return LayoutCheck::stored("9").layout;
+    }
+    ~Visit() { engine::ErrorHandler::install(std::move(_previous)); }
+
+    bool started = false;
+    bool entered = false;
+    std::size_t built = 0;
+    json layout;
+    std::vector<std::string> hookErrors;
+
+private:
+    korvel::GameSession _session;
+    engine::ErrorHandler::Fn _previous;
+};
+
+class BadStoredData : public ::testing::TestWithParam<Case> {
+protected:
+    // The home's layout after a first visit and the number of objects built from it.
+    static void SetUpTestSuite() {
+        zk::test::TempDir dir;
+        Visit first(dir / "store.sqlite");
+        ASSERT_TRUE(first.entered);
+        shippedBuilt = first.built;
+        goodLayout = new json(first.leave());
+        ASSERT_TRUE(goodLayout->is_array());
+        ASSERT_FALSE(goodLayout->empty());
+    }
+    static void TearDownTestSuite() {
+        delete goodLayout;
+        goodLayout = nullptr;
+    }
+    static json* goodLayout;
+    static std::size_t shippedBuilt;
+    zk::test::TempDir dir;
+};
+
+json* BadStoredData::goodLayout = nullptr;
+std::size_t BadStoredData::shippedBuilt = 0;
+
+TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
+    const Case& c = GetParam();
+    const std::filesystem::path file = dir / "store.sqlite";
+    {
+        Visit seed(file);
+        ASSERT_TRUE(seed.entered);
+        seed.leave();
+    }
+    c.damage(file, *goodLayout);
+
+    test::LogRecorder log;
+    Visit visit(file);
+    ASSERT_TRUE(visit.started);
+    ASSERT_TRUE(visit.entered) << "the home did not open";
+    EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+
+    int saying = 0;
+    for (std::size_t i = 0; i < log.lines.size(); ++i)
+        if (log.levels[i] >= engine::LogLevel::Warning && log.lines[i].find(c.logged) != std::string::npos) ++saying;
+    EXPECT_EQ(saying, 1) << "log lines naming \"" << c.logged << "\"";
+
+    const json& good = *goodLayout;
+    if (c.keeps == Keeps::ShippedLayout) {
+        EXPECT_EQ(visit.built, shippedBuilt);
+        return;
+    }
+    ASSERT_GE(visit.layout.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i)
+        ASSERT_EQ(visit.layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], visit.layout[i]);
+    EXPECT_GE(visit.built, shippedBuilt);
+    const json stored = visit.leave();
+    ASSERT_TRUE(stored.is_array());
+    ASSERT_GE(stored.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace reliability

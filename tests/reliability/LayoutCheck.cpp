@@ -1,0 +1,208 @@
+#include "reliability/LayoutCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/layers/BaseMainLayer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/SceneObject.h"
+#include "common/objects/StaticNode.h"
+#include "common/records/Record.h"
+#include "common/records/SavedLayouts.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "zk/store/Store.h"
+
+namespace reliability {
+namespace {
+
+using common::Record;
+using common::RecordPtr;
+using common::SceneObject;
+
+// Where a record was found: the record whose child list holds it (nullptr: the top of
+// the character table).
+struct Place {
+    const Record* parent;
+};
+
+// Every place of every record below the layout root and in the character table, by
+// identity. A record met again below itself would loop: it is noted once and not entered.
+class RecordIndex {
+public:
+    RecordIndex(const RecordPtr& layoutRoot, const std::vector<RecordPtr>& roles, std::vector<std::string>& problems)
+        : _problems(problems) {
+        if (layoutRoot) walk(*layoutRoot);
+        for (const RecordPtr& r : roles) {
+            if (!r) continue;
+            _places[r.get()].push_back({nullptr});
+            _inRoleTable.insert(r.get());
+            walk(*r);
+        }
+    }
+    const std::vector<Place>& placesOf(const Record* r) const {
+        static const std::vector<Place> none;
+        auto it = _places.find(r);
+        return it == _places.end() ? none : it->second;
+    }
+    bool inRoleTable(const Record* r) const { return _inRoleTable.count(r) != 0; }
+    // Records found in more than one place.
+    std::vector<const Record*> duplicates() const {
+        std::vector<const Record*> out;
+        for (const auto& [r, places] : _places)
+            if (places.size() > 1) out.push_back(r);
+        return out;
+    }
+
+private:
+    void walk(const Record& r) {
+        if (!_open.insert(&r).second) {
+            _problems.push_back("record \"" + r.node + "\" holds itself below its own children");
+            return;
+        }
+        for (const RecordPtr& c : r.child)
+            if (c) {
+                _places[c.get()].push_back({&r});
+                walk(*c);
+            }
+        _open.erase(&r);
+    }
+
+    std::map<const Record*, std::vector<Place>> _places;
+    std::set<const Record*> _inRoleTable;
+    std::set<const Record*> _open;
+    std::vector<std::string>& _problems;
+};
+
+void collectObjects(engine::Node* n, std::set<SceneObject*>& out) {
+    if (auto* o = dynamic_cast<SceneObject*>(n)) out.insert(o);
+    for (const auto& c : n->getChildren()) collectObjects(c.get(), out);
+}
+
+// Every live scene object: those the scene tool built that still run, and any other in
+// the running scene.
+std::vector<SceneObject*> liveObjects() {
+    std::set<SceneObject*> found;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->isRunning()) found.insert(o.get());
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) collectObjects(scene, found);
+    return {found.begin(), found.end()};
+}
+
+std::string describe(const SceneObject& o) {
+    std::string name = o._typeName.empty() ? o.typeName() : o._typeName;
+    const engine::Vec2 p = o.getPosition();
+    return "\"" + name + "\" at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+// A character's record in the table names the holder it is rebuilt in: the piece with
+// its parentId, or the world root.
+const engine::Node* rebuiltHolder(const Record& r, const common::BaseMainLayer& layer, const engine::Node* root) {
+    if (!r.hasParentId()) return root;
+    auto it = layer._roleStaticNode.find(r.parentId());
+    if (it == layer._roleStaticNode.end()) return root;
+    auto holder = it->second.lock();
+    return holder ? holder.get() : root;
+}
+
+void checkObject(const SceneObject& o, const RecordIndex& index, const RecordPtr& layoutRoot,
+                 std::vector<std::string>& problems) {
+    const Record* rec = o._myInfo.get();
+    const std::vector<Place>& places = index.placesOf(rec);
+    common::SceneObjectPtr holder = o.holder();
+    if (places.size() != 1) {
+        problems.push_back(describe(o) + ": its record is in the saved layout " + std::to_string(places.size()) +
+                           " times");
+        return;
+    }
+    if (index.inRoleTable(rec)) {
+        const common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
+        const common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+        if (!layer) return;
+        if (rec->sceneId(-1) != layer->_sceneId)
+            problems.push_back(describe(o) + ": its character record names scene " +
+                               std::to_string(rec->sceneId(-1)) + ", not " + std::to_string(layer->_sceneId));
+        const engine::Node* expected = holder ? static_cast<const engine::Node*>(holder.get()) : root;
+        if (rebuiltHolder(*rec, *layer, root) != expected)
+            problems.push_back(describe(o) + ": its character record would put it back under another holder (parentId " +
+                               (rec->hasParentId() ? std::to_string(rec->parentId()) : std::string("none")) + ")");
+        return;
+    }
+    const Record* expectedParent = holder && holder->_myInfo ? holder->_myInfo.get() : layoutRoot.get();
+    if (places.front().parent != expectedParent) {
+        const Record* at = places.front().parent;
+        problems.push_back(describe(o) + ": its record is under \"" + (at ? at->node : std::string("?")) +
+                           "\", not under its holder " + (holder ? describe(*holder) : std::string("the world root")));
+    }
+}
+
+nlohmann::json readShared(const std::string& key, bool text) {
+    zk::Store& st = zk::ST();
+    const bool was = st.isCommon();
+    st.setCommon(true);
+    std::optional<nlohmann::json> value = text ? st.getTableText(key) : st.getTable(key);
+    st.setCommon(was);
+    return value ? *value : nlohmann::json();
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutCheck::problems() {
+    std::vector<std::string> out;
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    RecordPtr layoutRoot = zt.layoutRoot();
+    if (!layoutRoot) {
+        out.push_back("the running location has no saved layout");
+        return out;
+    }
+    const std::vector<RecordPtr>& roles = common::SavedLayouts::instance().roles();
+    RecordIndex index(layoutRoot, roles, out);
+    for (const Record* r : index.duplicates())
+        out.push_back("record \"" + r->node + "\" is in the saved layout " + std::to_string(index.placesOf(r).size()) +
+                      " times");
+    for (SceneObject* o : liveObjects())
+        if (o->_myInfo) checkObject(*o, index, layoutRoot, out);
+
+    // Once a frame has passed, the store holds what memory holds.
+    if (!common::SavedLayouts::instance().isDirty(zt.layoutKey())) {
+        Records memory = inMemory();
+        Records disk = stored(zt.layoutKey());
+        if (memory.layout != disk.layout)
+            out.push_back("the stored layout lags the one in memory: " + firstDifference(disk.layout, memory.layout));
+        if (memory.roles != disk.roles)
+            out.push_back("the stored character table lags the one in memory: " +
+                          firstDifference(disk.roles, memory.roles));
+    }
+    return out;
+}
+
+LayoutCheck::Records LayoutCheck::inMemory() {
+    RecordPtr root = common::ZimoTool::instance().layoutRoot();
+    return {root ? Record::listToJson(root->child) : nlohmann::json::array(),
+            Record::listToJson(common::SavedLayouts::instance().roles())};
+}
+
+LayoutCheck::Records LayoutCheck::stored(const std::string& layoutKey) {
+    nlohmann::json roles = readShared(common::SavedLayouts::kRoleTableKey, true);
+    return {readShared(common::SavedLayouts::storeKey(layoutKey), false),
+            roles.is_null() ? nlohmann::json::array() : roles};
+}
+
+std::string LayoutCheck::firstDifference(const nlohmann::json& expected, const nlohmann::json& actual) {
+    nlohmann::json patch = nlohmann::json::diff(expected, actual);
+    if (patch.empty()) return "";
+    std::string text = patch.front().dump();
+    // Name the top-level record the change is in.
+    const std::string path = patch.front().value("path", "");
+    const std::size_t second = path.find('/', 1);
+    if (expected.is_array() && second != std::string::npos) {
+        const nlohmann::json::json_pointer top(path.substr(0, second));
+        if (expected.contains(top) && expected[top].is_object())
+            text = "in record \"" + expected[top].value("node", "?") + "\": " + text;
+    }
+    if (text.size() > 400) text = text.substr(0, 400) + "...";
+    return text + (patch.size() > 1 ? " and " + std::to_string(patch.size() - 1) + " more changes" : "");
+}
+
+}  // namespace reliability

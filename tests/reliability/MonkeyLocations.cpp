@@ -1,0 +1,12 @@
+#include "reliability/MonkeyLocations.h"
+
+namespace reliability {
+
+const std::vector<std::string>& MonkeyLocations::all() {
+    static const std::vector<std::string> scenes = {
+        "home",
+    };
+    return scenes;
+}
+
+}  // namespace reliability

@@ -1,0 +1,137 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apps/korvel/GameSession.h"
+#include "common/records/SavedLayouts.h"
+#include "engine/Director.h"
+#include "engine/ErrorHandler.h"
+#include "engine/Log.h"
+#include "reliability/LayoutCheck.h"
+#include "reliability/MonkeyLocations.h"
+#include "reliability/MonkeyPlayer.h"
+
+namespace reliability {
+namespace {
+
+// The sanitizer build plays the long run; the normal build a short one for quick
+// feedback. KORVEL_MONKEY_EVENTS asks for any count, KORVEL_MONKEY_SEED for another seed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kDefaultEvents = 20000;
+#else
+constexpr long kDefaultEvents = 2000;
+#endif
+constexpr std::uint64_t kDefaultSeed = 20260601;
+constexpr int kBurst = 25;
+// Progress lines while a long run plays, at most this often.
+constexpr double kProgressSeconds = 10;
+
+long numberFromEnv(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    return end && *end == '\0' && n > 0 ? n : fallback;
+}
+
+// Errors the hook received and error lines of the log, while it lives; warnings are
+// counted by text for the summary.
+class Watch {
+public:
+    Watch() {
+        _previousHandler = engine::ErrorHandler::install([this](const engine::ErrorInfo& info) {
+            hookErrors.push_back(std::string(engine::dispatchKindName(info.kind)) + ": " + info.message +
+                                 (info.where.empty() ? "" : " at " + info.where));
+            if (_previousHandler) _previousHandler(info);
+        });
+        _previousSink = engine::Log::setSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) logErrors.emplace_back(text);
+            else if (level == engine::LogLevel::Warning) ++warnings[std::string(text.substr(0, 160))];
+        });
+    }
+    ~Watch() {
+        engine::ErrorHandler::install(std::move(_previousHandler));
+        engine::Log::setSink(std::move(_previousSink));
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    void report(std::vector<std::string>& problems) {
+        for (const auto& e : hookErrors) problems.push_back("error hook: " + e);
+        for (const auto& e : logErrors) problems.push_back("error log line: " + e);
+        hookErrors.clear();
+        logErrors.clear();
+    }
+
+    std::vector<std::string> hookErrors;
+    std::vector<std::string> logErrors;
+    std::map<std::string, long> warnings;
+
+private:
+    engine::ErrorHandler::Fn _previousHandler;
+    engine::Log::Sink _previousSink;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += "  " + l + "\n";
+    return out;
+}
+
+class Monkey : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
+    const long events = numberFromEnv("KORVEL_MONKEY_EVENTS", kDefaultEvents);
+    const auto seed = static_cast<std::uint64_t>(numberFromEnv("KORVEL_MONKEY_SEED", kDefaultSeed));
+
+    korvel::GameSession session;
+    korvel::GameSession::Config config;
+    config.settings.seed = seed;
+    config.settings.date = korvel::Settings::Date{2026, 6, 1};
+    ASSERT_TRUE(session.start(config));
+    Watch watch;
+
+    MonkeyPlayer monkey(session, GetParam(), seed);
+    const auto started = std::chrono::steady_clock::now();
+    auto lastPrint = started;
+    auto seconds = [](auto from) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    };
+    std::vector<std::string> problems = monkey.play(events, kBurst, [&](std::vector<std::string>& found) {
+        watch.report(found);
+        for (auto& p : LayoutCheck::problems()) found.push_back(std::move(p));
+        if (seconds(lastPrint) >= kProgressSeconds) {
+            lastPrint = std::chrono::steady_clock::now();
+            std::printf("[monkey] %s: %ld of %ld events, %.0f events/s\n", GetParam().c_str(), monkey.played(), events,
+                        monkey.played() / seconds(started));
+            std::fflush(stdout);
+        }
+    });
+    if (problems.empty()) problems = monkey.leaveAndComeBack();
+    watch.report(problems);
+    if (problems.empty())
+        for (auto& p : LayoutCheck::problems()) problems.push_back(std::move(p));
+
+    const double took = seconds(started);
+    std::printf("[monkey] %s: %ld events, %llu frames, %ld re-entries, %zu layout writes in %.1f s: %.0f events/s "
+                "(seed %llu)\n",
+                GetParam().c_str(), monkey.played(),
+                static_cast<unsigned long long>(engine::Director::instance().getFrameCount()), monkey.reentries(),
+                common::SavedLayouts::instance().writeCount(), took, monkey.played() / took,
+                static_cast<unsigned long long>(seed));
+    std::printf("[monkey] %zu kinds of warning, e.g.:\n", watch.warnings.size());
+    int shown = 0;
+    for (const auto& [text, count] : watch.warnings)
+        if (shown++ < 8) std::printf("  %ldx %s\n", count, text.c_str());
+    EXPECT_TRUE(problems.empty()) << joined(problems) << monkey.recentEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, Monkey, ::testing::ValuesIn(MonkeyLocations::all()),
+                         [](const ::testing::TestParamInfo<std::string>& location) { return location.param; });
+
+}  // namespace
+}  // namespace reliability
