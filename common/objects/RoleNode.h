@@ -28,7 +28,8 @@ public:
     virtual void detectZimoMirror(const engine::Vec2& p) {}
     // 1 or 4 is a boy.
     virtual int getRoleSex() const { return _sex; }
-    virtual void setIgnoreDetect(bool flag = true) { _ignoreDetect = flag; }
+    // Without an argument the character is a drop target again.
+    virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
     virtual void play_sleep() {}
     virtual void play_happy() {}
 

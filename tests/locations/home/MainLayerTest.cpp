@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "HomeFixture.h"
 #include "common/layers/WorldRoot.h"
@@ -37,9 +39,19 @@ TEST_F(HomeTest, TheStripAndItsScrollRangeFollowTheWorldScale) {
 TEST_F(HomeTest, TheWholeLayoutIsBuiltWithEveryTypeKnown) {
     h.enter("home");
     EXPECT_EQ(h.root()->_myInfo->child.size(), 50u);
+    // Every record of the layout has its object (pieces may make more objects at run time).
+    std::set<const common::Record*> records;
+    std::function<void(const common::RecordPtr&)> walk = [&](const common::RecordPtr& r) {
+        for (const auto& c : r->child) {
+            records.insert(c.get());
+            walk(c);
+        }
+    };
+    walk(h.root()->_myInfo);
+    EXPECT_EQ(records.size(), 228u);
     std::size_t built = 0;
     for (const auto& o : common::ZimoTool::instance().builtObjects())
-        if (!o->isRole()) ++built;
+        if (records.count(o->_myInfo.get())) ++built;
     EXPECT_EQ(built, 228u);
     EXPECT_TRUE(h.errors.empty());
     EXPECT_EQ(h.layer()->getFloorEdgePos().size(), 29u);
