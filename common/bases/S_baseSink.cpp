@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/RoleNode.h"
