@@ -167,7 +167,7 @@ std::vector<SceneObjectPtr> ZimoTool::builtObjects() const {
 // --- saving ---
 
 RecordPtr ZimoTool::findParentRecord(const Record* r) const {
-    if (!_layout || !r) return nullptr;
+    if (!r) return nullptr;
     std::function<RecordPtr(const RecordPtr&)> walk = [&](const RecordPtr& n) -> RecordPtr {
         for (const auto& c : n->child) {
             if (c.get() == r) return n;
@@ -175,7 +175,14 @@ RecordPtr ZimoTool::findParentRecord(const Record* r) const {
         }
         return nullptr;
     };
-    return walk(_layout);
+    if (_layout)
+        if (RecordPtr found = walk(_layout)) return found;
+    // Things a character holds (its garment) live inside its record in the character table.
+    for (const RecordPtr& role : SavedLayouts::instance().roles()) {
+        if (!role) continue;
+        if (RecordPtr found = walk(role)) return found;
+    }
+    return nullptr;
 }
 
 void ZimoTool::markDirty(const SceneObject* node) {
@@ -219,7 +226,10 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
     if (!target) return;
     RecordPtr old = findParentRecord(rec.get());
     if (old != target) {
-        if (old) old->removeChild(rec.get());
+        if (old) {
+            old->removeChild(rec.get());
+            SavedLayouts::instance().markRolesDirty();
+        }
         if (!target->hasChild(rec.get())) target->child.push_back(rec);
     }
     markDirty(&node);
@@ -237,6 +247,7 @@ void ZimoTool::removeData(SceneObject& node) {
     if (RecordPtr parent = findParentRecord(rec.get())) {
         parent->removeChild(rec.get());
         markDirty(nullptr);
+        SavedLayouts::instance().markRolesDirty();
     }
 }
 
