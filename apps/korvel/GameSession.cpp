@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "apps/korvel/PackageList.h"
 #include "apps/korvel/Trace.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/BaseScene.h"
@@ -17,6 +16,7 @@
 #include "startup/ErrorHook.h"
 #include "startup/Host.h"
 #include "startup/PackageRegistry.h"
+#include "locations/Packages.h"
 #include "startup/Startup.h"
 #include "zk/screen/V.h"
 #include "zk/services/Globals.h"
@@ -69,7 +69,7 @@ bool GameSession::start(const Config& config) {
     detachTrace();
     _started = true;
     resetServices(config);
-    PackageList::registerAll();
+    locations::Packages::registerAll();
 
     startup::Startup::Options options;
     if (!config.storeFile.empty()) options.storeFile = std::filesystem::absolute(config.storeFile);
