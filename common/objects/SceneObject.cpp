@@ -4,13 +4,33 @@
 
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
+#include "engine/Log.h"
 
 namespace common {
+
+namespace {
+
+// One line naming the common params that are there but cannot be used (a position as
+// text, a number out of range); the defaults stand in for them.
+void reportUnusableParams(const std::string& type, const nlohmann::json& params) {
+    if (!params.is_object()) return;
+    std::string bad;
+    auto note = [&](const char* key) { bad += std::string(bad.empty() ? "" : ", ") + "\"" + key + "\""; };
+    for (const char* key : {"position", "anchor", "contentSize"})
+        if (Params::has(params, key) && !Params::point(params, key)) note(key);
+    for (const char* key : {"z", "size", "angle", "tag", "status", "tblIndex"})
+        if (Params::has(params, key) && !Params::number(params, key)) note(key);
+    if (!bad.empty())
+        engine::Log::warning("\"" + type + "\": params " + bad + " cannot be used; the defaults are used");
+}
+
+}  // namespace
 
 SceneObject::SceneObject() { setAnchorPoint({0.5, 0.5}); }
 
 void SceneObject::ctor(const nlohmann::json& params) {
     zk::Class<engine::Sprite>::ctor(params);
+    reportUnusableParams(typeName(), params);
     _position = Params::point(params, "position", {0, 0});
     _z = Params::number(params, "z", 0);
     _tag = Params::integer(params, "tag", 1);

@@ -13,6 +13,21 @@ int intField(const nlohmann::json& extra, const char* key, int fallback) {
     return static_cast<int>(d);
 }
 
+// A text param longer than any name or picture path is damage: kept, it would be written
+// again with every store of the layout.
+void dropLongTexts(nlohmann::json& params, const std::string& here) {
+    for (auto it = params.begin(); it != params.end();) {
+        if (it->is_string() && it->get_ref<const std::string&>().size() > Record::kMaxTextBytes) {
+            engine::Log::warning(here + ": params \"" + it.key() + "\" is a text of " +
+                                 std::to_string(it->get_ref<const std::string&>().size()) +
+                                 " bytes, too long; it was dropped");
+            it = params.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth) {
     if (!value.is_object()) {
         engine::Log::warning(where + ": a layout record that is not an object was skipped");
@@ -26,12 +41,17 @@ RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth
     auto r = std::make_shared<Record>();
     r->node = nodeIt->get<std::string>();
     const std::string here = where + "/" + r->node;
+    if (!value.contains("params")) engine::Log::warning(here + ": no params; the record keeps empty params");
     for (auto it = value.begin(); it != value.end(); ++it) {
         const std::string& key = it.key();
         if (key == "node") continue;
         if (key == "params") {
-            if (it->is_object()) r->params = *it;
-            else if (!it->is_null()) engine::Log::warning(here + ": params is not a table; the record keeps empty params");
+            if (it->is_object()) {
+                r->params = *it;
+                dropLongTexts(r->params, here);
+            } else if (!it->is_null()) {
+                engine::Log::warning(here + ": params is not a table; the record keeps empty params");
+            }
         } else if (key == "child") {
             if (!it->is_array()) {
                 if (!it->is_null()) engine::Log::warning(here + ": child is not a list; its children were dropped");

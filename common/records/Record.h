@@ -28,9 +28,10 @@ struct Record {
     static RecordPtr make(std::string node, nlohmann::json params = nlohmann::json::object());
 
     // Reads a record from its JSON form. Bad parts are skipped with one warning each and
-    // the good ones kept: a params that is not an object becomes empty, a child list
-    // that is not a list is dropped, children that are not records are left out, and
-    // nesting deeper than kMaxDepth is cut there. Returns nullptr only when the value is
+    // the good ones kept: missing params or a params that is not an object become empty,
+    // a text param longer than kMaxTextBytes is dropped, a child list that is not a list
+    // is dropped, children that are not records are left out, and nesting deeper than
+    // kMaxDepth is cut there. Returns nullptr only when the value is
     // not an object with a text `node`.
     static RecordPtr fromJson(const nlohmann::json& value, const std::string& where = "layout");
     // A list of records (a layout table); entries that are not records are skipped.
@@ -58,6 +59,7 @@ struct Record {
     void clearParentId() { extra.erase("parentId"); }
 
     static constexpr int kMaxDepth = 64;
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
 };
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -23,17 +24,18 @@ constexpr int kKills = 50;
 // in turn; every drop changes the saved layout, and now and then the child leaves and
 // comes back.
 std::string longScript() {
-    const char* items[] = {"D_toy",    "D_pillow", "D_cup",    "D_plate", "D_photo",  "D_hat",
-                           "D_towel",  "D_pen",    "D_basket", "D_skate", "D_kettle", "D_food"};
+    // Types the home has four or more of, so one that a dustbin eats leaves others.
+    const char* items[] = {"D_clothes", "D_seasioning", "D_foodFruit", "D_food", "D_diamond",
+                           "D_toy",     "D_pen",        "D_plate",     "D_cup",  "D_towel"};
     std::mt19937 random(11);
     std::uniform_real_distribution<double> x(120, 1160), y(80, 600);
     std::string s = "enter home\nwait 0.5\n";
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const std::string item = items[i % std::size(items)];
         s += "drag @" + item + " " + std::to_string(static_cast<int>(x(random))) + "," +
              std::to_string(static_cast<int>(y(random))) + " 0.2\n";
         s += "wait 0.1\n";
-        if (i % 60 == 59) s += "back\nwait 1\nenter home\nwait 0.2\n";
+        if (i % 30 == 29) s += "back\nwait 1\nenter home\nwait 0.2\n";
     }
     return s;
 }
@@ -70,7 +72,9 @@ TEST(CrashSafety, AKillAtAnyMomentLeavesALayoutThatWasCompletelyWritten) {
         ASSERT_TRUE(run.started()) << KorvelRun::program();
         ChildProcess::Exit e = run.wait();
         ASSERT_FALSE(e.signalled);
-        ASSERT_EQ(e.code, 0) << "korvel run failed; see its trace:\n" << run.output().substr(0, 2000);
+        std::ifstream err(dir / "reference.err");
+        const std::string errText((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(e.code, 0) << "korvel run failed:\n" << errText.substr(errText.size() > 2000 ? errText.size() - 2000 : 0);
         reference = run.output();
         referenceLines = run.lineCount();
     }

@@ -1,6 +1,7 @@
 #include "reliability/LayoutCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -90,10 +91,19 @@ std::vector<SceneObject*> liveObjects() {
     return {found.begin(), found.end()};
 }
 
+std::string nameOf(const engine::Node& n) {
+    auto* o = dynamic_cast<const SceneObject*>(&n);
+    return o && !o->_typeName.empty() ? o->_typeName : n.typeName();
+}
+
+// The type, the place and the scene objects it stands in, innermost first.
 std::string describe(const SceneObject& o) {
-    std::string name = o._typeName.empty() ? o.typeName() : o._typeName;
-    const engine::Vec2 p = o.getPosition();
-    return "\"" + name + "\" at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    char at[64];
+    std::snprintf(at, sizeof at, " at (%.1f, %.1f)", o.getPositionX(), o.getPositionY());
+    std::string text = "\"" + nameOf(o) + "\"" + at;
+    for (const engine::Node* p = o.getParent(); p && dynamic_cast<const SceneObject*>(p); p = p->getParent())
+        text += " in \"" + nameOf(*p) + "\"";
+    return text;
 }
 
 // A character's record in the table names the holder it is rebuilt in: the piece with

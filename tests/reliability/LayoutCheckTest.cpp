@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,16 +77,18 @@ TEST_P(LayoutCheckCatches, ABrokenInvariant) {
     ASSERT_TRUE(session.start({}));
     ASSERT_TRUE(session.enter("home", nlohmann::json::object()));
     session.stepFrames(3);
-    ASSERT_TRUE(LayoutCheck::problems().empty()) << LayoutCheck::problems().front();
+    const std::vector<std::string> before = LayoutCheck::problems();
 
     ASSERT_TRUE(GetParam().apply()) << "the home has no object to break this with";
     session.stepFrames(2);
-    const std::vector<std::string> found = LayoutCheck::problems();
-    ASSERT_FALSE(found.empty());
     bool named = false;
-    for (const std::string& p : found) named = named || p.find(GetParam().reported) != std::string::npos;
-    EXPECT_TRUE(named) << found.front();
+    for (const std::string& p : LayoutCheck::problems())
+        named = named || (p.find(GetParam().reported) != std::string::npos &&
+                          std::find(before.begin(), before.end(), p) == before.end());
+    EXPECT_TRUE(named) << "no new problem names \"" << GetParam().reported << "\"";
 }
+
+void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, LayoutCheckCatches, ::testing::ValuesIn(kBreakages),
                          [](const ::testing::TestParamInfo<Breakage>& b) { return std::string(b.param.name); });

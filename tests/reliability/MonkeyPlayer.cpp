@@ -1,6 +1,7 @@
 #include "reliability/MonkeyPlayer.h"
 
 #include <cstdio>
+#include <set>
 
 #include "apps/korvel/GameSession.h"
 #include "common/objects/SceneObject.h"
@@ -195,24 +196,36 @@ std::vector<std::string> MonkeyPlayer::play(long events, int burst, const Check&
         problems.push_back("the location \"" + _scene + "\" has nothing in it to play with");
         return problems;
     }
+    // Each kind of problem is reported once, with the events that led to it; play goes
+    // on so that one fault does not hide the next.
+    std::set<std::string> known;
+    auto collect = [&](std::vector<std::string>& found) {
+        for (std::string& p : found)
+            if (known.insert(p).second) problems.push_back(p + "\n" + recentEvents());
+        found.clear();
+    };
+    std::vector<std::string> found;
+    check(found);
+    collect(found);
     engine::ScenePtr scene = engine::Director::instance().getRunningScenePtr();
-    while (_played < events && problems.empty()) {
+    auto cameBack = [&] {
+        if (engine::Director::instance().getRunningScenePtr() == scene && inLocation()) return true;
+        comeBack(found);
+        collect(found);
+        scene = engine::Director::instance().getRunningScenePtr();
+        return inLocation();
+    };
+    while (_played < events && problems.size() < kMaxProblems) {
         const long end = std::min(events, _played + burst);
-        while (_played < end && problems.empty()) {
+        while (_played < end) {
             playOne();
-            if (engine::Director::instance().getRunningScenePtr() != scene || !inLocation()) {
-                comeBack(problems);
-                scene = engine::Director::instance().getRunningScenePtr();
-            }
+            if (!cameBack()) return problems;
         }
-        if (!problems.empty()) break;
         // Two frames: the last release is handled and the layout flushed.
         steps(2);
-        if (engine::Director::instance().getRunningScenePtr() != scene || !inLocation()) {
-            comeBack(problems);
-            scene = engine::Director::instance().getRunningScenePtr();
-        }
-        if (problems.empty()) check(problems);
+        if (!cameBack()) return problems;
+        check(found);
+        collect(found);
     }
     return problems;
 }

@@ -33,8 +33,10 @@ public:
 
     MonkeyPlayer(korvel::GameSession& session, std::string scene, std::uint64_t seed);
 
-    // Plays `events` events in bursts of `burst`, checking after each burst. Stops at
-    // the first burst that shows problems. Returns the problems found (empty: none).
+    // Plays `events` events in bursts of `burst`, checking after each burst. Returns the
+    // problems found (empty: none), each the first time it was seen with the events
+    // before it; play stops early when the location cannot be entered or kMaxProblems
+    // kinds of problem were seen.
     std::vector<std::string> play(long events, int burst, const Check& check);
 
     // Leaves the location for the location list and enters it again, comparing its
@@ -46,7 +48,8 @@ public:
     long played() const { return _played; }
     long reentries() const { return _reentries; }
 
-    static constexpr std::size_t kRecentEvents = 40;
+    static constexpr std::size_t kRecentEvents = 25;
+    static constexpr std::size_t kMaxProblems = 10;
 
 private:
     void playOne();

@@ -111,10 +111,10 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
             std::fflush(stdout);
         }
     });
-    if (problems.empty()) problems = monkey.leaveAndComeBack();
-    watch.report(problems);
-    if (problems.empty())
-        for (auto& p : LayoutCheck::problems()) problems.push_back(std::move(p));
+    std::vector<std::string> atEnd = monkey.leaveAndComeBack();
+    watch.report(atEnd);
+    for (auto& p : LayoutCheck::problems()) atEnd.push_back(std::move(p));
+    for (auto& p : atEnd) problems.push_back(p + " (at the end)");
 
     const double took = seconds(started);
     std::printf("[monkey] %s: %ld events, %llu frames, %ld re-entries, %zu layout writes in %.1f s: %.0f events/s "
@@ -127,7 +127,7 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
     int shown = 0;
     for (const auto& [text, count] : watch.warnings)
         if (shown++ < 8) std::printf("  %ldx %s\n", count, text.c_str());
-    EXPECT_TRUE(problems.empty()) << joined(problems) << monkey.recentEvents();
+    EXPECT_TRUE(problems.empty()) << problems.size() << " kinds of problem:\n" << joined(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, Monkey, ::testing::ValuesIn(MonkeyLocations::all()),

@@ -1,0 +1,140 @@
+// The home through the host, on a store file: entering it from its saved layout (build,
+// restore, first frame), one frame with everything in it running, one drop resolved,
+// storing its layout, and, as the baseline of the same run, parsing that layout's JSON
+// text.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/objects/DynamicNode.h"
+#include "common/objects/StaticNode.h"
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "locations/Packages.h"
+#include "startup/Startup.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+const std::string kLayoutKey = "9";
+
+// Once per process: start-up on a store file in a fresh temporary folder, then a first
+// visit of the home, so that every later visit builds from a saved layout.
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    locations::Packages::registerAll();
+    startup::Startup::Options options;
+    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
+    options.enterLocationList = false;
+    if (!startup::Startup(options).run()) std::abort();
+}
+
+void enterHome() {
+    common::SceneRouter::instance().enter("home", nlohmann::json::object(), 0);
+    engine::Director::instance().step();
+}
+
+void leaveHome() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+}
+
+// The home entered and played in for a few seconds, so that everything in it runs.
+void homeRunning() {
+    startOnce();
+    engine::Scene* s = engine::Director::instance().getRunningScene();
+    if (s && s->getName() == "home") return;
+    enterHome();
+    leaveHome();
+    enterHome();
+    engine::Director::instance().stepSeconds(3);
+}
+
+std::string storedLayoutText() {
+    homeRunning();
+    common::SavedLayouts::instance().store(kLayoutKey);
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
+    st.setCommon(false);
+    return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void BM_ParseLayoutJsonBaseline(benchmark::State& state) {
+    const std::string text = storedLayoutText();
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseLayoutJsonBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_EnterHomeFromSavedLayout(benchmark::State& state) {
+    homeRunning();
+    for (auto _ : state) {
+        state.PauseTiming();
+        leaveHome();
+        state.ResumeTiming();
+        enterHome();
+    }
+    state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
+    engine::Director::instance().stepSeconds(3);
+}
+BENCHMARK(BM_EnterHomeFromSavedLayout)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFrame(benchmark::State& state) {
+    homeRunning();
+    for (auto _ : state) engine::Director::instance().step();
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+// An item carried over the middle of the screen and let go there, where a piece or the
+// floor takes it; the store write it asks for waits for the frame's flush.
+void BM_DropResolved(benchmark::State& state) {
+    homeRunning();
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    std::shared_ptr<common::DynamicNode> item;
+    for (const auto& o : zt.builtObjects())
+        if (o->isItem() && o->isRunning() && !o->isRole()) {
+            item = std::static_pointer_cast<common::DynamicNode>(o);
+            break;
+        }
+    if (!item) {
+        state.SkipWithError("the home has no item");
+        return;
+    }
+    const engine::Vec2 points[] = {{400, 300}, {640, 250}, {900, 350}, {640, 500}};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!item->isRunning()) break;
+        zt.pickNode(*item);
+        const engine::Vec2 at = points[n++ % std::size(points)];
+        item->setPosition(item->getParent() ? item->getParent()->convertToNodeSpace(at) : at);
+        state.ResumeTiming();
+        zt.dropNode(*item);
+    }
+    engine::Director::instance().stepSeconds(1);
+}
+BENCHMARK(BM_DropResolved)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreHomeLayout(benchmark::State& state) {
+    homeRunning();
+    for (auto _ : state) common::SavedLayouts::instance().store(kLayoutKey);
+}
+BENCHMARK(BM_StoreHomeLayout)->Unit(benchmark::kMillisecond);
+
+}  // namespace
