@@ -27,6 +27,8 @@ void S_baseDustbin::placeToFloor(DynamicNode& node) { placeFloor(node, kFloorOff
 
 void S_baseDustbin::takeIn(DynamicNode& node) {
     ZimoTool::instance().removeData(node);
+    // The item is no longer saved while it falls in and is squashed away.
+    node.clearNodeData();
     node._ignoreTouch = true;
     node._ignoreDetect = true;
 }
