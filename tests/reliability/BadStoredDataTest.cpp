@@ -284,7 +284,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_CrashInTheStoreTextDecoder, BadStoredData, ::testing::ValuesIn(kCrashingCases),
+INSTANTIATE_TEST_SUITE_P(DeepNesting, BadStoredData, ::testing::ValuesIn(kCrashingCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -68,11 +68,8 @@ bool isIntegerTagged(const json& object) {
     return tag != object.end() && tag->is_boolean() && tag->get<bool>();
 }
 
-// Undoes the writer's marks in place, object by object.
-void restoreAll(json& value) {
-    if (!value.is_structured()) return;
-    for (json& element : value) restoreAll(element);
-    if (!value.is_object()) return;
+// Undoes the writer's marks of one object (its own keys only).
+void restoreKeys(json& value) {
     if (isIntegerTagged(value)) {
         value.erase(std::string(TableText::kIntegerTag));
         return;
@@ -85,6 +82,20 @@ void restoreAll(json& value) {
         json entry = std::move(value[key]);
         value.erase(key);
         value[key.substr(1)] = std::move(entry);
+    }
+}
+
+// Undoes the writer's marks in place, object by object, without recursion: stored data
+// may nest arbitrarily deep.
+void restoreAll(json& root) {
+    std::vector<json*> stack{&root};
+    while (!stack.empty()) {
+        json* value = stack.back();
+        stack.pop_back();
+        if (!value->is_structured()) continue;
+        // Keys first: renaming moves the children, so they are visited afterwards.
+        if (value->is_object()) restoreKeys(*value);
+        for (json& element : *value) stack.push_back(&element);
     }
 }
 

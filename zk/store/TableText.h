@@ -27,6 +27,7 @@ public:
     // is not valid UTF-8); the reason is in the log.
     static std::optional<std::string> encode(const nlohmann::json& table);
     // The table a text stands for, or nothing when the text is not JSON.
+    // Text that is not JSON gives nothing. Any depth of nesting is read without recursion.
     static std::optional<nlohmann::json> decode(std::string_view text);
     // True for the canonical decimal form of a whole number that fits in 64 bits.
     static bool isIntegerKey(std::string_view key);
