@@ -93,7 +93,7 @@ void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 // Before any play: every live object with a record is filed where it belongs. Disabled:
 // the refrigerator builds its forwarding area from a record that is never in the layout
 // (it should forget the record, clearNodeData(), as a piece that is not saved does).
-TEST(LayoutCheck, DISABLED_TheEnteredHomeKeepsEveryInvariant) {
+TEST(LayoutCheck, TheEnteredHomeKeepsEveryInvariant) {
     korvel::GameSession session;
     ASSERT_TRUE(session.start({}));
     ASSERT_TRUE(session.enter("home", nlohmann::json::object()));

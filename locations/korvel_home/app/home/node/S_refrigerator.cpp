@@ -28,13 +28,14 @@ void S_refrigerator::ctor(const nlohmann::json& params) {
 void S_refrigerator::loadOther() {
     setContentSize(kSize);
     const double cw = kSize.width;
-    // The forwarding area over the whole inside; built in code, so never saved.
+    // The forwarding area over the whole inside; built in code, so it keeps no record
+    // and is never saved.
     auto area = common::Record::make("S_normal", {{"position", {0, 0}},
                                                   {"contentSize", {cw, kSize.height}},
                                                   {"tag", kForwardToRefrigerator},
                                                   {"anchor", {0, 0}},
                                                   {"z", kAreaDepth}});
-    if (auto normal = common::ZimoTool::instance().loadUI(area, this)) normal->updateNodeData();
+    if (auto normal = common::ZimoTool::instance().loadUI(area, this)) normal->clearNodeData();
     addPictures(*this, {{"home/static/refrigerator/mask1.png", {cw / 2, 0}, 3000, {0.5, 0}},
                         {"home/static/refrigerator/mask2.png", {108.8, 218.1}, 2000},
                         {"home/static/refrigerator/shadow.png", {126.9, 39.1}, -1}});
