@@ -149,9 +149,8 @@ const Case kCases[] = {
          writeRaw(file, "table", &text);
      },
      "child is not a list", Keeps::GoodRecords},
-#if !defined(__SANITIZE_ADDRESS__)
     nestedCase("NestedTenThousandDeep", 10000),
-#endif
+    nestedCase("NestedHundredThousandDeep", 100000),
     {"FiftyMegabyteTextInAParam",
      [](auto& file, auto& good) {
          const std::string text =
@@ -169,17 +168,6 @@ const Case kCases[] = {
          for (int i = 0; i < 1 << 16; ++i) out.put(static_cast<char>(random()));
      },
      "cannot be read", Keeps::ShippedLayout},
-};
-
-// Texts nested so deep that reading them overflows the stack: the store's text decoder
-// walks a decoded table recursively (zk::TableText). Disabled until it walks without
-// recursion or refuses such texts; with the sanitizer's larger frames 10,000 levels
-// already overflow.
-const Case kCrashingCases[] = {
-    nestedCase("NestedHundredThousandDeep", 100000),
-#if defined(__SANITIZE_ADDRESS__)
-    nestedCase("NestedTenThousandDeep", 10000),
-#endif
 };
 
 // One visit of the home through the program's host, on a store file.
@@ -283,8 +271,6 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
-INSTANTIATE_TEST_SUITE_P(DeepNesting, BadStoredData, ::testing::ValuesIn(kCrashingCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
 
 }  // namespace

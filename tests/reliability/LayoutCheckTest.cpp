@@ -90,9 +90,8 @@ TEST_P(LayoutCheckCatches, ABrokenInvariant) {
 
 void PrintTo(const Breakage& b, std::ostream* os) { *os << b.name; }
 
-// Before any play: every live object with a record is filed where it belongs. Disabled:
-// the refrigerator builds its forwarding area from a record that is never in the layout
-// (it should forget the record, clearNodeData(), as a piece that is not saved does).
+// Before any play: every live object with a record is filed where it belongs (a piece
+// built in code and never saved keeps no record).
 TEST(LayoutCheck, TheEnteredHomeKeepsEveryInvariant) {
     korvel::GameSession session;
     ASSERT_TRUE(session.start({}));

@@ -84,10 +84,6 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class Monkey : public ::testing::TestWithParam<std::string> {};
 
-// Disabled until the home's pieces keep the invariants (see the lead's fault list: the
-// refrigerator's code-built area keeps a record outside the layout; the bed and the
-// kitchen cabinet change their children's records when the home is entered again).
-// Run it with --gtest_also_run_disabled_tests.
 TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
     const long events = numberFromEnv("KORVEL_MONKEY_EVENTS", kDefaultEvents);
     const auto seed = static_cast<std::uint64_t>(numberFromEnv("KORVEL_MONKEY_SEED", kDefaultSeed));
