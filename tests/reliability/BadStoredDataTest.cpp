@@ -25,6 +25,7 @@ namespace {
 using nlohmann::json;
 
 const std::string kLayoutKey = common::SavedLayouts::storeKey("9");
+constexpr std::size_t kFiftyMegabytes = 50u << 20;
 
 // Writes a raw value of the shared namespace straight into the store file, as another
 // program or a damaged disk might have left it.
@@ -74,87 +75,50 @@ struct Case {
     Keeps keeps;
 };
 
-// A record with a chain of children depth levels deep.
-Case nestedCase(const char* name, int depth) {
+// The stored value replaced by a raw one: nothing of the good layout can be read.
+Case storedValue(const char* name, std::string kind, std::string text, const char* logged) {
+    return {name, [kind, text](auto& file, auto&) { writeRaw(file, kind, &text); }, logged, Keeps::ShippedLayout};
+}
+
+// The good layout with one more, damaged record after its own.
+Case extraRecord(const char* name, std::string record, const char* logged) {
     return {name,
-            [depth](auto& file, auto& good) {
-                const std::string text = withExtra(good, nested(depth));
+            [record](auto& file, auto& good) {
+                const std::string text = withExtra(good, record);
                 writeRaw(file, "table", &text);
             },
-            "nested too deep", Keeps::GoodRecords};
+            logged, Keeps::GoodRecords};
 }
 
 const Case kCases[] = {
-    {"TextThatIsNotJson",
-     [](auto& file, auto&) {
-         const std::string text = "{\"node\": this is not json";
-         writeRaw(file, "table", &text);
-     },
-     "holds text that is not a table", Keeps::ShippedLayout},
+    storedValue("TextThatIsNotJson", "table", "{\"node\": this is not json", "holds text that is not a table"),
     {"NumberWhereATableIsStored", [](auto& file, auto&) { writeRaw(file, "number", nullptr, 42); },
      "holds a number", Keeps::ShippedLayout},
-    {"TableThatIsNotAList",
-     [](auto& file, auto&) {
-         const std::string text = R"({"node":"D_toy","params":{}})";
-         writeRaw(file, "table", &text);
-     },
-     "is not a list", Keeps::ShippedLayout},
+    storedValue("TableThatIsNotAList", "table", R"({"node":"D_toy","params":{}})", "is not a list"),
+    // The two 50 MB texts are made only when their case runs.
     {"FiftyMegabytesOfText",
      [](auto& file, auto&) {
-         const std::string text(50u << 20, 'x');
+         const std::string text(kFiftyMegabytes, 'x');
          writeRaw(file, "table", &text);
      },
      "holds text that is not a table", Keeps::ShippedLayout},
-    {"RecordOfAnUnknownType",
-     [](auto& file, auto& good) {
-         const std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
-         writeRaw(file, "table", &text);
-     },
-     "unknown type \"S_no_such_piece\"", Keeps::GoodRecords},
-    {"RecordWithoutParams",
-     [](auto& file, auto& good) {
-         const std::string text = withExtra(good, R"({"node":"D_toy"})");
-         writeRaw(file, "table", &text);
-     },
-     "D_toy: no params", Keeps::GoodRecords},
-    {"ParamsThatAreNotATable",
-     [](auto& file, auto& good) {
-         const std::string text = withExtra(good, R"({"node":"D_toy","params":[1,2,3]})");
-         writeRaw(file, "table", &text);
-     },
-     "params is not a table", Keeps::GoodRecords},
-    {"PositionAsText",
-     [](auto& file, auto& good) {
-         const std::string text = withExtra(good, R"({"node":"D_toy","params":{"position":"100,200"}})");
-         writeRaw(file, "table", &text);
-     },
-     "\"position\"", Keeps::GoodRecords},
-    {"PositionNotANumber",
-     [](auto& file, auto& good) {
-         // The store's text form writes a NaN as null.
-         const std::string text = withExtra(good, R"({"node":"D_toy","params":{"position":[null,200]}})");
-         writeRaw(file, "table", &text);
-     },
-     "\"position\"", Keeps::GoodRecords},
-    {"HugeNumbers",
-     [](auto& file, auto& good) {
-         const std::string text =
-             withExtra(good, R"({"node":"D_toy","params":{"position":[1e308,-1e308],"size":1e308,"z":1e308}})");
-         writeRaw(file, "table", &text);
-     },
-     "\"position\"", Keeps::GoodRecords},
-    {"ChildListThatIsNotAList",
-     [](auto& file, auto& good) {
-         const std::string text = withExtra(good, R"({"node":"D_toy","params":{},"child":{"node":"D_toy"}})");
-         writeRaw(file, "table", &text);
-     },
-     "child is not a list", Keeps::GoodRecords},
-    nestedCase("NestedTenThousandDeep", 10000),
-    nestedCase("NestedHundredThousandDeep", 100000),
+    extraRecord("RecordOfAnUnknownType", R"({"node":"S_no_such_piece","params":{"position":[10,10]}})",
+                "unknown type \"S_no_such_piece\""),
+    extraRecord("RecordWithoutParams", R"({"node":"D_toy"})", "D_toy: no params"),
+    extraRecord("ParamsThatAreNotATable", R"({"node":"D_toy","params":[1,2,3]})", "params is not a table"),
+    extraRecord("PositionAsText", R"({"node":"D_toy","params":{"position":"100,200"}})", "\"position\""),
+    // The store's text form writes a NaN as null.
+    extraRecord("PositionNotANumber", R"({"node":"D_toy","params":{"position":[null,200]}})", "\"position\""),
+    extraRecord("HugeNumbers", R"({"node":"D_toy","params":{"position":[1e308,-1e308],"size":1e308,"z":1e308}})",
+                "\"position\""),
+    extraRecord("ChildListThatIsNotAList", R"({"node":"D_toy","params":{},"child":{"node":"D_toy"}})",
+                "child is not a list"),
+    extraRecord("NestedTenThousandDeep", nested(10000), "nested too deep"),
+    extraRecord("NestedHundredThousandDeep", nested(100000), "nested too deep"),
     {"FiftyMegabyteTextInAParam",
      [](auto& file, auto& good) {
-         const std::string text =
-             withExtra(good, R"({"node":"D_toy","params":{"name":")" + std::string(50u << 20, 'x') + "\"}}");
+         const std::string record = R"({"node":"D_toy","params":{"name":")" + std::string(kFiftyMegabytes, 'x') + "\"}}";
+         const std::string text = withExtra(good, record);
          writeRaw(file, "table", &text);
      },
      "too long", Keeps::GoodRecords},
