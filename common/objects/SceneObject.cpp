@@ -86,7 +86,9 @@ void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
     engine::Vec2 p = savePosition.value_or(getPosition());
     _myInfo->params["position"] = Params::fromPoint(p);
     _myInfo->params["z"] = getLocalZOrder();
-    _myInfo->params["size"] = _size;
+    // A record without a size keeps none while the size is the default, so a visit
+    // that only restores a piece leaves its record as it was stored.
+    if (_size != 1 || _myInfo->params.contains("size")) _myInfo->params["size"] = _size;
     ZimoTool::instance().markDirty(this);
 }
 

@@ -34,9 +34,12 @@ void S_kitchen_cabinet2_door::doorEvent() {
     _isDoorMove = true;
     _status = _status == kLeft ? kRight : kLeft;
     zk::soundEffect().play(kSlideSound);
+    // The record takes the pane's destination at once, so a visit left mid-slide never
+    // stores a place halfway (the status itself is written when the home is left).
+    updateNodeData(placeOf(_status));
     zk::A::at(this, {{"moveTo", kSlideTime, placeOf(_status)}, {"fn", [this] {
                                                                     _isDoorMove = false;
-                                                                    updateNodeData();
+                                                                    updateNodeData(placeOf(_status));
                                                                 }}});
 }
 
