@@ -60,7 +60,8 @@ std::shared_ptr<WorldRoot> BaseMainLayer::makeWorldRoot(double worldWidth) {
 
 void BaseMainLayer::initData() {
     if (!_bg) return;
-    RecordPtr root = SavedLayouts::instance().open(layoutKey(), layoutTable(), _isReset);
+    RecordPtr root = SavedLayouts::instance().open(
+        layoutKey(), std::function<std::vector<RecordPtr>()>([this] { return layoutTable(); }), _isReset);
     _bg->_myInfo = root;
     ZimoTool::instance().setLayout(layoutKey(), root);
 }

@@ -29,6 +29,11 @@ SavedLayouts& SavedLayouts::instance() {
 }
 
 RecordPtr SavedLayouts::open(const std::string& key, const std::vector<RecordPtr>& shipped, bool reset) {
+    return open(key, std::function<std::vector<RecordPtr>()>([&shipped] { return shipped; }), reset);
+}
+
+RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::vector<RecordPtr>()>& shipped,
+                             bool reset) {
     auto root = std::make_shared<Record>();
     root->node = "root";
     bool fromStore = false;
@@ -44,7 +49,7 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::vector<RecordPtr
         }
     }
     if (!fromStore) {
-        for (const auto& r : shipped)
+        for (const auto& r : shipped())
             if (r) root->child.push_back(r->clone());
     }
     _layouts[key] = root;

@@ -29,6 +29,9 @@ public:
     // The layout for key: the saved one when the store has a readable copy, otherwise
     // (and always when reset is true) a fresh copy of the shipped records.
     RecordPtr open(const std::string& key, const std::vector<RecordPtr>& shipped, bool reset);
+    // The same, asking for the shipped records only when they are used (a first visit,
+    // a reset, or an unreadable saved copy).
+    RecordPtr open(const std::string& key, const std::function<std::vector<RecordPtr>()>& shipped, bool reset);
     // The layout in memory for key, or nullptr.
     RecordPtr get(const std::string& key) const;
     // Forgets the in-memory copies (the store keeps what was written).
