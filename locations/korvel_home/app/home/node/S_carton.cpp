@@ -8,7 +8,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/actions/A.h"
 
 namespace korvel_home {

@@ -5,7 +5,7 @@
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/services/Globals.h"
 
 namespace korvel_home {

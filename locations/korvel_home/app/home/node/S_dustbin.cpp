@@ -2,7 +2,7 @@
 
 #include "common/objects/DynamicNode.h"
 #include "common/tool/DropBox.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/actions/A.h"
 #include "zk/core/PlanHandle.h"
 #include "zk/services/Globals.h"

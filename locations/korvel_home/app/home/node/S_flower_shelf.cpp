@@ -2,14 +2,14 @@
 
 #include "common/objects/DynamicNode.h"
 #include "common/tool/Tool.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 
 namespace korvel_home {
 namespace {
 
 constexpr engine::Size kSize{260, 540};
 
-const std::vector<PictureSpec> kPictures = {{"home/static/flowershelf/5.png", {132.1, 34.3}, 0},
+const std::vector<PicturePlace> kPictures = {{"home/static/flowershelf/5.png", {132.1, 34.3}, 0},
                              {"home/static/flowershelf/4.png", {129.7, 76.4}, 50},
                              {"home/static/flowershelf/3.png", {122.5, 86.0}, 50},
                              {"home/static/flowershelf/2.png", {128.8, 138.4}, 50},

@@ -2,7 +2,7 @@
 
 #include "common/objects/DynamicNode.h"
 #include "locations/korvel_home/app/home/node/D_hamster.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 
 namespace korvel_home {
 

@@ -1,6 +1,6 @@
 #include "locations/korvel_home/app/home/node/S_kitchen_cabinet.h"
 
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 
 namespace korvel_home {
 

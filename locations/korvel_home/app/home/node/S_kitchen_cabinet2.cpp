@@ -3,7 +3,7 @@
 #include "common/objects/DynamicNode.h"
 #include "common/tool/DropBox.h"
 #include "common/tool/Tool.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 
 namespace korvel_home {
 

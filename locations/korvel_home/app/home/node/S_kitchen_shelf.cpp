@@ -7,7 +7,7 @@
 #include "common/tool/ActionFn.h"
 #include "common/tool/DropBox.h"
 #include "common/tool/Tool.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/actions/A.h"
 
 namespace korvel_home {

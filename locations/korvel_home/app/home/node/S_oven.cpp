@@ -8,7 +8,7 @@
 #include "common/tool/DropBox.h"
 #include "common/tool/Tool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "locations/korvel_home/app/home/node/S_oven_door.h"
 #include "zk/actions/A.h"
 #include "zk/sound/SoundService.h"

@@ -6,7 +6,7 @@
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/sound/SoundService.h"
 
 namespace korvel_home {

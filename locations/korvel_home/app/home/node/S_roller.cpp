@@ -4,7 +4,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RotateBy.h"
 #include "locations/korvel_home/app/home/node/D_hamster.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/sound/SoundService.h"
 
 namespace korvel_home {

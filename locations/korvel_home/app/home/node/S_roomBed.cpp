@@ -6,7 +6,7 @@
 #include "common/tool/DropBox.h"
 #include "common/tool/Tool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
-#include "locations/korvel_home/app/home/node/PictureSpec.h"
+#include "locations/korvel_home/app/home/node/PicturePlace.h"
 
 namespace korvel_home {
 namespace {

@@ -8,7 +8,7 @@
 namespace korvel_home {
 
 // One picture a piece is drawn from: path, place, depth and anchor.
-struct PictureSpec {
+struct PicturePlace {
     const char* path;
     engine::Vec2 position;
     double z;
@@ -16,9 +16,9 @@ struct PictureSpec {
 };
 
 // Adds the pictures to a piece in order; returns them.
-inline std::vector<std::shared_ptr<engine::Sprite>> addPictures(engine::Node& piece, const std::vector<PictureSpec>& specs) {
+inline std::vector<std::shared_ptr<engine::Sprite>> addPictures(engine::Node& piece, const std::vector<PicturePlace>& places) {
     std::vector<std::shared_ptr<engine::Sprite>> out;
-    for (const PictureSpec& p : specs) {
+    for (const PicturePlace& p : places) {
         auto s = engine::Sprite::create(p.path);
         s->setAnchorPoint(p.anchor);
         s->setPosition(p.position);
