@@ -14,13 +14,6 @@ namespace {
 
 using korvel_home::S_home_door;
 
-int plays(const std::string& id) {
-    int n = 0;
-    for (const auto& e : zk::sound().events())
-        if (e.id == id && e.type == zk::SoundEventType::Play) ++n;
-    return n;
-}
-
 class YardTest : public hometest::HomeTest {
 protected:
     void SetUp() override {
@@ -28,28 +21,6 @@ protected:
         h.enter("home");
         zk::sound().clearEvents();
     }
-    // A fresh item on the world root whose bottom centre sits at ref in piece's units.
-    common::DynamicNode* itemAt(const common::StaticNode& piece, engine::Vec2 ref, engine::Size size = {20, 20},
-                                const char* type = "D_toy") {
-        auto rec = common::Record::make(type, {{"position", {0, 0}}});
-        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
-        item->setContentSize(size);
-        putAt(*item, piece, ref);
-        return item.get();
-    }
-    common::RoleNode* roleAt(const common::StaticNode& piece, engine::Vec2 ref) {
-        auto rec = common::Record::make("R_role", {{"name", "21"}});
-        auto role = std::dynamic_pointer_cast<common::RoleNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
-        role->setContentSize({40, 80});
-        putAt(*role, piece, ref);
-        return role.get();
-    }
-    static void putAt(common::DynamicNode& node, const common::StaticNode& piece, engine::Vec2 ref) {
-        engine::Vec2 world = piece.convertToWorldSpace(ref);
-        node.setPosition(node.getParent()->convertToNodeSpace(world));
-    }
-    // Where the node will rest once its hop or fall is over, in its parent's units.
-    static engine::Vec2 restingPoint(const common::DynamicNode& n) { return common::Params::point(n._myInfo->params, "position", {}); }
 };
 
 TEST_F(YardTest, TheFrontDoorSwingsWithItsSoundsAndDepths) {
