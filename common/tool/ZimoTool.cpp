@@ -166,7 +166,8 @@ std::vector<SceneObjectPtr> ZimoTool::builtObjects() const {
 
 // --- saving ---
 
-RecordPtr ZimoTool::findParentRecord(const Record* r) const {
+RecordPtr ZimoTool::findParentRecord(const Record* r, bool* inRoleTable) const {
+    if (inRoleTable) *inRoleTable = false;
     if (!r) return nullptr;
     std::function<RecordPtr(const RecordPtr&)> walk = [&](const RecordPtr& n) -> RecordPtr {
         for (const auto& c : n->child) {
@@ -180,7 +181,10 @@ RecordPtr ZimoTool::findParentRecord(const Record* r) const {
     // Things a character holds (its garment) live inside its record in the character table.
     for (const RecordPtr& role : SavedLayouts::instance().roles()) {
         if (!role) continue;
-        if (RecordPtr found = walk(role)) return found;
+        if (RecordPtr found = walk(role)) {
+            if (inRoleTable) *inRoleTable = true;
+            return found;
+        }
     }
     return nullptr;
 }
@@ -224,11 +228,12 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
 
     RecordPtr target = holder && holder->_myInfo ? holder->_myInfo : _layout;
     if (!target) return;
-    RecordPtr old = findParentRecord(rec.get());
+    bool oldInRoles = false;
+    RecordPtr old = findParentRecord(rec.get(), &oldInRoles);
     if (old != target) {
         if (old) {
             old->removeChild(rec.get());
-            SavedLayouts::instance().markRolesDirty();
+            if (oldInRoles) SavedLayouts::instance().markRolesDirty();
         }
         if (!target->hasChild(rec.get())) target->child.push_back(rec);
     }
@@ -244,10 +249,11 @@ void ZimoTool::removeData(SceneObject& node) {
         roles.erase(it);
         SavedLayouts::instance().markRolesDirty();
     }
-    if (RecordPtr parent = findParentRecord(rec.get())) {
+    bool parentInRoles = false;
+    if (RecordPtr parent = findParentRecord(rec.get(), &parentInRoles)) {
         parent->removeChild(rec.get());
-        markDirty(nullptr);
-        SavedLayouts::instance().markRolesDirty();
+        if (parentInRoles) SavedLayouts::instance().markRolesDirty();
+        else markDirty(nullptr);
     }
 }
 

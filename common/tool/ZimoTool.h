@@ -70,7 +70,8 @@ public:
     // Asks for the layout (or the character table) holding node's record to be stored.
     void markDirty(const SceneObject* node);
     // The record that holds r in its child list, or nullptr.
-    RecordPtr findParentRecord(const Record* r) const;
+    // inRoleTable tells whether that holder lies in the character table.
+    RecordPtr findParentRecord(const Record* r, bool* inRoleTable = nullptr) const;
 
     // --- placing ---
     using PlaceNodeFn = std::function<DynamicNode*(DynamicNode*, engine::Node*, const PlaceParams&)>;
