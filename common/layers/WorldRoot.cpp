@@ -60,7 +60,7 @@ void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, g
 
 void WorldRoot::loadFixedNode() {
     if (_fixedNode) return;
-    _fixedNode = engine::Node::create();
+    _fixedNode = FixedLayer::create();
     double s = getScaleX() == 0 ? 1 : getScaleX();
     _fixedNode->setScale(1 / s);
     addChild(_fixedNode, 999999);

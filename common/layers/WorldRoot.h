@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "common/layers/FixedLayer.h"
 #include "common/records/Record.h"
 #include "engine/Node.h"
 #include "engine/nodes/LayerColor.h"
@@ -35,7 +36,7 @@ public:
     // The root's record: its child list is the location's top-level records.
     RecordPtr _myInfo;
     // The screen-fixed layer (bars, icons) and the darkness mask.
-    std::shared_ptr<engine::Node> _fixedNode;
+    std::shared_ptr<FixedLayer> _fixedNode;
     std::shared_ptr<engine::LayerColor> _mask;
     void loadFixedNode();
     // The darkness mask over the whole strip, at opacity 0..255.
