@@ -79,6 +79,12 @@ public:
     virtual bool isOwnerRole(int roleIndex) const { return false; }
     virtual void ownerRoleStaticNode(DynamicNode& role) {}
 
+    // --- pictures ---
+    // A snapshot picture item (a booth photo D_photo, a skewer D_food2) reports itself
+    // here when it is built, made now or restored from the saved layout, in build order;
+    // a location whose machines keep lists of their pictures adds it there.
+    virtual void pictureItemBuilt(DynamicNode& item) {}
+
     // Stores the whole saved layout now.
     void recordUiConfig();
 

@@ -1,6 +1,8 @@
 #include "common/registry/SharedTypes.h"
 
 #include "common/objects/generic/GenericRole.h"
+#include "common/objects/pictures/D_food2.h"
+#include "common/objects/pictures/D_photo.h"
 #include "common/registry/TypeRegistry.h"
 
 namespace common {
@@ -9,6 +11,9 @@ void registerSharedTypes() {
     TypeRegistry& r = TypeRegistry::instance();
     // The host's characters, and the home's owner made from the role bar.
     r.add<GenericRole>("", "R_role");
+    // The snapshot picture items, which the hub makes and every location may hold.
+    r.add<D_photo>("", "D_photo");
+    r.add<D_food2>("", "D_food2");
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "locations/korvel_mall/game_init.h"
 
+#include "common/registry/SharedTypes.h"
 #include "locations/korvel_mall/app/beautyroom/scene/BeautyroomScene.h"
 #include "locations/korvel_mall/app/couture/scene/CoutureScene.h"
 #include "locations/korvel_mall/app/gamingshop/scene/GamingshopScene.h"
@@ -24,6 +25,8 @@ void game_init() {
 void registerPackage() {
     startup::PackageRegistry& registry = startup::PackageRegistry::instance();
     registry.addPackage(kPackage, &game_init);
+    // The hub makes the shared picture items (D_photo, D_food2).
+    common::registerSharedTypes();
     registry.addScene<SelectScene>(SelectScene::kName, kPackage, "korvel_mall/select");
     registry.addScene<CoutureScene>(CoutureScene::kName, kPackage, "korvel_mall/couture");
     registry.addScene<SupermarketScene>(SupermarketScene::kName, kPackage, "korvel_mall/supermarket");

@@ -9,6 +9,7 @@ namespace korvel_home {
 // its record, showing its picture and holding its children. The host supplies the items
 // and some pieces; the rooms register the home's own pieces (and the host pieces whose
 // behaviour the home relies on, such as the taps and the step), which replace these.
+// The picture items D_photo and D_food2 are the framework's shared types.
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
@@ -27,11 +28,11 @@ void registerHostStandIns() {
     for (const char* type :
          {"D_basket",       "D_bathball",      "D_bathsalt",     "D_bottle",        "D_brush_glass", "D_clean_tool",
           "D_cleanproduct", "D_clothes",       "D_cover",        "D_cup",           "D_diamond",     "D_duster",
-          "D_eraser",       "D_flower",        "D_food",         "D_food2",         "D_foodEeg",     "D_foodFruit",
+          "D_eraser",       "D_flower",        "D_food",         "D_foodEeg",       "D_foodFruit",
           "D_foodRaw",      "D_foodcrust",     "D_hair_props",   "D_hamster",       "D_hat",         "D_instruments",
           "D_kettle",       "D_key",           "D_kitchenware",  "D_magnet",        "D_mask_food",   "D_normal",
           "D_ornament",     "D_packaging",     "D_packingbox",   "D_paper",         "D_pen",         "D_percussion",
-          "D_percussion_stick", "D_photo",     "D_pillow",       "D_plant",         "D_plant_pot",   "D_plate",
+          "D_percussion_stick", "D_pillow",          "D_plant",         "D_plant_pot",   "D_plate",
           "D_pot",          "D_pout",          "D_rabbit",       "D_rabbit_head",   "D_scissiors",   "D_seasioning",
           "D_seed_bag",     "D_shampoo_bottle", "D_shampoo_towel", "D_skate",       "D_tablelamp",   "D_toothbrush",
           "D_toothpaste",   "D_towel",         "D_toy",          "D_tvController"})
