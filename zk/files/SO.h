@@ -21,7 +21,7 @@ public:
         engine::Rect rect;
         // The file to write, inside the writable folder (usually on CAMERA_PHOTO_PATH);
         // missing folders are made, an existing file is replaced.
-        std::string path;
+        std::string path{};
         // Stencils of clipping nodes always apply, so this changes nothing; it is kept
         // so that callers can say what they draw.
         bool isClippingNode = false;

@@ -1,7 +1,6 @@
 #include "locations/korvel_mall/app/select/photo/PhotoShot.h"
 
 #include "engine/Log.h"
-#include "zk/files/IO.h"
 #include "zk/files/R.h"
 
 namespace korvel_mall {
@@ -31,10 +30,10 @@ std::optional<PhotoShot::Taken> PhotoShot::take(PhotoKind kind, zk::SO::Shot sho
         engine::Log::warning("no picture taken: there is no picture folder");
         return std::nullopt;
     }
-    if (zk::IO::exists(shot.path)) {
-        if (kind == PhotoKind::Booth) zk::R::removeSpriteFrameByImageName(shot.path);
-        else zk::R::unloadTexture(shot.path);
-    }
+    // No file stands at that number, but a picture of an earlier file of that name (one
+    // the cap deleted) may still be cached: it must not stand in for the new picture.
+    if (kind == PhotoKind::Booth) zk::R::removeSpriteFrameByImageName(shot.path);
+    else zk::R::unloadTexture(shot.path);
     std::optional<std::string> written;
     {
         PoseGuard guard(undoPose);

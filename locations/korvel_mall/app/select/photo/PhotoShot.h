@@ -10,8 +10,8 @@
 namespace korvel_mall {
 
 // Taking one snapshot picture of a kind, in this order: its number (PhotoNumbers); the
-// cached picture of a file already at that path is dropped (the booth's sprite frame,
-// the barbecue's texture); the caller's pose; the render step (SO.shot) into the file;
+// cached picture of that path is dropped (the booth's sprite frame, the barbecue's
+// texture); the caller's pose; the render step (SO.shot) into the file;
 // the pose undone, even when nothing was written. The number is used only when the file
 // was written: a failed picture makes nothing and the next one gets the same number.
 class PhotoShot {
