@@ -73,10 +73,11 @@ protected:
         RenderTest::TearDown();
     }
 
-    // Enters the location with the records as its shipped layout.
+    // Enters the location with the records as its shipped layout (built afresh, as after
+    // the reset button, so an earlier entry's saved layout does not count).
     void enterWith(const nlohmann::json& records) {
         testloc::TestMain::table() = records;
-        harness.enter("pictureroom");
+        harness.enter("pictureroom", {{"isReset", true}});
         ASSERT_NE(main(), nullptr);
     }
     PictureMain* main() const { return dynamic_cast<PictureMain*>(harness.layer()); }
