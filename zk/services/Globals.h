@@ -29,7 +29,8 @@ struct Globals {
     // Stage of the new-user guide: the hub's guide runs while it is at most 2.
     int KORVEL_NEWUSER_GUIDE_STAGE = 1;
     bool KORVEL_FIRST_TIME_ENTER_SELECT = true;
-    // Snapshot counters of this run (they name the files).
+    // Snapshot counters: the number of the last picture of each kind (it names the file).
+    // The mall keeps the booth's in its store as well, so its numbers go on in the next run.
     int KORVEL_PHOTO_NUM = 0;
     int BARBECUE_PHOTO_NUM = 0;
     // Category name of the piece that holds the toy shop's doll (set by the mall).
