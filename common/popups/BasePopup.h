@@ -46,9 +46,9 @@ public:
     // The forms of one bar's handler ui<barId>Event that a popup answers; an empty form
     // is not answered.
     struct UiEvent {
-        std::function<void(int id)> tap;
-        std::function<bool(int id, engine::Node& copy)> dropCopy;
-        std::function<void(int id, const engine::Vec2& point, const engine::Vec2& offset)> dropAt;
+        std::function<void(int id)> tap{};
+        std::function<bool(int id, engine::Node& copy)> dropCopy{};
+        std::function<void(int id, const engine::Vec2& point, const engine::Vec2& offset)> dropAt{};
     };
 
     BasePopup();
