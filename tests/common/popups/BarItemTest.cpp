@@ -19,16 +19,11 @@ const engine::Vec2 kBar2Cell1{990, 420}, kBar2Cell2{990, 300};
 const engine::Vec2 kTab1{290, 560}, kTab2{440, 560};
 const engine::Vec2 kMiddle{640, 360};
 
-class BarItemTest : public ::testing::Test {
+class BarItemTest : public popuptest::PopupTest {
 protected:
     void SetUp() override {
-        journal().clear();
-        testloc::TestMain::table() = nlohmann::json::array();
-        common::Tool::setDate(2024, 3, 5);
-        h.enter("popuproom");
-        popup = zk::create<TwoBarPopup>({{"frameName", "test/frame.png"}});
-        h.layer()->addChild(popup, 50);
-        popup->enter();
+        popuptest::PopupTest::SetUp();
+        popup = open();
         h.wait(0.4);
         journal().clear();
     }
@@ -40,7 +35,6 @@ protected:
         return n;
     }
 
-    test::Harness h{popuptest::opener()};
     std::shared_ptr<TwoBarPopup> popup;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../TestLocation.h"
 #include "common/layers/ScreenButton.h"
 #include "common/popups/BaseItem.h"
@@ -178,6 +180,29 @@ inline test::Harness::Opener opener() {
         return zk::create<PopupScene>(params);
     };
 }
+
+// The test location entered, with the journal cleared; open() opens a test popup as an
+// opener does (added to the main layer at z 50 with anchor (0, 0), then enter).
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        testloc::TestMain::table() = nlohmann::json::array();
+        common::Tool::setDate(2024, 3, 5);
+        h.enter("popuproom");
+        journal().clear();
+    }
+    std::shared_ptr<TwoBarPopup> open(bool kept = false) {
+        auto popup = zk::create<TwoBarPopup>({{"frameName", "test/frame.png"}});
+        popup->kept = kept;
+        popup->setAnchorPoint({0, 0});
+        h.layer()->addChild(popup, 50);
+        popup->enter();
+        return popup;
+    }
+
+    test::Harness h{opener()};
+};
 
 // How many times an effect was started.
 inline int effectPlays(const std::string& id) {

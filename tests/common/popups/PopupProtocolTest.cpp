@@ -10,28 +10,10 @@ using popuptest::journal;
 using popuptest::journalHas;
 using popuptest::TwoBarPopup;
 
-class PopupProtocolTest : public ::testing::Test {
+class PopupProtocolTest : public popuptest::PopupTest {
 protected:
-    void SetUp() override {
-        journal().clear();
-        testloc::TestMain::table() = nlohmann::json::array();
-        common::Tool::setDate(2024, 3, 5);
-        h.enter("popuproom");
-        journal().clear();
-    }
-    // As an opener does: made, added to the main layer at z 50 with anchor (0, 0), enter.
-    std::shared_ptr<TwoBarPopup> open(bool kept = false) {
-        auto popup = zk::create<TwoBarPopup>({{"frameName", "test/frame.png"}});
-        popup->kept = kept;
-        popup->setAnchorPoint({0, 0});
-        h.layer()->addChild(popup, 50);
-        popup->enter();
-        return popup;
-    }
     common::BaseButtonLayer* buttons() const { return h.layer()->scene()->getButtonLayer(); }
     common::FixedLayer* fixed() const { return h.root()->_fixedNode.get(); }
-
-    test::Harness h{popuptest::opener()};
 };
 
 TEST_F(PopupProtocolTest, HooksRunInOrderAndTheFrameComesIn) {
