@@ -244,3 +244,26 @@ TEST_F(BarItemTest, ATabPressShowsItsBarAndLocksTheTabsMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClosingPopupTest : public popuptest::PopupTest {};
+
+// Once closing has begun, neither the popup's cells, its tabs nor its close button take
+// a touch, and the world behind stays untouchable until the mask has faded.
+TEST_F(ClosingPopupTest, AClosingPopupTakesNoTouches) {
+    auto popup = open();
+    h.wait(0.4);
+    popup->quit();
+    journal().clear();
+    h.tap(kBar1Cell1);
+    h.drag(kBar1Cell2, kMiddle);
+    h.tap(kTab2);
+    EXPECT_EQ(journal(), std::vector<std::string>{"afterQuit"});
+    EXPECT_FALSE(popup->item(1, 2)->_move);
+    EXPECT_TRUE(h.layer()->_noTouch);
+    h.wait(0.5);
+    EXPECT_FALSE(h.layer()->_noTouch);
+}
+
+}  // namespace
