@@ -21,9 +21,6 @@
 namespace common {
 namespace {
 
-constexpr int kMaskOpenTag = 0x50f1;
-constexpr int kFrameEnterTag = 0x50f2;
-
 void showButtonLayer(bool shown) {
     BaseMainLayer* layer = ZimoTool::instance().mainLayer();
     BaseScene* scene = layer ? layer->scene() : nullptr;
@@ -94,9 +91,7 @@ void BasePopup::enter() {
     if (_mask) {
         _mask->stopAllActions();
         _mask->setOpacity(0);
-        auto fade = engine::FadeTo::create(0.2, _maskOpen);
-        fade->setTag(kMaskOpenTag);
-        _mask->runAction(fade);
+        _mask->runAction(engine::FadeTo::create(0.2, _maskOpen));
     }
     if (!_frame) {
         afterEnter();
@@ -107,13 +102,11 @@ void BasePopup::enter() {
     _frame->setVisible(true);
     _frame->setScale(0);
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto entrance = engine::Sequence::create(
+    _frame->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.15, _size * 1.1), engine::ScaleTo::create(0.1, _size),
          engine::CallFunc::create([weak] {
              if (auto self = std::dynamic_pointer_cast<BasePopup>(weak.lock()); self && !self->_isQuit) self->afterEnter();
-         })});
-    entrance->setTag(kFrameEnterTag);
-    _frame->runAction(entrance);
+         })}));
 }
 
 void BasePopup::quit(bool noIcon) {
