@@ -70,6 +70,10 @@ public:
     // Starts the world root's schedule and lets the scene take touches.
     virtual void gameInitFinish();
     virtual void enterGuide() {}
+    // Runs after a popup has closed: the layer's guide (selectGuide) where it has one.
+    void openGuide() { selectGuide(); }
+    // The guide a layer starts after a popup has closed (none by default).
+    virtual void selectGuide() {}
     // Pieces hand a touch they do not use to the world's scrolling.
     void touchSuperRootNodeBegin(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
     void touchSuperRootNodeMove(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
