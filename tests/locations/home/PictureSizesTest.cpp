@@ -28,7 +28,8 @@ TEST_F(PictureSizesTest, PiecesWhosePicturesDoNotShipTakeTheirBoxesFromTheTable)
         {"S_desk", 1, {251.4, 170}},         {"S_roomBed", 1, {650, 400}},
         {"S_closet", 1, {327, 480}},         {"S_drawer", 1, {310.4, 65}},
         {"S_drawer", 2, {137.4, 54.2}},      {"S_drawer", 4, {137.4, 54.2}},
-        {"S_step", 1, {120, 38}},
+        {"S_step", 1, {120, 38}},            {"S_oven_door", 1, {135.2, 63.7}},
+        {"S_refrigerator_door", 1, {224, 112.4}}, {"S_refrigerator_door", 2, {224, 184.4}},
     };
     for (const auto& c : cases) {
         const common::SceneObject* o = h.object(c.type, c.n);
