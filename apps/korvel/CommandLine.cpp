@@ -1,6 +1,7 @@
 #include "apps/korvel/CommandLine.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +11,7 @@ namespace korvel {
 namespace {
 
 struct Raw {
-    std::string store, seed, date, screen, scale;
+    std::string store, res, seed, date, screen, scale;
     std::string scene, out, script;
 };
 
@@ -62,6 +63,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, std
     Raw raw;
     app.add_option("--store", raw.store, "the store's database file (default: korvel/store.sqlite in the data folder)")
         ->type_name("PATH");
+    app.add_option("--res", raw.res, "the folder of the game's pictures and sounds (default: KORVEL_RES_ROOT, else the build's source folder)")
+        ->type_name("DIR");
     app.add_option("--seed", raw.seed, "the random seed (default 1)")->type_name("N");
     app.add_option("--date", raw.date, "the date the festivals follow (default: today)")->type_name("YYYY-MM-DD");
     app.add_option("--screen", raw.screen, "the screen size in points (default 1280x720)")->type_name("WxH");
@@ -94,6 +97,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, std
     if (play->parsed()) options.command = Options::Command::Play;
     else if (shot->parsed()) options.command = Options::Command::Shot;
     else options.command = Options::Command::Run;
+    if (!raw.res.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(raw.res, ec))
+            return {std::nullopt, usageError(err, "--res needs a folder that exists, not \"" + raw.res + "\"")};
+        options.res = std::filesystem::absolute(raw.res, ec);
+        if (ec) options.res = raw.res;
+    }
     options.scene = raw.scene;
     options.out = raw.out;
     options.script = raw.script;

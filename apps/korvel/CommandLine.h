@@ -17,8 +17,8 @@ namespace korvel {
 //   korvel [OPTIONS] shot SCENE OUT.png [--script FILE]
 //   korvel [OPTIONS] run SCRIPT
 //
-// OPTIONS, before or after the command: --store PATH, --seed N, --date YYYY-MM-DD,
-// --screen WxH, --scale K. Bad arguments write the error and a usage line to `err` and
+// OPTIONS, before or after the command: --store PATH, --res DIR, --seed N,
+// --date YYYY-MM-DD, --screen WxH, --scale K. Bad arguments write the error and a usage line to `err` and
 // give exit status 2; --help writes the help to `out` and gives 0.
 class CommandLine {
 public:

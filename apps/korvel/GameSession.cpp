@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "startup/ErrorHook.h"
 #include "startup/Host.h"
 #include "startup/PackageRegistry.h"
@@ -44,6 +45,8 @@ void GameSession::resetServices(const Config& config) {
     zk::Globals::instance().Y_FACTOR = scale;
 
     engine::FileUtils::resetForTests();
+    // The resource folder may differ from the last session's: pictures are read afresh.
+    engine::TextureCache::instance().removeAll();
     if (!config.storeFile.empty()) {
         const std::filesystem::path folder = std::filesystem::absolute(config.storeFile).parent_path();
         std::error_code ec;

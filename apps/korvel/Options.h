@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path out;  // shot: the PNG to write
     std::filesystem::path script;  // shot (optional), run
     std::filesystem::path store;   // the store's database file
+    std::filesystem::path res;     // the resource folder (absolute); empty: KORVEL_RES_ROOT or the build's
     Settings settings;
 };
 

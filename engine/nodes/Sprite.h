@@ -15,8 +15,9 @@ class Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;
 
 // A node that shows one picture: a named frame of the sprite-frame cache or a picture
-// file (tried in that order). A picture that cannot be read becomes a placeholder of
-// Texture::kPlaceholderSize, so layout, hit tests and drawing still work.
+// file (tried in that order). A picture that cannot be read becomes a placeholder of its
+// working size from PictureSizeTable (else Texture::kPlaceholderSize), so layout, hit
+// tests and drawing still work.
 //
 // The content size is the picture's size (its untrimmed size for a trimmed sheet
 // frame); swapping the picture changes it and keeps anchor, position and the rest.

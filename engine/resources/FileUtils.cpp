@@ -66,7 +66,12 @@ std::string initialRoot() {
 
 }  // namespace
 
-FileUtils::FileUtils() : resourceRoot_(initialRoot()) {}
+FileUtils::FileUtils() : resourceRoot_(initialRoot()) { settingsChanged(); }
+
+void FileUtils::settingsChanged() {
+    static std::uint64_t counter = 0;
+    generation_ = ++counter;
+}
 
 FileUtils& FileUtils::instance() {
     static FileUtils utils;
@@ -81,7 +86,10 @@ bool FileUtils::isSafeRelativePath(std::string_view path) {
     return !hasParentComponent(path);
 }
 
-void FileUtils::setResourceRoot(std::string_view root) { resourceRoot_ = normalFolder(root); }
+void FileUtils::setResourceRoot(std::string_view root) {
+    resourceRoot_ = normalFolder(root);
+    settingsChanged();
+}
 
 void FileUtils::addSearchPath(std::string_view relativeFolder) {
     if (!isSafeRelativePath(relativeFolder)) {
@@ -95,9 +103,13 @@ void FileUtils::addSearchPath(std::string_view relativeFolder) {
         return;
     }
     searchPaths_.push_back(std::move(entry));
+    settingsChanged();
 }
 
-void FileUtils::setWritablePath(std::string_view folder) { writablePath_ = normalFolder(folder); }
+void FileUtils::setWritablePath(std::string_view folder) {
+    writablePath_ = normalFolder(folder);
+    settingsChanged();
+}
 
 std::string FileUtils::fullPathFor(std::string_view path) const {
     if (isSafeRelativePath(path)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +55,19 @@ public:
     // Removes one file inside the writable folder; true when a file was removed.
     bool removeFile(std::string_view path) const;
 
+    // Changes whenever the root, the search paths or the writable folder change (and on
+    // resetForTests), never returning to an earlier value: what was found or missed under
+    // one setting says nothing under another.
+    std::uint64_t settingsGeneration() const { return generation_; }
+
 private:
     FileUtils();
+    void settingsChanged();
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

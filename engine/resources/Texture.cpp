@@ -1,23 +1,27 @@
 #include "engine/resources/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/resources/PngWriter.h"
 
 namespace engine {
 
-Texture::Texture(std::string name, cairo_surface_t* surface, int width, int height)
-    : name_(std::move(name)), surface_(surface), width_(width), height_(height) {}
+Texture::Texture(std::string name, cairo_surface_t* surface, int width, int height, Size size)
+    : name_(std::move(name)), surface_(surface), width_(width), height_(height), size_(size) {}
 
 Texture::~Texture() {
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
-std::shared_ptr<Texture> Texture::createPlaceholder(std::string name) {
-    return std::shared_ptr<Texture>(new Texture(std::move(name), nullptr,
-                                                static_cast<int>(kPlaceholderSize.width),
-                                                static_cast<int>(kPlaceholderSize.height)));
+std::shared_ptr<Texture> Texture::createPlaceholder(std::string name, Size size) {
+    const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 &&
+                        size.height > 0;
+    if (!usable) size = kPlaceholderSize;
+    const int width = static_cast<int>(std::ceil(size.width));
+    const int height = static_cast<int>(std::ceil(size.height));
+    return std::shared_ptr<Texture>(new Texture(std::move(name), nullptr, width, height, size));
 }
 
 std::shared_ptr<Texture> Texture::createWithSurface(std::string name, cairo_surface_t* surface) {
@@ -44,7 +48,8 @@ std::shared_ptr<Texture> Texture::createWithSurface(std::string name, cairo_surf
             return nullptr;
         }
     }
-    return std::shared_ptr<Texture>(new Texture(std::move(name), own, width, height));
+    return std::shared_ptr<Texture>(new Texture(std::move(name), own, width, height,
+                                                Size(static_cast<double>(width), static_cast<double>(height))));
 }
 
 Color3 Texture::placeholderColorFor(std::string_view name) {
@@ -62,7 +67,7 @@ Color3 Texture::placeholderColorFor(std::string_view name) {
 
 std::uint8_t Texture::alphaAt(double px, double py) const {
     // Written so that NaN fails the test too.
-    if (!(px >= 0 && py >= 0 && px <= width_ && py <= height_) || width_ == 0 || height_ == 0) {
+    if (!(px >= 0 && py >= 0 && px <= size_.width && py <= size_.height) || width_ == 0 || height_ == 0) {
         return 0;
     }
     if (surface_ == nullptr) return 255;

@@ -16,15 +16,17 @@ namespace engine {
 // and its size in pixels. One pixel is one point; the engine has no content scale.
 //
 // A placeholder stands in for a picture that could not be read. It holds no surface,
-// has the fixed size kPlaceholderSize and counts as opaque everywhere inside, so layout
-// and hit tests behave as if the picture were a filled box. The renderer draws it as a
-// box in placeholderColor() labelled with name().
+// has the size it was made with (kPlaceholderSize unless the picture-size table gives
+// one; it may have fractions) and counts as opaque everywhere inside, so layout and hit
+// tests behave as if the picture were a filled box. The renderer draws it as a box in
+// placeholderColor() labelled with name(); its pixel counts are the size rounded up.
 class Texture {
 public:
-    // Side lengths of every placeholder, in points.
+    // Side lengths of a placeholder whose picture has no working size, in points.
     static constexpr Size kPlaceholderSize{100, 100};
 
-    static std::shared_ptr<Texture> createPlaceholder(std::string name);
+    // `size` must be positive and finite; anything else gives kPlaceholderSize.
+    static std::shared_ptr<Texture> createPlaceholder(std::string name, Size size = kPlaceholderSize);
     // Takes its own reference to `surface` (the caller keeps its own), so later drawing
     // into the surface shows in the texture. A surface that is not ARGB32 is copied into
     // one first. Returns nullptr for a null, failed or non-image surface.
@@ -42,7 +44,7 @@ public:
     bool isPlaceholder() const { return surface_ == nullptr; }
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
-    Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
+    Size size() const { return size_; }
     // nullptr for a placeholder.
     cairo_surface_t* surface() const { return surface_; }
     Color3 placeholderColor() const { return placeholderColorFor(name_); }
@@ -59,12 +61,13 @@ public:
     bool savePng(std::string_view path) const;
 
 private:
-    Texture(std::string name, cairo_surface_t* surface, int width, int height);
+    Texture(std::string name, cairo_surface_t* surface, int width, int height, Size size);
 
     std::string name_;
     cairo_surface_t* surface_ = nullptr;  // owned reference, ARGB32 image surface
     int width_ = 0;
     int height_ = 0;
+    Size size_;  // in points: the pixel counts, or a placeholder's exact size
 };
 
 }  // namespace engine

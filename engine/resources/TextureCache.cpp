@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/resources/MissingFileMemo.h"
+#include "engine/resources/PictureSizeTable.h"
 
 namespace engine {
 namespace {
@@ -32,7 +34,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
 
     std::shared_ptr<Texture> texture;
-    const std::string fullPath = FileUtils::instance().fullPathFor(path);
+    const std::string fullPath = MissingFileMemo::instance().fullPathFor(path);
     if (fullPath.empty()) {
         const bool relative = !path.empty() && path.front() != '/';
         const bool refused = relative && !FileUtils::isSafeRelativePath(path);
@@ -42,7 +44,10 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         texture = decodePng(path, fullPath, why);
         if (!texture) warnOnce(path, why);
     }
-    if (!texture) texture = Texture::createPlaceholder(path);
+    if (!texture) {
+        texture = Texture::createPlaceholder(
+            path, PictureSizeTable::instance().sizeFor(path).value_or(Texture::kPlaceholderSize));
+    }
     textures_[path] = texture;
     return texture;
 }
@@ -63,7 +68,11 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) 
     return found == textures_.end() ? nullptr : found->second;
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+    // The file may have been written since: look for it again.
+    MissingFileMemo::instance().forget(key);
+}
 
 void TextureCache::removeAll() {
     textures_.clear();

@@ -14,9 +14,11 @@ namespace engine {
 // Decoded pictures by path, so each file is read once.
 //
 // A path that cannot be found, is refused by FileUtils, or does not decode as a PNG
-// gives a placeholder texture (Texture::kPlaceholderSize), logged once per path for the
-// life of the cache. Placeholders are cached like pictures: after a file is written
-// or rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
+// gives a placeholder texture of the size PictureSizeTable gives it (else
+// Texture::kPlaceholderSize), logged once per path for the life of the cache. A file
+// found missing is not looked for again while the folders stay the same
+// (MissingFileMemo). Placeholders are cached like pictures: after a file is written or
+// rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
 //
 // One instance serves the whole process.
 class TextureCache {

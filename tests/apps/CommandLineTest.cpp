@@ -41,6 +41,15 @@ TEST(CommandLine, ReadsEachCommandWithTheCommonOptionsBeforeOrAfterIt) {
     ASSERT_TRUE(play.options);
     EXPECT_EQ(play.options->command, Options::Command::Play);
     EXPECT_EQ(play.options->scene, "");
+    EXPECT_EQ(play.options->res, "");
+
+    // The resource folder is kept as an absolute path.
+    const std::filesystem::path here = std::filesystem::current_path();
+    auto withRes = parse({"play", "--res", "."});
+    ASSERT_TRUE(withRes.options);
+    EXPECT_EQ(withRes.options->res, std::filesystem::absolute("."));
+    EXPECT_TRUE(withRes.options->res.is_absolute());
+    EXPECT_EQ(std::filesystem::canonical(withRes.options->res), std::filesystem::canonical(here));
 }
 
 TEST(CommandLine, BadArgumentsGiveAUsageLineAndStatusTwo) {
@@ -63,6 +72,8 @@ TEST(CommandLine, BadArgumentsGiveAUsageLineAndStatusTwo) {
         {"--scale", "-1", "play"},
         {"--scale", "x", "play"},
         {"play", "--seed"},
+        {"--res", "/no/such/folder", "play"},
+        {"--res", "/etc/hostname", "play"},  // a file, not a folder
     };
     for (const auto& args : cases) {
         std::string joined;

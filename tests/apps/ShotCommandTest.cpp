@@ -2,10 +2,14 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "AppScenes.h"
 #include "AppTempDir.h"
+#include "apps/korvel/Program.h"
 #include "apps/korvel/ShotCommand.h"
 
 namespace korvel {
@@ -56,6 +60,65 @@ TEST_F(ShotCommandTest, FailuresAreReportedWithTheirStatus) {
     EXPECT_NE(errors.find("cannot write"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.png"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.png"));
+}
+
+// Pixels of the PNG `file` that are exactly of the colour rgb (0xRRGGBB).
+int pixelsOf(const std::filesystem::path& file, std::uint32_t rgb) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    int n = -1;
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(png);
+        const unsigned char* data = cairo_image_surface_get_data(png);
+        const int stride = cairo_image_surface_get_stride(png);
+        n = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(png); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(png); ++x)
+                n += (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xffffff) == rgb;
+    }
+    cairo_surface_destroy(png);
+    return n;
+}
+
+TEST_F(ShotCommandTest, PicturesFoundInTheResourceFolderGivenAreDrawn) {
+    // A resource folder holding two of the pictures the screen shows: pure colours that no
+    // placeholder box has (their channels stay between 64 and 191).
+    const std::filesystem::path res = dir.path() / "art";
+    const struct {
+        const char* path;
+        double r, g, b;
+        std::uint32_t rgb;
+    } pictures[] = {{"common/button/back.png", 0, 1, 0, 0x00ff00}, {"common/button/reset.png", 0, 0, 1, 0x0000ff}};
+    for (const auto& p : pictures) {
+        std::filesystem::create_directories((res / p.path).parent_path());
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 20);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, p.r, p.g, p.b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        ASSERT_EQ(cairo_surface_write_to_png(s, (res / p.path).c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(s);
+    }
+    const char* before = std::getenv("KORVEL_RES_ROOT");
+    const std::string rootBefore = before ? before : "";
+
+    auto shotWith = [&](const std::vector<std::string>& extra, const std::filesystem::path& out) {
+        std::vector<std::string> args = {"korvel", "shot", "testroom", out.string(), "--screen", "320x200",
+                                         "--store", (dir.path() / "store.sqlite").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out_, err;
+        const int status = Program::main(static_cast<int>(argv.size()), argv.data(), out_, err);
+        errors = err.str();
+        return status;
+    };
+    ASSERT_EQ(shotWith({"--res", res.string()}, dir.path() / "art.png"), 0) << errors;
+    for (const auto& p : pictures) EXPECT_EQ(pixelsOf(dir.path() / "art.png", p.rgb), 30 * 20) << p.path;
+
+    // The folder holds for that run only: the next run without it shows placeholders again.
+    EXPECT_EQ(std::string(std::getenv("KORVEL_RES_ROOT") ? std::getenv("KORVEL_RES_ROOT") : ""), rootBefore);
+    ASSERT_EQ(shotWith({}, dir.path() / "plain.png"), 0) << errors;
+    for (const auto& p : pictures) EXPECT_EQ(pixelsOf(dir.path() / "plain.png", p.rgb), 0) << p.path;
 }
 
 }  // namespace

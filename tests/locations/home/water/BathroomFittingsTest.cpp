@@ -45,7 +45,7 @@ TEST_F(BathroomFittingsTest, TheTissueBoxTakesSmallThingsOnItsTop) {
         {"more than 65 wide", {65.1, 20}, {40, 30}, std::nullopt},
         {"at y 5", {30, 20}, {30, 4.9}, std::nullopt},
         {"left of the box", {30, 20}, {-0.1, 20}, std::nullopt},
-        {"right of the box", {30, 20}, {S_carton::kWidth + 0.1, 20}, std::nullopt},
+        {"right of the box", {30, 20}, {84.4 + 0.1, 20}, std::nullopt},
     };
     for (const Case& c : cases) {
         common::DynamicNode* item = itemAt(*carton(), c.ref, c.size);

@@ -27,7 +27,6 @@ void S_bathroom_sink::ctor(const nlohmann::json& params) {
 void S_bathroom_sink::loadDisplay() {
     _imgName = kPicture;
     common::S_baseSink::loadDisplay();
-    if (isPlaceholder()) setContentSize({kWidth, kHeight});
 }
 
 void S_bathroom_sink::loadOther() {

@@ -13,9 +13,6 @@ namespace korvel_home {
 // in the basin take no drops of their own until they are lifted once.
 class S_bathroom_sink : public common::S_baseSink {
 public:
-    // The drop area the bands are written for (the picture is not shipped).
-    static constexpr double kWidth = 272.6;
-    static constexpr double kHeight = 175;
 
     // Where a band puts an item, and at which depth.
     struct Place {

@@ -63,7 +63,6 @@ void S_bathtub::ctor(const nlohmann::json& params) {
 void S_bathtub::loadDisplay() {
     _imgName = kPicture;
     common::S_baseSink::loadDisplay();
-    if (isPlaceholder()) setContentSize({kWidth, kHeight});
 }
 
 void S_bathtub::loadOther() {

@@ -23,9 +23,6 @@ namespace korvel_home {
 // and the water colour.
 class S_bathtub : public common::S_baseSink {
 public:
-    // The drop area the rules are written for (the picture is not shipped).
-    static constexpr double kWidth = 310;
-    static constexpr double kHeight = 180;
     static constexpr int kMaxRoles = 2;
     static constexpr double kRoleScale = 0.8;
     static constexpr const char* kWaterSoundId = "sfx26105023";

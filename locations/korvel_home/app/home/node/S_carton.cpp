@@ -29,7 +29,6 @@ void S_carton::ctor(const nlohmann::json& params) {
 void S_carton::loadDisplay() {
     _imgName = kPicture;
     common::StaticNode::loadDisplay();
-    if (isPlaceholder()) setContentSize({kWidth, kHeight});
 }
 
 void S_carton::loadOther() {

@@ -15,9 +15,6 @@ namespace korvel_home {
 // picture bob as a hint (paperGuide).
 class S_carton : public common::StaticNode {
 public:
-    // The drop area the rule is written for (the picture is not shipped).
-    static constexpr double kWidth = 84.4;
-    static constexpr double kHeight = 30;
     static constexpr double kDropBoxHeight = 30;
     static constexpr const char* kPaperType = "D_paper";
     static constexpr int kPaperTag = 10;

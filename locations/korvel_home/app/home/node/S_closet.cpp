@@ -15,9 +15,8 @@ void S_closet::ctor(const nlohmann::json& params) {
 
 void S_closet::loadDisplay() {
     common::StaticNode::loadDisplay();
-    setContentSize(kSize);
     const engine::Vec2 bottomMiddle{0.5, 0};
-    addPictures(*this, {{"home/static/closet/1_2.png", {kSize.width / 2, 0}, 999, bottomMiddle},
+    addPictures(*this, {{"home/static/closet/1_2.png", {getContentSize().width / 2, 0}, 999, bottomMiddle},
                         {"home/static/closet/1_3.png", {163.5, 264.5}, 999, bottomMiddle},
                         {"home/static/closet/1_4.png", {155.3, 45.0}, 2001, bottomMiddle}});
 }

@@ -11,9 +11,6 @@ namespace korvel_home {
 // in the layout.
 class S_closet : public common::StaticNode {
 public:
-    // The wardrobe's box in its own units (no art ships): as wide as the rail's middle
-    // makes it, as high as its doors and hangers need.
-    static constexpr engine::Size kSize{327, 480};
     // The shelf: where a dropped item's bottom middle must be, how tall it may be, and
     // where it is clamped to.
     static constexpr double kShelfMinX = 30, kShelfMaxX = 310, kShelfAboveY = 100, kShelfMaxHeight = 120;

@@ -16,7 +16,6 @@ void S_desk::ctor(const nlohmann::json& params) {
 }
 
 void S_desk::loadOther() {
-    setContentSize(kSize);
     addPictures(*this, {{"home/static/desk/1_2.png", {125.7, 34.8}, -1}});
     if (Main* m = Main::current()) m->_dinnerDesk = std::static_pointer_cast<common::StaticNode>(shared_from_this());
 }
@@ -39,8 +38,8 @@ bool S_desk::staticJudgeNode(common::DynamicNode& node, bool) {
         placeBottomAt(node, pos);
         return true;
     }
-    if (pos.x > 0 && pos.x < kSize.width) {
-        placeFloor(node, 0, pos.y > kSize.height / kBehindShare);
+    if (pos.x > 0 && pos.x < getContentSize().width) {
+        placeFloor(node, 0, pos.y > getContentSize().height / kBehindShare);
         return true;
     }
     return false;

@@ -16,9 +16,6 @@ namespace korvel_home {
 // measured by its drop box (getInteractiveBox).
 class S_desk : public common::StaticNode {
 public:
-    // The table's box (no art ships): as wide as its shadow's middle makes it, a little
-    // higher than its top's polygon.
-    static constexpr engine::Size kSize{251.4, 170};
     // A table whose recorded y is above this is a raised one: drops meet it up to
     // kRaisedDropHeight above its bottom (world units).
     static constexpr double kRaisedAbove = 200, kRaisedDropHeight = 500;

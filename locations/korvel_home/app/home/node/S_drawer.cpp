@@ -31,13 +31,11 @@ std::optional<engine::Rect> rectParam(const nlohmann::json& params, const char* 
 std::optional<S_drawer::Row> S_drawer::row(int tag) {
     static constexpr engine::Vec2 kWardrobeFront{155.2, 32.5};
     static constexpr engine::Vec2 kCabinetFront{68.7, 27.1};
-    static constexpr engine::Size kWardrobeSize{2 * kWardrobeFront.x, 2 * kWardrobeFront.y};
-    static constexpr engine::Size kCabinetSize{2 * kCabinetFront.x, 2 * kCabinetFront.y};
     switch (tag) {
-        case 1: return Row{{168.7, -23.7}, kWardrobeFront, 0.9, kWardrobeSize};
-        case 2: return Row{{528.9, 98.8}, kCabinetFront, 0.7, kCabinetSize};
-        case 3: return Row{{544.2, 9.9}, kCabinetFront, 0.7, kCabinetSize};
-        case 4: return Row{{559.7, -87.7}, kCabinetFront, 0.7, kCabinetSize};
+        case 1: return Row{{168.7, -23.7}, kWardrobeFront, 0.9};
+        case 2: return Row{{528.9, 98.8}, kCabinetFront, 0.7};
+        case 3: return Row{{544.2, 9.9}, kCabinetFront, 0.7};
+        case 4: return Row{{559.7, -87.7}, kCabinetFront, 0.7};
         default: return std::nullopt;
     }
 }
@@ -62,7 +60,6 @@ void S_drawer::ctor(const nlohmann::json& params) {
 void S_drawer::loadDisplay() {
     common::StaticNode::loadDisplay();
     if (!_row) return;
-    setContentSize(_row->size);
     _mask = engine::Sprite::create(_imgPath + std::to_string(_tag) + "_2.png");
     _mask->setPosition(_row->frontPos);
     addChild(_mask, kFrontZ);

@@ -34,13 +34,11 @@ public:
     static constexpr double kMaxFitHeight = 81;
 
     // One drawer of each tag: where it slides to (in its holder's units), the middle of
-    // its front picture, the scale of what it holds, and its box (no art ships: twice the
-    // front picture's middle, which covers the drawer's face).
+    // its front picture and the scale of what it holds.
     struct Row {
         engine::Vec2 openPos;
         engine::Vec2 frontPos;
         double contentScale;
-        engine::Size size;
     };
     // The row of a tag, or nothing for a tag the home has no drawer for.
     static std::optional<Row> row(int tag);

@@ -11,7 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/SkewTo.h"
-#include "engine/resources/FileUtils.h"
+#include "engine/resources/MissingFileMemo.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
@@ -49,7 +49,8 @@ void S_grass1::initData() {
     breathe();
     const std::string nightPicture =
         "home/static/grass/" + std::to_string(_typeId) + "_" + std::to_string(_tag) + "_n.png";
-    if (_typeId > 3 || !engine::FileUtils::instance().isFileExist(nightPicture)) return;
+    // A night picture that is not there is looked for once a run, not on every visit.
+    if (_typeId > 3 || engine::MissingFileMemo::instance().fullPathFor(nightPicture).empty()) return;
     _nightNode = engine::Sprite::create(nightPicture);
     _nightNode->setAnchorPoint({0.5, 0});
     _nightNode->setPosition(getContentSize().width / 2, 0);

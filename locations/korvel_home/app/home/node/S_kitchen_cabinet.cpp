@@ -11,7 +11,6 @@ void S_kitchen_cabinet::ctor(const nlohmann::json& params) {
 }
 
 void S_kitchen_cabinet::loadOther() {
-    setContentSize(kSize);
     addPictures(*this, {{"home/static/kitchencabinet/2.png", {303.7, 64.8}, 500},
                         {"home/static/kitchencabinet/5.png", {485.7, 64.9}, 500},
                         {"home/static/kitchencabinet/4.png", {139.3, 64.8}, 500},

@@ -10,9 +10,6 @@ namespace korvel_home {
 // cupboard doors, display cabinet) are its children; the body itself takes no drops.
 class S_kitchen_cabinet : public common::StaticNode {
 public:
-    // The counter's box (no art ships): from the refrigerator's right side to where the
-    // display cabinet at its right end begins to reach past it, up to the kitchen's wall.
-    static constexpr engine::Size kSize{617, 200};
     // Drops meet it up to this many times its own height.
     static constexpr double kDropHeightFactor = 1.3;
 

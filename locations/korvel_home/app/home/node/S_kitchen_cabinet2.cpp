@@ -14,8 +14,7 @@ void S_kitchen_cabinet2::ctor(const nlohmann::json& params) {
 }
 
 void S_kitchen_cabinet2::loadOther() {
-    setContentSize(kSize);
-    const double cw = kSize.width, ch = kSize.height;
+    const double cw = getContentSize().width, ch = getContentSize().height;
     addPictures(*this, {{"home/static/kitchencabinet2/mask1.png", {cw / 2, 8.5}, 999, {0.5, 0}},
                         {"home/static/kitchencabinet2/mask_1.png", {cw / 2, ch / 2 - 2}, 200},
                         {"home/static/kitchencabinet2/mask_2.png", {cw / 2, ch / 2 - 2}, 600}});
@@ -25,12 +24,13 @@ bool S_kitchen_cabinet2::staticJudgeNode(common::DynamicNode& node, bool) {
     const common::DropBox box = common::DropBox::of(*this, node.getCascadeBoundingBox());
     const double w = box.width, h = box.height;
     const engine::Vec2 bottom = box.bottom;
-    if (bottom.x <= kMinDropX || bottom.x >= kSize.width) return false;
+    const double cw = getContentSize().width;
+    if (bottom.x <= kMinDropX || bottom.x >= cw) return false;
     for (const Level& level : kLevels) {
         if (bottom.y < level.fromY || bottom.y >= level.toY) continue;
         if (level.maxHeight > 0 && h >= level.maxHeight) continue;
         engine::Vec2 point = bottom;
-        common::Tool::limitNodePos(point, kLeftMargin + w / 2, kSize.width - kRightMargin - w / 2, level.minY,
+        common::Tool::limitNodePos(point, kLeftMargin + w / 2, cw - kRightMargin - w / 2, level.minY,
                                    level.lessHeight ? level.maxY - h : level.maxY);
         common::PlaceParams p;
         p.high = kPlaceHop;

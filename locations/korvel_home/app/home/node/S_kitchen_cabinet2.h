@@ -16,9 +16,6 @@ namespace korvel_home {
 // node is measured by its box with its children.
 class S_kitchen_cabinet2 : public common::StaticNode {
 public:
-    // The cabinet's box (no art ships): as wide as the panes' two places make it, as high
-    // as its top level.
-    static constexpr engine::Size kSize{253.4, 185};
     // Every level needs the bottom middle between these x.
     static constexpr double kMinDropX = 10;
     static constexpr double kLeftMargin = 30, kRightMargin = 20;

@@ -26,12 +26,11 @@ void S_refrigerator::ctor(const nlohmann::json& params) {
 }
 
 void S_refrigerator::loadOther() {
-    setContentSize(kSize);
-    const double cw = kSize.width;
+    const double cw = getContentSize().width;
     // The forwarding area over the whole inside; built in code, so it keeps no record
     // and is never saved.
     auto area = common::Record::make("S_normal", {{"position", {0, 0}},
-                                                  {"contentSize", {cw, kSize.height}},
+                                                  {"contentSize", {cw, getContentSize().height}},
                                                   {"tag", kForwardToRefrigerator},
                                                   {"anchor", {0, 0}},
                                                   {"z", kAreaDepth}});
@@ -60,7 +59,7 @@ engine::Rect S_refrigerator::getInteractiveBox() const {
 
 bool S_refrigerator::staticJudgeNode(common::DynamicNode& node, bool) {
     const engine::Vec2 pos = referencePoint(node);
-    if (node.isItem() && pos.x > 0 && pos.x < kSize.width) {
+    if (node.isItem() && pos.x > 0 && pos.x < getContentSize().width) {
         if (auto place = judgeDynamicNode(node, pos)) {
             common::PlaceParams p;
             p.z = place->z;
@@ -98,7 +97,7 @@ std::optional<S_refrigerator::Place> S_refrigerator::judgeDynamicNode(common::Dy
 }
 
 void S_refrigerator::loadColdParticle() {
-    const double cw = kSize.width, ch = kSize.height;
+    const double cw = getContentSize().width, ch = getContentSize().height;
     if (_particle) {
         _particle->resetSystem();
     } else {

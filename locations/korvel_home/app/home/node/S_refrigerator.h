@@ -20,9 +20,6 @@ namespace korvel_home {
 // Positions are the refrigerator's own units, origin at its lower left corner.
 class S_refrigerator : public common::StaticNode {
 public:
-    // The inside's box (no art ships): twice the middle shelf front's x wide, up to the
-    // top of the upper door high.
-    static constexpr engine::Size kSize{217.6, 296.8};
     // Nothing taller is taken; items dropped below kShrinkBelow are shown at kShrink.
     static constexpr double kMaxItemHeight = 90;
     static constexpr double kShrinkBelow = 260;

@@ -54,9 +54,9 @@ void S_roomBed::ctor(const nlohmann::json& params) {
 
 void S_roomBed::loadDisplay() {
     common::StaticNode::loadDisplay();
-    setContentSize(kSize);
+    const engine::Size size = getContentSize();
     addPictures(*this, {{"home/static/bed/mask1.png", {39.6, 320.3}, 9999},
-                        {"home/static/bed/mask2.png", {kSize.width / 2, kSize.height / 2}, 9999},
+                        {"home/static/bed/mask2.png", {size.width / 2, size.height / 2}, 9999},
                         {"home/static/bed/desk.png", {261.2, 102.5}, 2},
                         {"home/static/bed/cabinet.png", {498.6, 88.1}, 0},
                         {"home/static/bed/drawermask1.png", {509.6, 184.2}, 600},

@@ -21,9 +21,6 @@ class S_roomBed : public common::StaticNode {
 public:
     static constexpr int kFree = 1;
     static constexpr int kTaken = 2;
-    // The bed's box in its own units (no art ships): as wide as the sleeper's band, as
-    // high as the mattress and the guard board need.
-    static constexpr engine::Size kSize{650, 400};
     // The interactive box: the bed's world box widened and heightened from its lower
     // left corner.
     static constexpr double kInteractiveWidth = 1.2;

@@ -14,11 +14,6 @@ void S_step::ctor(const nlohmann::json& params) {
     if (_imgName.empty()) _imgName = "home/static/step/" + std::to_string(_tag) + ".png";
 }
 
-void S_step::loadDisplay() {
-    common::StaticNode::loadDisplay();
-    setContentSize(kSize);
-}
-
 void S_step::loadOther() {
     if (Main* main = Main::current()) main->_step = std::static_pointer_cast<common::StaticNode>(shared_from_this());
 }
@@ -27,9 +22,9 @@ bool S_step::staticJudgeNode(common::DynamicNode& node, bool) {
     if (!node.isRole()) return false;
     const common::DropBox box = common::DropBox::of(*this, node.getWorldBoundingBox());
     engine::Vec2 p = box.bottom;
-    if (p.x < 0 || p.x > kSize.width) return false;
-    common::Tool::limitNodePos(p, box.width / 2, kSize.width - box.width / 2);
-    p.y = kSize.height;
+    if (p.x < 0 || p.x > getContentSize().width) return false;
+    common::Tool::limitNodePos(p, box.width / 2, getContentSize().width - box.width / 2);
+    p.y = getContentSize().height;
     common::PlaceParams params;
     params.z = kRoleZ;
     params.high = kRoleHop;

@@ -11,15 +11,11 @@ namespace korvel_home {
 // layer's _step, so that the cabinet's middle drawer can tell whether someone stands on it.
 class S_step : public common::StaticNode {
 public:
-    // The step's box in its own units (no art ships): as wide as a cabinet drawer and as
-    // high as the gap below the middle drawer.
-    static constexpr engine::Size kSize{120, 38};
     static constexpr double kRoleZ = 1;
     static constexpr double kRoleHop = 5;
 
     std::string TAG() const override { return "S_step"; }
     void ctor(const nlohmann::json& params) override;
-    void loadDisplay() override;
     void loadOther() override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind) override;
 
