@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test in both configurations: the normal build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails when any test fails.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then builds CMake's Release type
+# (the one most users choose), without running its tests, so that it stays free of
+# warnings too. Fails when any test fails or any build fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -11,3 +13,4 @@ for config in release asan; do
   echo "== tests: $config"
   ctest --test-dir "$here/build/$config" --output-on-failure -j "$(nproc)" --timeout 600
 done
+"$here/scripts/setup.sh" optimized
