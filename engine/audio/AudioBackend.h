@@ -11,9 +11,9 @@ namespace engine {
 // set its gain and pan, move it to a time. Handles are the backend's own; 0 is "nothing
 // playing". Every call is made on the game's thread.
 //
-// The installed backend serves the whole process. The default is a MixerAudio on SDL's
-// silent driver: it decodes files (so their lengths are known) and opens no device, and
-// it starts the mixer only when the first file is loaded.
+// The installed backend serves the whole process. The default is a silent MixerAudio: it
+// decodes files (so their lengths are known) on SDL's dummy driver, opens no device, plays
+// nothing, and starts the mixer only when the first file is loaded.
 class AudioBackend {
 public:
     using Handle = std::uint64_t;

@@ -97,13 +97,11 @@ bool MixerAudio::sounding(const Voice& voice) const {
     return voice.channel >= 0 && Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.piece;
 }
 
+// A voice whose channel has gone quiet no longer holds it: a new voice may take it, and the old
+// one then sees another chunk there (sounding() is false for it).
 int MixerAudio::freeChannel() const {
     for (int channel = 0; channel < kMixerChannels; ++channel) {
-        if (Mix_Playing(channel)) continue;
-        const bool held = std::any_of(_voices.begin(), _voices.end(), [&](const auto& entry) {
-            return entry.second.channel == channel && sounding(entry.second);
-        });
-        if (!held) return channel;
+        if (!Mix_Playing(channel)) return channel;
     }
     return -1;
 }
@@ -148,6 +146,7 @@ void MixerAudio::applyPan(const Voice& voice) const {
 }
 
 AudioBackend::Handle MixerAudio::play(const std::string& path, bool loop, double gain) {
+    if (_output == Output::Silent) return 0;  // nothing would be heard: no channel is used
     std::string error;
     if (!open(error)) return 0;
     const Sound* found = sound(path);

@@ -19,7 +19,8 @@ namespace engine {
 // point after a seek may be late by up to one frame.
 //
 // Output::Device opens SDL's audio output (the driver SDL picks, or SDL_AUDIODRIVER);
-// Output::Silent uses SDL's "dummy" driver, which decodes and mixes but opens no device.
+// Output::Silent uses SDL's "dummy" driver and only decodes: it opens no device and plays
+// nothing (play() answers 0).
 // The mixer is opened at the first open(), load() or play(), not before; only one MixerAudio may
 // have it open at a time (drop the previous backend before installing another).
 class MixerAudio : public AudioBackend {

@@ -92,5 +92,32 @@ TEST(SoundPlay, KorvelPlayHomeIsHeardWithItsMusicFileAndSilentWithout) {
     }
 }
 
+// `run` and `shot` with the home's music file under the resource root: they decode it, but open
+// no audio device (the disk driver, which would write its file on opening, is never started).
+TEST(SoundPlay, ShotAndRunOpenNoAudioDevice) {
+    zk::test::TempDir dir;
+    ::test::writeWav(dir / "music/bgm26105001.wav", 3, 22050, ::test::square(5000));
+    const fs::path script = dir / "walk.script";
+    std::ofstream(script) << "enter home\nwait 1\n";
+    Environment env;
+    env.set("SDL_AUDIODRIVER", "disk");
+    env.set("SDL_DISKAUDIOFILE", (dir / "out.raw").string());
+    env.set("KORVEL_RES_ROOT", dir.path().string());
+    const std::vector<std::pair<const char*, std::vector<std::string>>> commands = {
+        {"run", KorvelRun::arguments(dir / "run.sqlite", script)},
+        {"shot", {KorvelRun::program(), "shot", "home", (dir / "home.png").string(), "--store",
+                  (dir / "shot.sqlite").string(), "--date", "2024-06-01", "--script", script.string()}},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        ChildProcess child(command, (dir / "child.err").string());
+        ASSERT_TRUE(child.started());
+        const ChildProcess::Exit e = child.wait();
+        ASSERT_FALSE(e.signalled);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_FALSE(fs::exists(dir / "out.raw"));
+    }
+}
+
 }  // namespace
 }  // namespace reliability
