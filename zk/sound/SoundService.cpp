@@ -262,37 +262,25 @@ void SoundService::setScreenWidth(double width) {
 
 // --- lengths -----------------------------------------------------------------------------------
 
-double SoundService::fileDuration(SoundKind kind, std::string_view id, double fallback) const {
-    return _files.find(kind, id).seconds.value_or(fallback);
-}
-
 double SoundService::soundDuration(std::string_view id, double fallback) const {
     for (SoundKind kind : {SoundKind::Effect, SoundKind::Voice}) {
-        if (const SoundInfo* info = _manifest.find(kind, id)) return fileDuration(kind, id, info->duration);
+        if (_manifest.find(kind, id)) return soundDuration(kind, id, fallback);
     }
-    if (const auto key = SoundManifest::musicKey(id)) {
-        if (const SoundInfo* info = _manifest.find(SoundKind::Music, *key))
-            return fileDuration(SoundKind::Music, id, info->duration);
-    }
-    return fallback;
+    return soundDuration(SoundKind::Music, id, fallback);
 }
 
 double SoundService::soundDuration(SoundKind kind, std::string_view id, double fallback) const {
     if (kind == SoundKind::Music) {
         const auto key = SoundManifest::musicKey(id);
         const SoundInfo* info = key ? _manifest.find(SoundKind::Music, *key) : nullptr;
-        return info ? fileDuration(kind, id, info->duration) : fallback;
+        return info ? _files.find(kind, id).seconds.value_or(info->duration) : fallback;
     }
     const SoundInfo* info = _manifest.find(kind, id);
-    return info ? fileDuration(kind, id, info->duration) : fallback;
+    return info ? _files.find(kind, id).seconds.value_or(info->duration) : fallback;
 }
 
 double SoundService::bgmDuration(std::string_view idOrFile) const {
-    if (const auto key = SoundManifest::musicKey(idOrFile)) {
-        if (const SoundInfo* info = _manifest.find(SoundKind::Music, *key))
-            return fileDuration(SoundKind::Music, idOrFile, info->duration);
-    }
-    return SoundManifest::kDefaultMusicSeconds;
+    return soundDuration(SoundKind::Music, idOrFile, SoundManifest::kDefaultMusicSeconds);
 }
 
 // --- state -------------------------------------------------------------------------------------

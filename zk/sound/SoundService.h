@@ -197,7 +197,6 @@ private:
     void purge();
     void stopAudio(SoundPlay& play);
     void syncAudio();
-    double fileDuration(SoundKind kind, std::string_view id, double fallback) const;
 
     SoundManifest _manifest;
     SoundChannel _effects{*this, SoundKind::Effect};
