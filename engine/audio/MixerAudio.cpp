@@ -117,7 +117,6 @@ bool MixerAudio::start(Voice& voice, unsigned offset) {
     voice.piece = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
     if (!voice.piece) return false;
     voice.channel = channel;
-    voice.tail = voice.loop && offset > 0;
     // Volume and panning belong to the channel: set them before it starts sounding.
     applyGain(voice);
     applyPan(voice);

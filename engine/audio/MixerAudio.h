@@ -61,8 +61,7 @@ private:
         const Sound* sound = nullptr;
         Mix_Chunk* piece = nullptr;  // the part of the sound the channel plays; owned
         int channel = -1;
-        bool loop = false;
-        bool tail = false;  // a looping play on the part after a seek: whole loop next
+        bool loop = false;  // after a seek the part plays once, then update() loops the whole
         double gain = 1;
         double pan = 0;
     };
