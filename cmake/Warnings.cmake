@@ -1,11 +1,12 @@
-# Warnings on for every target of the project; the build must stay clean.
+# Warnings on for every target of the project; the project's own scripts and CI make them errors
+# (KORVEL_WERROR=ON) so the code stays clean, while a user's build never fails on a compiler's warning.
 add_library(korvel_warnings INTERFACE)
 target_compile_options(korvel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
   -Wno-unused-parameter
   # GCC 12 reports false positives inside std::variant and std::function at -O2.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-option(KORVEL_WERROR "Treat warnings as errors" ON)
+option(KORVEL_WERROR "Treat warnings as errors" OFF)
 if(KORVEL_WERROR)
   target_compile_options(korvel_warnings INTERFACE -Werror)
 endif()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when missing), then configures and
-# builds one configuration: "release" (default) or "asan" (AddressSanitizer + UBSan).
+# builds one configuration, with warnings as errors:
+#   release    (default) CMake's RelWithDebInfo type, in build/release
+#   asan       Debug with AddressSanitizer + UBSan, in build/asan
+#   optimized  CMake's Release type (-O3), in build/optimized
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:-release}"
 
 packages=(build-essential cmake ninja-build pkg-config
-  libcairo2-dev libsdl2-dev libsqlite3-dev nlohmann-json3-dev
+  libcairo2-dev libsdl2-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev
   libboost-stacktrace-dev libcli11-dev libbox2d-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
@@ -24,8 +27,10 @@ fi
 case "$config" in
   release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF) ;;
-  *) echo "usage: scripts/setup.sh [release|asan]" >&2; exit 2 ;;
+  optimized) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  *) echo "usage: scripts/setup.sh [release|asan|optimized]" >&2; exit 2 ;;
 esac
+flags+=(-DKORVEL_WERROR=ON)
 build="$here/build/$config"
 cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test in both configurations: the normal build and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails when any test fails.
+# Builds CMake's Release type (the one most users choose) without running its tests, so
+# that it stays free of warnings too; then builds and runs every test in both
+# configurations: the normal build and the AddressSanitizer + UndefinedBehaviorSanitizer
+# build. Fails when any build or any test fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+"$here/scripts/setup.sh" optimized
 for config in release asan; do
   "$here/scripts/setup.sh" "$config"
   echo "== tests: $config"

@@ -11,6 +11,8 @@
 #include "apps/korvel/GameSession.h"
 #include "apps/korvel/MouseFingers.h"
 #include "engine/Director.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/window/Window.h"
 
@@ -33,6 +35,19 @@ bool showsNothing() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// Puts the audio device behind the sound service; without one the game goes on silently
+// (no audio device is normal on a server).
+void openSound(std::ostream& err) {
+    engine::AudioBackend::install(nullptr);  // drop a mixer opened before, if any
+    auto device = std::make_unique<engine::MixerAudio>(engine::MixerAudio::Output::Device);
+    std::string why;
+    if (!device->open(why)) {
+        err << "korvel: no sound (" << why << "); playing silently\n";
+        return;
+    }
+    engine::AudioBackend::install(std::move(device));
+}
+
 }  // namespace
 
 int PlaySession::run(const Options& options, std::ostream& err) {
@@ -50,6 +65,13 @@ int PlaySession::run(const Options& options, std::ostream& err) {
         return 1;
     }
 
+    openSound(err);
+    const int status = play(options, *window, err);
+    engine::AudioBackend::install(nullptr);  // closes the device after the session has ended
+    return status;
+}
+
+int PlaySession::play(const Options& options, engine::Window& window, std::ostream& err) {
     GameSession session;
     if (!session.start({options.store, options.settings, options.scene.empty()})) {
         err << "korvel: start-up failed (see the log above)\n";
@@ -68,7 +90,7 @@ int PlaySession::run(const Options& options, std::ostream& err) {
     const double frameMs = engine::Director::kFrameSeconds * 1000;
     double due = static_cast<double>(SDL_GetTicks64());
     for (bool quit = false; !quit;) {
-        for (const engine::WindowEvent& e : window->pollEvents()) {
+        for (const engine::WindowEvent& e : window.pollEvents()) {
             if (e.type == engine::WindowEvent::Type::Quit) quit = true;
             if (e.type == engine::WindowEvent::Type::KeyDown && e.key != engine::WindowEvent::Key::Other)
                 session.back();
@@ -76,7 +98,7 @@ int PlaySession::run(const Options& options, std::ostream& err) {
         }
         if (quit) break;
         session.step();
-        window->present(cairo->surface());
+        window.present(cairo->surface());
 
         due += frameMs;
         const double now = static_cast<double>(SDL_GetTicks64());

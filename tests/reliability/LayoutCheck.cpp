@@ -100,7 +100,10 @@ std::string nameOf(const engine::Node& n) {
 std::string describe(const SceneObject& o) {
     char at[64];
     std::snprintf(at, sizeof at, " at (%.1f, %.1f)", o.getPositionX(), o.getPositionY());
-    std::string text = "\"" + nameOf(o) + "\"" + at;
+    std::string text = "\"";
+    text += nameOf(o);
+    text += "\"";
+    text += at;
     for (const engine::Node* p = o.getParent(); p && dynamic_cast<const SceneObject*>(p); p = p->getParent())
         text += " in \"" + nameOf(*p) + "\"";
     return text;

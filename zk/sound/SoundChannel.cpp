@@ -13,8 +13,7 @@ bool SoundChannel::has(std::string_view id) const {
 }
 
 double SoundChannel::soundDuration(std::string_view id, double fallback) const {
-    const SoundInfo* info = _service.manifest().find(_kind, id);
-    return info ? info->duration : fallback;
+    return _service.soundDuration(_kind, id, fallback);
 }
 
 }  // namespace zk

@@ -19,8 +19,8 @@ struct SoundInfo {
 };
 
 // The table of every sound the game may play, compiled into the program from
-// res/sound/manifest.json. The repository ships no audio files, so a sound's length always comes
-// from here.
+// res/sound/manifest.json. The repository ships no audio files: a sound's length comes from here
+// unless its file is found under the resource root (see SoundFiles).
 //
 // Format: an object with three sections, "effects" (keyed by effect id, "sfx26101020" or any other
 // id), "voices" (keyed by voice id, "v261001") and "music" (keyed by the file's base name,

@@ -40,6 +40,9 @@ struct SoundPlay {
     std::vector<Mark> marks;
     std::function<void()> onFinish;
 
+    // The audio backend's play of the sound's file; 0 when it plays silently.
+    std::uint64_t audio = 0;
+
     // Counts seeks, so that a frame step notices a callback that moved the playback.
     std::uint64_t seeks = 0;
 };

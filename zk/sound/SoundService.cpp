@@ -5,6 +5,7 @@
 
 #include "engine/ErrorHandler.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace zk {
 namespace {
@@ -19,6 +20,10 @@ bool finite(double v) { return std::isfinite(v); }
 SoundService::SoundService() : SoundService(SoundManifest::embedded()) {}
 
 SoundService::SoundService(SoundManifest manifest) : _manifest(std::move(manifest)) {}
+
+SoundService::~SoundService() {
+    for (auto& [handle, play] : _plays) stopAudio(play);
+}
 
 // --- plays -------------------------------------------------------------------------------------
 
@@ -97,14 +102,16 @@ bool SoundService::has(SoundKind kind, std::string_view id) const {
 SoundHandle SoundService::start(SoundKind kind, const std::string& id, const SoundInfo& info, bool loop,
                                 double volume) {
     if (_callbackDepth == 0) purge();
+    const SoundFiles::Entry& file = _files.find(kind, id);
     const SoundHandle handle = _nextHandle++;
     SoundPlay& play = _plays[handle];
     play.kind = kind;
     play.id = id;
-    play.duration = info.duration;
+    play.duration = file.seconds.value_or(info.duration);
     play.loop = loop;
     play.volume = volume;
-    record(SoundEventType::Play, handle, &play, volume, info.duration);
+    if (!file.path.empty()) play.audio = engine::AudioBackend::current().play(file.path, loop, volume);
+    record(SoundEventType::Play, handle, &play, volume, play.duration);
     return handle;
 }
 
@@ -128,6 +135,7 @@ const SoundPlay* SoundService::find(SoundHandle handle) const {
 }
 
 void SoundService::end(SoundHandle handle, SoundPlay& play, SoundEventType type) {
+    stopAudio(play);
     play.playing = false;
     play.fade.reset();
     play.marks.clear();
@@ -150,6 +158,7 @@ void SoundService::setCurrentTime(SoundHandle handle, double seconds) {
     }
     play->position = std::clamp(seconds, 0.0, play->duration);
     ++play->seeks;
+    if (play->audio) engine::AudioBackend::current().seek(play->audio, play->position);
     record(SoundEventType::Seek, handle, play, play->position);
 }
 
@@ -255,19 +264,23 @@ void SoundService::setScreenWidth(double width) {
 
 double SoundService::soundDuration(std::string_view id, double fallback) const {
     for (SoundKind kind : {SoundKind::Effect, SoundKind::Voice}) {
-        if (const SoundInfo* info = _manifest.find(kind, id)) return info->duration;
+        if (_manifest.find(kind, id)) return soundDuration(kind, id, fallback);
     }
-    if (const auto key = SoundManifest::musicKey(id)) {
-        if (const SoundInfo* info = _manifest.find(SoundKind::Music, *key)) return info->duration;
+    return soundDuration(SoundKind::Music, id, fallback);
+}
+
+double SoundService::soundDuration(SoundKind kind, std::string_view id, double fallback) const {
+    if (kind == SoundKind::Music) {
+        const auto key = SoundManifest::musicKey(id);
+        const SoundInfo* info = key ? _manifest.find(SoundKind::Music, *key) : nullptr;
+        return info ? _files.find(kind, id).seconds.value_or(info->duration) : fallback;
     }
-    return fallback;
+    const SoundInfo* info = _manifest.find(kind, id);
+    return info ? _files.find(kind, id).seconds.value_or(info->duration) : fallback;
 }
 
 double SoundService::bgmDuration(std::string_view idOrFile) const {
-    if (const auto key = SoundManifest::musicKey(idOrFile)) {
-        if (const SoundInfo* info = _manifest.find(SoundKind::Music, *key)) return info->duration;
-    }
-    return SoundManifest::kDefaultMusicSeconds;
+    return soundDuration(SoundKind::Music, idOrFile, SoundManifest::kDefaultMusicSeconds);
 }
 
 // --- state -------------------------------------------------------------------------------------
@@ -300,6 +313,12 @@ double SoundService::gain(SoundHandle handle) const {
     return volume(handle) * attenuation(handle);
 }
 
+double SoundService::pan(SoundHandle handle) const {
+    const SoundPlay* play = find(handle);
+    if (!play || !play->area || !(play->area->farDistance > 0)) return 0;
+    return std::clamp((play->area->source.x - _listener.x) / play->area->farDistance, -1.0, 1.0);
+}
+
 std::size_t SoundService::playingCount() const {
     return static_cast<std::size_t>(
         std::count_if(_plays.begin(), _plays.end(), [](const auto& entry) { return entry.second.playing; }));
@@ -328,6 +347,23 @@ void SoundService::advance(double dt) {
         stepFade(handle, dt);
     }
     purge();
+    syncAudio();
+}
+
+void SoundService::syncAudio() {
+    engine::AudioBackend& audio = engine::AudioBackend::current();
+    for (const auto& [handle, play] : _plays) {
+        if (!play.audio) continue;
+        audio.setGain(play.audio, gain(handle));
+        audio.setPan(play.audio, pan(handle));
+    }
+    audio.update();
+}
+
+void SoundService::stopAudio(SoundPlay& play) {
+    if (!play.audio) return;
+    engine::AudioBackend::current().stop(play.audio);
+    play.audio = 0;
 }
 
 void SoundService::stepPosition(SoundHandle handle, double dt) {
@@ -459,6 +495,7 @@ void SoundService::reset() {
         engine::Log::warning("sound: reset called from a sound callback; ignored");
         return;
     }
+    for (auto& [handle, play] : _plays) stopAudio(play);
     _plays.clear();
     _musicSet.clear();
     _nextHandle = 1;
@@ -467,6 +504,7 @@ void SoundService::reset() {
     _listener = {};
     _events.clear();
     _reportedMissing.clear();
+    _files.clear();
 }
 
 // --- the process-wide service ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/math/Vec2.h"
 #include "zk/sound/SoundChannel.h"
 #include "zk/sound/SoundEvent.h"
+#include "zk/sound/SoundFiles.h"
 #include "zk/sound/SoundManifest.h"
 #include "zk/sound/SoundPlay.h"
 
@@ -67,8 +68,11 @@ namespace zk {
 // attenuation; the play goes on at its volume. gain(h) = volume × attenuation is what a device
 // would be given; the attenuation is computed when asked, so listener moves are not logged.
 //
-// Lengths. The manifest gives every length (the repository ships no audio files, and nothing
-// decodes one). soundDuration(id, fallback) answers the fallback for an id without a sound;
+// Files and lengths. The manifest lists every sound the game has. A sound whose file is found
+// under the resource root (SoundFiles says where) plays that file through the installed
+// engine::AudioBackend, and the file's decoded length is the sound's length; without a file, or
+// with one that cannot be decoded, the sound plays silently on the manifest's length (one log
+// line per id). soundDuration(id, fallback) answers the fallback for an id without a sound;
 // bgmDuration answers the 60 s music default for an unknown track.
 //
 // Log. events() holds every play, stop, natural end, seek, fired mark, fade, reached volume and
@@ -81,7 +85,10 @@ namespace zk {
 // engine::ErrorHandler. advance() itself never throws and the frame goes on with the other plays.
 // Callbacks may start, stop, seek, fade and set callbacks on any play, their own included.
 //
-// No audio device is driven; the service is the model a device would follow. Single-threaded.
+// The audio backend follows the service, never the other way round: a play starts and stops its
+// file there, a seek (a time callback's too) moves it, and after every advance each play's gain
+// and pan are handed over. pan(h) is −1..1 from the source's x against the listener's, over the
+// far distance; 0 without an area. Single-threaded.
 class SoundService {
 public:
     using Callback = std::function<void()>;
@@ -93,6 +100,7 @@ public:
     // A service with the compiled-in manifest.
     SoundService();
     explicit SoundService(SoundManifest manifest);
+    ~SoundService();
     SoundService(const SoundService&) = delete;
     SoundService& operator=(const SoundService&) = delete;
 
@@ -141,6 +149,8 @@ public:
     // --- lengths -------------------------------------------------------------------------------
     // Length of an effect, voice or music id (or track path), else `fallback`.
     double soundDuration(std::string_view id, double fallback) const;
+    // Length of an id of that kind only (music: an id or track path), else `fallback`.
+    double soundDuration(SoundKind kind, std::string_view id, double fallback) const;
     // Length of a music id ("005"), file name ("bgm26102040") or path, else 60 s.
     double bgmDuration(std::string_view idOrFile) const;
 
@@ -150,6 +160,7 @@ public:
     double volume(SoundHandle handle) const;
     double attenuation(SoundHandle handle) const;
     double gain(SoundHandle handle) const;
+    double pan(SoundHandle handle) const;
     std::size_t playingCount() const;
 
     // --- clock ---------------------------------------------------------------------------------
@@ -184,6 +195,8 @@ private:
     void invoke(const Callback& fn);
     void reportError(std::exception_ptr error);
     void purge();
+    void stopAudio(SoundPlay& play);
+    void syncAudio();
 
     SoundManifest _manifest;
     SoundChannel _effects{*this, SoundKind::Effect};
@@ -203,6 +216,7 @@ private:
     Observer _observer;
     ErrorHook _errorHook;
     std::set<std::string, std::less<>> _reportedMissing;
+    mutable SoundFiles _files;
 };
 
 // The process-wide sound service and its channels.

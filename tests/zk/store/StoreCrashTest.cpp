@@ -22,7 +22,11 @@ constexpr int kKeys = 6;
 constexpr long long kRound = 1000000;
 constexpr int kFill = 2000;
 
-std::string keyName(int i) { return (i < kKeys / 2 ? "N" : "T") + std::to_string(i); }
+std::string keyName(int i) {
+    std::string name = i < kKeys / 2 ? "N" : "T";
+    name += std::to_string(i);
+    return name;
+}
 
 // The writer: stores generation after generation and reports each finished write by one byte.
 [[noreturn]] void runWriter(const std::filesystem::path& file, long long round, int report) {

@@ -40,7 +40,9 @@ void fillStore(const fs::path& file) {
     Store store;
     ASSERT_TRUE(store.open(file));
     for (int i = 0; i < 200; ++i) {
-        store.setTable("T" + std::to_string(i), json{{"fill", std::string(1000, 'a' + i % 26)}});
+        std::string key = "T";
+        key += std::to_string(i);
+        store.setTable(key, json{{"fill", std::string(1000, 'a' + i % 26)}});
     }
 }
 
