@@ -62,6 +62,14 @@ std::string nested(int depth) {
     return text;
 }
 
+// Arrays nested `depth` deep around a number.
+std::string arrays(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+// A toy whose params hold a value nested `depth` deep beside its position.
+std::string deepParams(int depth) {
+    return R"({"node":"D_toy","params":{"position":[10,10],"deep":)" + arrays(depth) + "}}";
+}
+
 // What must survive a case: every good record, or (when nothing of the stored value
 // can be read) the shipped layout.
 enum class Keeps { GoodRecords, ShippedLayout };
@@ -115,6 +123,10 @@ const Case kCases[] = {
                 "child is not a list"),
     extraRecord("NestedTenThousandDeep", nested(10000), "nested too deep"),
     extraRecord("NestedHundredThousandDeep", nested(100000), "nested too deep"),
+    extraRecord("ParamsNestedFortyThousandDeep", deepParams(40000), "params \"deep\" is nested deeper than"),
+    extraRecord("ParamsNestedHundredThousandDeep", deepParams(100000), "params \"deep\" is nested deeper than"),
+    extraRecord("FieldNestedFortyThousandDeep", R"({"node":"D_toy","params":{},"sceneId":)" + arrays(40000) + "}",
+                "field \"sceneId\" is nested deeper than"),
     {"FiftyMegabyteTextInAParam",
      [](auto& file, auto& good) {
          const std::string record = R"({"node":"D_toy","params":{"name":")" + std::string(kFiftyMegabytes, 'x') + "\"}}";
