@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -27,9 +28,18 @@ using nlohmann::json;
 const std::string kLayoutKey = common::SavedLayouts::storeKey("9");
 constexpr std::size_t kFiftyMegabytes = 50u << 20;
 
+// A value as SQLite holds it: its kind, its column type and its bytes.
+struct RawValue {
+    std::string kind;
+    int type = SQLITE_NULL;
+    std::string bytes;
+    bool operator==(const RawValue&) const = default;
+};
+
 // Writes a raw value of the shared namespace straight into the store file, as another
-// program or a damaged disk might have left it.
-void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0) {
+// program or a damaged disk might have left it: a text, a blob or a number.
+void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0,
+              bool blob = false) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -40,10 +50,53 @@ void writeRaw(const std::filesystem::path& file, const std::string& kind, const 
               SQLITE_OK);
     sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
-    if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (text && blob) sqlite3_bind_blob64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT);
+    else if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     else sqlite3_bind_double(st, 3, number);
     EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
     sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The home layout's rows of a table of the store file (store_entries or store_kept), with
+// the time each was kept where the table has one.
+std::vector<std::pair<RawValue, std::string>> rawRows(const std::filesystem::path& file, const std::string& table) {
+    std::vector<std::pair<RawValue, std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    const std::string time = table == "store_kept" ? "kept_at" : "''";
+    const std::string sql = "SELECT kind, value, " + time + " FROM " + table + " WHERE shared = 1 AND key = ?1";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            RawValue v;
+            v.kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            v.type = sqlite3_column_type(st, 1);
+            const void* bytes = sqlite3_column_blob(st, 1);
+            v.bytes.assign(static_cast<const char*>(bytes), bytes ? sqlite3_column_bytes(st, 1) : 0);
+            rows.emplace_back(std::move(v), reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the store file with an SQLite file of another program, made by its statements.
+void foreignFile(const std::filesystem::path& file, const char* sql) {
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -70,9 +123,13 @@ std::string deepParams(int depth) {
     return R"({"node":"D_toy","params":{"position":[10,10],"deep":)" + arrays(depth) + "}}";
 }
 
-// What must survive a case: every good record, or (when nothing of the stored value
-// can be read) the shipped layout.
-enum class Keeps { GoodRecords, ShippedLayout };
+// What must survive a case: every good record, the good records whose text came before
+// the cut, or (when nothing of the stored value can be read) the shipped layout.
+enum class Keeps { GoodRecords, RecordsBeforeTheCut, ShippedLayout };
+
+// Where the damaged value or file is kept: nowhere (a damaged record is left out, the rest
+// stays), in the store's table of kept copies, or the whole file moved aside as found.
+enum class KeptIn { Nowhere, KeptTable, FileMovedAside };
 
 struct Case {
     const char* name;
@@ -81,11 +138,48 @@ struct Case {
     // A part of the one log line that says what was wrong.
     const char* logged;
     Keeps keeps;
+    KeptIn keptIn = KeptIn::Nowhere;
 };
 
-// The stored value replaced by a raw one: nothing of the good layout can be read.
-Case storedValue(const char* name, std::string kind, std::string text, const char* logged) {
-    return {name, [kind, text](auto& file, auto&) { writeRaw(file, kind, &text); }, logged, Keeps::ShippedLayout};
+// The stored value replaced by a raw one: nothing of the good layout can be read; the raw
+// one is kept before the shipped layout is stored over it.
+Case storedValue(const char* name, std::string kind, std::string text, const char* logged, bool blob = false) {
+    return {name, [kind, text, blob](auto& file, auto&) { writeRaw(file, kind, &text, 0, blob); }, logged,
+            Keeps::ShippedLayout, KeptIn::KeptTable};
+}
+
+// The good layout's text with one more record after its own, whose text cannot be read:
+// the good records before it are kept, and the whole text is kept aside.
+Case unreadableRecord(const char* name, std::string record) {
+    return {name,
+            [record](auto& file, auto& good) {
+                const std::string text = withExtra(good, record);
+                writeRaw(file, "table", &text);
+            },
+            "is damaged; the", Keeps::GoodRecords, KeptIn::KeptTable};
+}
+
+// The share of the good layout's text that the cut text keeps.
+constexpr double kCutAt = 0.6;
+
+// How many records of the good layout are whole in the first `share` of its text.
+std::size_t recordsBefore(const json& good, double share) {
+    const std::size_t cut = static_cast<std::size_t>(static_cast<double>(zk::TableText::encode(good)->size()) * share);
+    std::size_t end = 1;  // after '['
+    std::size_t whole = 0;
+    for (const json& record : good) {
+        end += zk::TableText::encode(record)->size();
+        if (end > cut) break;
+        ++whole;
+        ++end;  // ','
+    }
+    return whole;
+}
+
+// A file of another program in place of the store: moved aside as it was found.
+Case otherProgram(const char* name, const char* sql) {
+    return {name, [sql](auto& file, auto&) { foreignFile(file, sql); }, "another program's database",
+            Keeps::ShippedLayout, KeptIn::FileMovedAside};
 }
 
 // The good layout with one more, damaged record after its own.
@@ -101,15 +195,32 @@ Case extraRecord(const char* name, std::string record, const char* logged) {
 const Case kCases[] = {
     storedValue("TextThatIsNotJson", "table", "{\"node\": this is not json", "holds text that is not a table"),
     {"NumberWhereATableIsStored", [](auto& file, auto&) { writeRaw(file, "number", nullptr, 42); },
-     "holds a number", Keeps::ShippedLayout},
+     "holds a number", Keeps::ShippedLayout, KeptIn::KeptTable},
+    // SQLite keeps a NaN as no value at all.
+    {"NumberNotANumber", [](auto& file, auto&) { writeRaw(file, "number", nullptr, std::nan("")); },
+     "holds a number entry whose value is not a number", Keeps::ShippedLayout, KeptIn::KeptTable},
     storedValue("TableThatIsNotAList", "table", R"({"node":"D_toy","params":{}})", "is not a list"),
+    storedValue("Blob", "table", "\x01\x02[{\"node\":\"D_toy\"}]", "holds a blob", true),
+    storedValue("UnknownKind", "lua", "return {}", "unknown kind \"lua\""),
+    storedValue("ListWithoutAUsableRecord", "table", R"([1,"two",{"params":{}},[{"node":"D_toy"}]])",
+                "holds no usable record"),
+    storedValue("CutBeforeAnyRecordIsWhole", "table", R"([{"node":"D_toy","par)", "holds text that is not a table"),
+    {"CutText",
+     [](auto& file, auto& good) {
+         std::string text = *zk::TableText::encode(good);
+         text.resize(static_cast<std::size_t>(static_cast<double>(text.size()) * kCutAt));
+         writeRaw(file, "table", &text);
+     },
+     "is damaged; the", Keeps::RecordsBeforeTheCut, KeptIn::KeptTable},
+    unreadableRecord("NumberTooLargeInTheText", R"({"node":"D_toy","params":{"position":[1e999,10]}})"),
+    unreadableRecord("NotANumberInTheText", R"({"node":"D_toy","params":{"position":[NaN,10]}})"),
     // The two 50 MB texts are made only when their case runs.
     {"FiftyMegabytesOfText",
      [](auto& file, auto&) {
          const std::string text(kFiftyMegabytes, 'x');
          writeRaw(file, "table", &text);
      },
-     "holds text that is not a table", Keeps::ShippedLayout},
+     "holds text that is not a table", Keeps::ShippedLayout, KeptIn::KeptTable},
     extraRecord("RecordOfAnUnknownType", R"({"node":"S_no_such_piece","params":{"position":[10,10]}})",
                 "unknown type \"S_no_such_piece\""),
     extraRecord("RecordWithoutParams", R"({"node":"D_toy"})", "D_toy: no params"),
@@ -136,14 +247,22 @@ const Case kCases[] = {
      "too long", Keeps::GoodRecords},
     {"StoreFileTruncated",
      [](auto& file, auto&) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
-     "cannot be read", Keeps::ShippedLayout},
+     "cannot be read", Keeps::ShippedLayout, KeptIn::FileMovedAside},
     {"StoreFileOverwrittenWithGarbage",
      [](auto& file, auto&) {
          std::mt19937 random(7);
          std::ofstream out(file, std::ios::binary | std::ios::trunc);
          for (int i = 0; i < 1 << 16; ++i) out.put(static_cast<char>(random()));
      },
-     "cannot be read", Keeps::ShippedLayout},
+     "cannot be read", Keeps::ShippedLayout, KeptIn::FileMovedAside},
+    otherProgram("OtherProgramsTablesOnly", "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"
+                                            "INSERT INTO notes(text) VALUES('milk')"),
+    otherProgram("OtherColumnsUnderTheStoresName", "CREATE TABLE store_entries(id INTEGER, body BLOB);"
+                                                   "INSERT INTO store_entries VALUES(1, x'00')"),
+    otherProgram("TheStoresTableBesideOthers",
+                 "CREATE TABLE store_entries(shared INTEGER NOT NULL, package TEXT NOT NULL, key TEXT NOT NULL,"
+                 " kind TEXT NOT NULL, value, PRIMARY KEY(shared, package, key)) WITHOUT ROWID;"
+                 "CREATE TABLE accounts(name TEXT, balance REAL)"),
 };
 
 // One visit of the home through the program's host, on a store file.
@@ -217,31 +336,70 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
         seed.leave();
     }
     c.damage(file, *goodLayout);
+    const auto damaged = rawRows(file, "store_entries");
+    const std::string damagedFile = fileBytes(file);
 
-    test::LogRecorder log;
-    Visit visit(file);
-    ASSERT_TRUE(visit.started);
-    ASSERT_TRUE(visit.entered) << "the home did not open";
-    EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+    std::vector<std::string> warnings;
+    json stored;
+    std::size_t built = 0;
+    json layout;
+    {
+        test::LogRecorder log;
+        Visit visit(file);
+        ASSERT_TRUE(visit.started);
+        ASSERT_TRUE(visit.entered) << "the home did not open";
+        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
+        built = visit.built;
+        layout = visit.layout;
+        stored = visit.leave();
+    }
 
     int saying = 0;
-    for (std::size_t i = 0; i < log.lines.size(); ++i)
-        if (log.levels[i] >= engine::LogLevel::Warning && log.lines[i].find(c.logged) != std::string::npos) ++saying;
+    for (const std::string& line : warnings)
+        if (line.find(c.logged) != std::string::npos) ++saying;
     EXPECT_EQ(saying, 1) << "log lines naming \"" << c.logged << "\"";
+
+    // What is kept of the damaged value or file.
+    const auto kept = rawRows(file, "store_kept");
+    if (c.keptIn == KeptIn::KeptTable) {
+        ASSERT_EQ(damaged.size(), 1u);
+        ASSERT_EQ(kept.size(), 1u) << "one copy of the damaged value";
+        EXPECT_TRUE(kept[0].first == damaged[0].first) << "the copy is the value as found";
+        EXPECT_EQ(kept[0].second.size(), std::string("2026-01-01T00:00:00Z").size()) << kept[0].second;
+        int naming = 0;
+        for (const std::string& line : warnings)
+            if (line.find("store_kept") != std::string::npos) ++naming;
+        EXPECT_EQ(naming, 1) << "one line says where the copy is";
+    } else {
+        EXPECT_TRUE(kept.empty());
+    }
+    const std::filesystem::path aside = dir / "store.sqlite.corrupt-1";
+    if (c.keptIn == KeptIn::FileMovedAside) {
+        EXPECT_TRUE(fileBytes(aside) == damagedFile) << "moved aside as found";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(aside));
+    }
 
     const json& good = *goodLayout;
     if (c.keeps == Keeps::ShippedLayout) {
-        EXPECT_EQ(visit.built, shippedBuilt);
+        EXPECT_EQ(built, shippedBuilt);
+        ASSERT_TRUE(stored.is_array());
+        EXPECT_FALSE(stored.empty()) << "an empty home is not stored";
         return;
     }
-    ASSERT_GE(visit.layout.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i)
-        ASSERT_EQ(visit.layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], visit.layout[i]);
-    EXPECT_GE(visit.built, shippedBuilt);
-    const json stored = visit.leave();
+    const std::size_t whole = c.keeps == Keeps::GoodRecords ? good.size() : recordsBefore(good, kCutAt);
+    ASSERT_GT(whole, 0u);
+    ASSERT_GE(layout.size(), whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        ASSERT_EQ(layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], layout[i]);
+    if (c.keeps == Keeps::GoodRecords) {
+        EXPECT_GE(built, shippedBuilt);
+    }
     ASSERT_TRUE(stored.is_array());
-    ASSERT_GE(stored.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+    ASSERT_GE(stored.size(), whole);
+    for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
