@@ -177,7 +177,7 @@ bool Store::open(const std::filesystem::path& file) {
     std::string reason;
     bool readOnly = false;
     if (!usable(file, readOnly, reason)) {
-        engine::Log::error("ST: " + name + " cannot be a store file: " + reason + "; the store keeps this session only");
+        engine::Log::error("ST: " + name + " cannot be a store file: " + reason);
         startInMemory();
         return false;
     }
