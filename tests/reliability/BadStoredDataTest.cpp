@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <ostream>
 #include <cmath>
 #include <random>
@@ -11,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "apps/korvel/GameSession.h"
+#include "apps/korvel/StateDump.h"
 #include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
+#include "reliability/ChildProcess.h"
+#include "reliability/KorvelRun.h"
 #include "reliability/LayoutCheck.h"
 #include "startup/LogRecorder.h"
+#include "zk/store/Store.h"
 #include "zk/store/TableText.h"
 #include "zk/store/TempDir.h"
 
@@ -406,6 +412,240 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+// The whole program on a store or a script that cannot hurt it: `korvel run` on the
+// case's store path and script, as a child process.
+
+// Every file below a folder with its bytes, to see that a run changed nothing.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file()) files[entry.path().string()] = fileBytes(entry.path());
+    return files;
+}
+
+struct RunOutcome {
+    ChildProcess::Exit exit;
+    std::string out, err;
+    std::filesystem::path store;
+};
+
+struct RunCase {
+    const char* name;
+    // Makes the store path under the folder, and what it holds; gives the path.
+    std::function<std::filesystem::path(const std::filesystem::path& dir)> store;
+    std::function<std::string()> script;
+    int status;
+    // A part of the one line of standard error that says what was wrong (or "" for none).
+    const char* said;
+    // Whether the run must leave every file in the folder as it was.
+    bool changesNothing;
+    // What else must hold afterwards.
+    std::function<void(const RunOutcome&)> check = {};
+};
+
+// The most a run on a huge script may use beyond a run on a short one. (The peak of a child
+// counts the test's own memory at the moment it was started, so runs are compared with
+// each other, not with a fixed figure.)
+constexpr long kPeakMarginKb = 16 * 1024;
+
+ChildProcess::Exit runOnce(const std::filesystem::path& store, const std::filesystem::path& script) {
+    ChildProcess child(KorvelRun::arguments(store, script));
+    return child.wait();
+}
+
+void peakNearAShortRun(const RunOutcome& run) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::filesystem::path folder = run.store.parent_path();
+    std::ofstream(folder / "short.script") << "enter home\ndump layout\n";
+    const ChildProcess::Exit baseline = runOnce(folder / "short.sqlite", folder / "short.script");
+    ASSERT_EQ(baseline.code, 0);
+    EXPECT_LE(run.exit.peakRssKb, baseline.peakRssKb + kPeakMarginKb) << "peak resident memory in kB";
+#else
+    (void)run;  // the sanitizer's quarantine of freed memory makes the peak meaningless
+#endif
+}
+
+// The `dump` lines of a trace for one kind of dump.
+std::vector<json> dumps(const std::string& trace, const std::string& what) {
+    std::vector<json> out;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("ev", "") == "dump" && j.value("what", "") == what) out.push_back(j["data"]);
+    }
+    return out;
+}
+
+// A store whose home layout was saved, then changed (its last record taken away), so a run
+// that shows it cannot be showing the shipped layout.
+std::filesystem::path changedHome(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    json layout;
+    {
+        Visit seed(file);
+        layout = seed.leave();
+    }
+    layout.erase(layout.size() - 1);
+    const std::string text = *zk::TableText::encode(layout);
+    writeRaw(file, "table", &text);
+    return file;
+}
+
+// The saved home is read as it is, nothing is written, and the run says so once.
+void readOnlyRun(const RunOutcome& run) {
+    const auto rows = rawRows(run.store, "store_entries");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::optional<json> stored = zk::TableText::decode(rows[0].first.bytes);
+    ASSERT_TRUE(stored);
+    const std::vector<json> layouts = dumps(run.out, "layout");
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(layouts[0]["records"], *stored) << "the saved home is shown";
+    EXPECT_EQ(run.out.find("\"ev\":\"store\""), std::string::npos) << "no write is reported";
+}
+
+const char* const kEnterAndLook = "enter home\nwait 0.2\ndrag @D_toy 640,300 0.2\ndump layout\n";
+
+const RunCase kRunCases[] = {
+    {"DumpOfADeepLayout",
+     [](auto& dir) {
+         const std::filesystem::path file = dir / "store.sqlite";
+         {
+             zk::Store store;
+             EXPECT_TRUE(store.open(file));
+         }
+         const std::string deep = arrays(100000);
+         writeRaw(file, "table", &deep);
+         return file;
+     },
+     [] { return std::string("dump store\n"); }, 0, "nested deeper than", true,
+     [](const RunOutcome& run) {
+         const std::vector<json> stores = dumps(run.out, "store");
+         ASSERT_EQ(stores.size(), 1u);
+         EXPECT_EQ(stores[0]["shared"][kLayoutKey], korvel::StateDump::kNotShown);
+     }},
+    {"StorePathIsAFolder",
+     [](auto& dir) {
+         std::filesystem::create_directories(dir / "store.sqlite");
+         return dir / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "it is a folder", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"StoreFolderIsAFile",
+     [](auto& dir) {
+         std::ofstream(dir / "notes") << "a file where the store's folder should be";
+         return dir / "notes" / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "is not a folder", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"ReadOnlyFolderWithoutAStore",
+     [](auto& dir) {
+         std::filesystem::create_directories(dir / "locked");
+         std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_write |
+                                                          std::filesystem::perms::group_write |
+                                                          std::filesystem::perms::others_write,
+                                      std::filesystem::perm_options::remove);
+         return dir / "locked" / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "is read-only", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"ReadOnlyStoreFile",
+     [](auto& dir) {
+         const std::filesystem::path file = changedHome(dir / "store.sqlite");
+         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+         return file;
+     },
+     [] { return std::string(kEnterAndLook); }, 0, "nothing will be saved", true, readOnlyRun},
+    {"ReadOnlyStoreFolder",
+     [](auto& dir) {
+         const std::filesystem::path file = changedHome(dir / "locked" / "store.sqlite");
+         std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_write |
+                                                          std::filesystem::perms::group_write |
+                                                          std::filesystem::perms::others_write,
+                                      std::filesystem::perm_options::remove);
+         return file;
+     },
+     [] { return std::string(kEnterAndLook); }, 0, "nothing will be saved", true, readOnlyRun},
+    {"ScriptOfOneAndAHalfMillionLines", [](auto& dir) { return dir / "store.sqlite"; },
+     [] {
+         std::string script = "enter home\n";
+         for (int i = 0; i < 1500000; ++i) script += "frames 0\n";
+         return script + "dump layout\n";
+     },
+     0, "", false,
+     [](const RunOutcome& run) {
+         EXPECT_EQ(dumps(run.out, "layout").size(), 1u) << "the script ran to its end";
+         peakNearAShortRun(run);
+     }},
+    {"TenMegabyteWord", [](auto& dir) { return dir / "store.sqlite"; },
+     [] { return "enter home\ntap @" + std::string(10u << 20, 'x') + "\n"; }, 2,
+     ":2: the line is longer than 4096 bytes", true,
+     [](const RunOutcome& run) {
+         EXPECT_LT(run.err.size(), 1000u) << "the word is not echoed";
+         EXPECT_TRUE(run.out.empty()) << "nothing of a bad script runs";
+         peakNearAShortRun(run);
+     }},
+    {"LongWordInAMessage", [](auto& dir) { return dir / "store.sqlite"; },
+     [] { return "enter home\n" + std::string(3000, 'x') + " 1\n"; }, 2,
+     ":2: unknown command \"xxxxxxxxxx", true,
+     [](const RunOutcome& run) {
+         EXPECT_NE(run.err.find("...\" (3000 bytes)"), std::string::npos) << run.err;
+         EXPECT_LT(run.err.size(), 300u) << run.err;
+     }},
+};
+
+class BadStoredDataRun : public ::testing::TestWithParam<RunCase> {
+protected:
+    zk::test::TempDir dir;
+};
+
+TEST_P(BadStoredDataRun, TheProgramKeepsWhatItFindsSaysWhatIsWrongOnceAndEndsWithItsStatus) {
+    const RunCase& c = GetParam();
+    RunOutcome run;
+    run.store = c.store(dir.path());
+    const std::filesystem::path script = dir / "walk.script";
+    std::ofstream(script, std::ios::binary) << c.script();
+    const auto before = snapshot(dir.path());
+
+    const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("korvel-" + std::string(c.name) + ".err");
+    {
+        ChildProcess child(KorvelRun::arguments(run.store, script), errFile.string());
+        ASSERT_TRUE(child.started());
+        run.exit = child.wait();
+        run.out = child.output();
+    }
+    run.err = fileBytes(errFile);
+    std::filesystem::remove(errFile);
+
+    ASSERT_FALSE(run.exit.signalled) << "signal " << run.exit.code;
+    EXPECT_EQ(run.exit.code, c.status) << run.err.substr(0, 2000);
+    if (*c.said) {
+        int saying = 0;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(c.said) != std::string::npos) ++saying;
+        EXPECT_EQ(saying, 1) << "lines naming \"" << c.said << "\" in:\n" << run.err.substr(0, 2000);
+    } else {
+        EXPECT_EQ(run.err.find("korvel:"), std::string::npos) << run.err.substr(0, 2000);
+    }
+    if (c.changesNothing) {
+        auto after = snapshot(dir.path());
+        EXPECT_TRUE(after == before) << "the run changed files it had to leave alone";
+    }
+    if (c.check) c.check(run);
+
+    // The folder can be cleaned up again.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path(), ec))
+        if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+}
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadStoredDataRun, ::testing::ValuesIn(kRunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace reliability
