@@ -450,16 +450,12 @@ struct RunCase {
 // each other, not with a fixed figure.)
 constexpr long kPeakMarginKb = 16 * 1024;
 
-ChildProcess::Exit runOnce(const std::filesystem::path& store, const std::filesystem::path& script) {
-    ChildProcess child(KorvelRun::arguments(store, script));
-    return child.wait();
-}
-
 void peakNearAShortRun(const RunOutcome& run) {
 #if !defined(__SANITIZE_ADDRESS__)
     const std::filesystem::path folder = run.store.parent_path();
     std::ofstream(folder / "short.script") << "enter home\ndump layout\n";
-    const ChildProcess::Exit baseline = runOnce(folder / "short.sqlite", folder / "short.script");
+    ChildProcess shortRun(KorvelRun::arguments(folder / "short.sqlite", folder / "short.script"));
+    const ChildProcess::Exit baseline = shortRun.wait();
     ASSERT_EQ(baseline.code, 0);
     EXPECT_LE(run.exit.peakRssKb, baseline.peakRssKb + kPeakMarginKb) << "peak resident memory in kB";
 #else
