@@ -28,9 +28,14 @@ Startup::Startup(Options options) : _options(std::move(options)) {
          [] { engine::Director::instance().addFrameListener("zk.sound", [](double dt) { zk::sound().advance(dt); }); }},
         {"zkframework.init",
          [this] {
-             if (!_options.storeFile.empty() && !zk::ST().open(_options.storeFile))
-                 engine::Log::error("the store file " + _options.storeFile.string() +
-                                    " cannot be used; this run keeps its store in memory");
+             if (_options.storeFile.empty()) return;
+             const std::string file = _options.storeFile.string();
+             // A run whose store cannot be used would lose everything the child does: it does not start.
+             if (!zk::ST().open(_options.storeFile))
+                 throw Refusal("the store file " + file + " cannot be used (see above), so nothing is run");
+             if (zk::ST().isReadOnly())
+                 engine::Log::warning("the store file " + file +
+                                      " is read-only: what it holds is shown, but nothing will be saved");
          }},
         {"game",
          [] {
@@ -71,10 +76,19 @@ bool Startup::run() {
     checkPackages();
     ErrorHook::install();
     for (const Step& step : _steps) {
+        std::optional<std::string> refused;
         if (!engine::ErrorHandler::guard(engine::DispatchKind::Startup, nullptr, [&] {
-                if (step.run) step.run();
+                try {
+                    if (step.run) step.run();
+                } catch (const Refusal& refusal) {
+                    refused = refusal.what();
+                }
             }))
             return false;
+        if (refused) {
+            engine::Log::error(*refused);
+            return false;
+        }
         _completed.push_back(step.name);
     }
     return true;

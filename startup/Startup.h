@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace startup {
 //   4. the error hook is installed;
 //   5. the protected steps, each a registered function run under the hook: "config"
 //      (the host's values), "engine.init" (the director), "framework.init" (the sound
-//      clock on the director's frames), "zkframework.init" (the store file), "game" (the
+//      clock on the director's frames), "zkframework.init" (the store file: one that cannot
+//      be used ends start-up, one that is read-only is read and said to save nothing), "game" (the
 //      global `game` and the scene opener) and "game:startup()" (game's startup, then the
 //      host's choice of location). An error in one is reported once and ends start-up:
 //      the later steps do not run.
@@ -36,6 +38,13 @@ public:
         std::optional<std::string> version;
         // Whether the last step goes on to the location list.
         bool enterLocationList = true;
+    };
+
+    // Thrown by a step that refuses to go on for a plain reason: its message is logged as it
+    // stands, without the error hook's report, and start-up ends there.
+    class Refusal : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
     };
 
     struct Step {

@@ -10,18 +10,21 @@
 namespace korvel {
 
 int RunCommand::run(const Options& options, std::ostream& out, std::ostream& err) {
-    std::optional<Script> script = ScriptFile::load(options.script, false, err);
-    if (!script) return CommandLine::kUsageStatus;
+    // Every line is read before anything runs; then the script is read again as it runs.
+    std::optional<Settings> settings = ScriptFile::check(options.script, false, err);
+    if (!settings) return CommandLine::kUsageStatus;
 
     Trace trace(out);
     GameSession session(&trace);
     // What the command line sets wins over the script's own settings.
-    if (!session.start({options.store, options.settings.over(script->settings), false})) {
+    if (!session.start({options.store, options.settings.over(*settings), false})) {
         err << "korvel: start-up failed (see the log above)\n";
         return 1;
     }
+    ScriptRunner runner(session, &trace);
     try {
-        ScriptRunner(session, &trace).run(script->commands);
+        if (!ScriptFile::each(options.script, false, err, [&](const ScriptCommand& c) { runner.run(c); }))
+            return CommandLine::kUsageStatus;
     } catch (const ScriptLineError& e) {
         ScriptFile::report(options.script, e.line(), e.message(), err);
         return CommandLine::kUsageStatus;

@@ -6,6 +6,7 @@
 
 #include "apps/korvel/GameSession.h"
 #include "apps/korvel/ScriptLineError.h"
+#include "apps/korvel/ScriptParser.h"
 #include "apps/korvel/StateDump.h"
 #include "apps/korvel/TargetResolver.h"
 #include "apps/korvel/Trace.h"
@@ -15,15 +16,18 @@ namespace korvel {
 using Phase = engine::TouchDispatcher::Phase;
 
 void ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands)
-        std::visit([&](const auto& action) { act(command.line, action); }, command.action);
+    for (const ScriptCommand& command : commands) run(command);
+}
+
+void ScriptRunner::run(const ScriptCommand& command) {
+    std::visit([&](const auto& action) { act(command.line, action); }, command.action);
 }
 
 void ScriptRunner::act(int line, const ScriptCommand::Enter& c) {
     // A scene change cancels every finger down.
     _fingers.clear();
     if (!_session.enter(c.scene, c.params))
-        throw ScriptLineError(line, "no location package offers the scene \"" + c.scene + "\"");
+        throw ScriptLineError(line, "no location package offers the scene " + ScriptParser::quoted(c.scene));
 }
 
 void ScriptRunner::act(int, const ScriptCommand::Frames& c) { _session.stepFrames(c.count); }

@@ -26,6 +26,8 @@ public:
     ScriptRunner(GameSession& session, Trace* trace) : _session(session), _trace(trace) {}
 
     void run(const std::vector<ScriptCommand>& commands);
+    // One command; the runner keeps the fingers down from one to the next.
+    void run(const ScriptCommand& command);
 
 private:
     void act(int line, const ScriptCommand::Enter& c);

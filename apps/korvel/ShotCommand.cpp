@@ -15,15 +15,16 @@
 namespace korvel {
 
 int ShotCommand::run(const Options& options, std::ostream& err) {
-    Script script;
+    // Every line is read before anything runs; then the script is read again as it runs.
+    Settings settings;
     if (!options.script.empty()) {
-        std::optional<Script> loaded = ScriptFile::load(options.script, true, err);
-        if (!loaded) return CommandLine::kUsageStatus;
-        script = std::move(*loaded);
+        std::optional<Settings> checked = ScriptFile::check(options.script, true, err);
+        if (!checked) return CommandLine::kUsageStatus;
+        settings = *checked;
     }
 
     GameSession session;
-    if (!session.start({options.store, options.settings.over(script.settings), false})) {
+    if (!session.start({options.store, options.settings.over(settings), false})) {
         err << "korvel: start-up failed (see the log above)\n";
         return 1;
     }
@@ -31,8 +32,11 @@ int ShotCommand::run(const Options& options, std::ostream& err) {
         err << "korvel: no location package offers the scene \"" << options.scene << "\"\n";
         return CommandLine::kUsageStatus;
     }
+    ScriptRunner runner(session, nullptr);
     try {
-        ScriptRunner(session, nullptr).run(script.commands);
+        if (!options.script.empty() &&
+            !ScriptFile::each(options.script, true, err, [&](const ScriptCommand& c) { runner.run(c); }))
+            return CommandLine::kUsageStatus;
     } catch (const ScriptLineError& e) {
         ScriptFile::report(options.script, e.line(), e.message(), err);
         return CommandLine::kUsageStatus;

@@ -7,7 +7,9 @@
 #include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "zk/sound/SoundService.h"
+#include "engine/Log.h"
 #include "zk/store/Store.h"
+#include "zk/store/TableText.h"
 
 namespace korvel {
 namespace {
@@ -74,7 +76,19 @@ nlohmann::ordered_json StateDump::layout() {
 
 nlohmann::ordered_json StateDump::store() {
     nlohmann::ordered_json byNamespace = nlohmann::ordered_json::object();
-    for (const zk::Store::Entry& e : zk::ST().entries()) byNamespace[Trace::namespaceOf(e)][e.key] = e.value;
+    for (const zk::Store::Entry& e : zk::ST().entries()) {
+        nlohmann::ordered_json& slot = byNamespace[Trace::namespaceOf(e)][e.key];
+        // Copying and printing a value recurse as deep as it nests: a damaged value nested
+        // thousands deep is named instead of shown.
+        if (zk::TableText::deeperThan(e.value, zk::TableText::kMaxDepth)) {
+            engine::Log::warning("dump store: key \"" + e.key + "\" of " + Trace::namespaceOf(e) +
+                                 " holds a value nested deeper than " + std::to_string(zk::TableText::kMaxDepth) +
+                                 " levels; it is not shown");
+            slot = kNotShown;
+            continue;
+        }
+        slot = e.value;
+    }
     return byNamespace;
 }
 

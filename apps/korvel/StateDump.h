@@ -19,8 +19,10 @@ public:
     static nlohmann::ordered_json tree();
     // The saved layout in use: its key and its records.
     static nlohmann::ordered_json layout();
-    // Every stored value by namespace ("shared" for the shared one), then key.
+    // Every stored value by namespace ("shared" for the shared one), then key. A value
+    // nested deeper than the store's text form writes shows as kNotShown, with a warning.
     static nlohmann::ordered_json store();
+    static constexpr const char* kNotShown = "(not shown: nested too deep)";
     // The sound log.
     static nlohmann::ordered_json sounds();
 };

@@ -1,6 +1,7 @@
 #include "apps/korvel/TargetResolver.h"
 
 #include "apps/korvel/ScriptLineError.h"
+#include "apps/korvel/ScriptParser.h"
 #include "common/objects/SceneObject.h"
 #include "common/tool/ZimoTool.h"
 
@@ -20,7 +21,7 @@ engine::Vec2 TargetResolver::resolve(const ScriptTarget& target, int line) {
         int count = 0;
         for (const common::SceneObjectPtr& o : common::ZimoTool::instance().builtObjects())
             if (o->_typeName == target.type && o->isRunning()) ++count;
-        throw ScriptLineError(line, "target \"" + target.text + "\" names no object here: the location has " +
+        throw ScriptLineError(line, "target " + ScriptParser::quoted(target.text) + " names no object here: the location has " +
                                         std::to_string(count) + " live object" + (count == 1 ? "" : "s") +
                                         " of type " + target.type);
     }

@@ -1,6 +1,7 @@
 #include "common/records/Record.h"
 
 #include "engine/Log.h"
+#include "zk/store/TableText.h"
 
 namespace common {
 namespace {
@@ -13,19 +14,23 @@ int intField(const nlohmann::json& extra, const char* key, int fallback) {
     return static_cast<int>(d);
 }
 
-// A text param longer than any name or picture path is damage: kept, it would be written
-// again with every store of the layout.
-void dropLongTexts(nlohmann::json& params, const std::string& here) {
-    for (auto it = params.begin(); it != params.end();) {
-        if (it->is_string() && it->get_ref<const std::string&>().size() > Record::kMaxTextBytes) {
-            engine::Log::warning(here + ": params \"" + it.key() + "\" is a text of " +
-                                 std::to_string(it->get_ref<const std::string&>().size()) +
-                                 " bytes, too long; it was dropped");
-            it = params.erase(it);
-        } else {
-            ++it;
-        }
+// Whether one field of a stored record can be kept. A text param longer than any name or
+// picture path is damage: kept, it would be written again with every store of the layout. A
+// value nested deeper than any record is damage too, and copying, comparing or writing it would
+// recurse that deep; it is checked before it is copied.
+bool keepable(const nlohmann::json& value, const std::string& here, const std::string& what) {
+    if (value.is_string() && value.get_ref<const std::string&>().size() > Record::kMaxTextBytes) {
+        engine::Log::warning(here + ": " + what + " is a text of " +
+                             std::to_string(value.get_ref<const std::string&>().size()) +
+                             " bytes, too long; it was dropped");
+        return false;
     }
+    if (zk::TableText::deeperThan(value, Record::kMaxDepth)) {
+        engine::Log::warning(here + ": " + what + " is nested deeper than " + std::to_string(Record::kMaxDepth) +
+                             " levels; it was dropped");
+        return false;
+    }
+    return true;
 }
 
 RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth) {
@@ -47,8 +52,8 @@ RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth
         if (key == "node") continue;
         if (key == "params") {
             if (it->is_object()) {
-                r->params = *it;
-                dropLongTexts(r->params, here);
+                for (auto param = it->begin(); param != it->end(); ++param)
+                    if (keepable(*param, here, "params \"" + param.key() + "\"")) r->params[param.key()] = *param;
             } else if (!it->is_null()) {
                 engine::Log::warning(here + ": params is not a table; the record keeps empty params");
             }
@@ -63,7 +68,7 @@ RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth
             }
             for (const auto& c : *it)
                 if (RecordPtr cr = parse(c, here, depth + 1)) r->child.push_back(std::move(cr));
-        } else {
+        } else if (keepable(*it, here, "field \"" + key + "\"")) {
             r->extra[key] = *it;
         }
     }

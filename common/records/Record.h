@@ -29,9 +29,10 @@ struct Record {
 
     // Reads a record from its JSON form. Bad parts are skipped with one warning each and
     // the good ones kept: missing params or a params that is not an object become empty,
-    // a text param longer than kMaxTextBytes is dropped, a child list that is not a list
-    // is dropped, children that are not records are left out, and nesting deeper than
-    // kMaxDepth is cut there. Returns nullptr only when the value is
+    // a text param longer than kMaxTextBytes is dropped, a param or other field nested
+    // deeper than kMaxDepth levels is dropped, a child list that is not a list is dropped,
+    // children that are not records are left out, and records nested deeper than
+    // kMaxDepth are cut there. Returns nullptr only when the value is
     // not an object with a text `node`.
     static RecordPtr fromJson(const nlohmann::json& value, const std::string& where = "layout");
     // A list of records (a layout table); entries that are not records are skipped.

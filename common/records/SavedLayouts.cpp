@@ -37,23 +37,52 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
     auto root = std::make_shared<Record>();
     root->node = "root";
     bool fromStore = false;
+    bool heal = false;
     if (!reset) {
-        auto saved = inShared([&](zk::Store& st) { return st.getTable(storeKey(key)); });
-        if (saved) {
-            if (saved->is_array()) {
-                root->child = Record::listFromJson(*saved, "saved layout " + key);
-                fromStore = true;
-            } else {
-                engine::Log::warning("saved layout " + key + " is not a list; the shipped layout is used");
+        const std::string where = "saved layout " + key;
+        inShared([&](zk::Store& st) {
+            const std::string storeKey = SavedLayouts::storeKey(key);
+            // Before the shipped layout is used in place of a stored value that is there but cannot
+            // be used, a copy of that value is kept: the next write replaces it.
+            auto keptNote = [&] {
+                if (st.isReadOnly()) return std::string();
+                return st.keepAside(storeKey) ? "; a copy of it is kept in " + st.keptPlace() : std::string();
+            };
+            std::optional<nlohmann::json> saved = st.getTable(storeKey);
+            if (saved && !saved->is_array()) {
+                engine::Log::warning(where + " is not a list" + keptNote() + "; the shipped layout is used");
+                return;
             }
-        }
+            if (!saved) {
+                // Absent, or text the store could not read (it has said so and kept a copy): a list
+                // cut or damaged part-way still gives the records that were whole before the damage.
+                saved = st.getLeadingEntries(storeKey);
+                if (!saved) return;
+                heal = true;
+            }
+            root->child = Record::listFromJson(*saved, where);
+            if (!saved->empty() && root->child.empty()) {
+                // Nothing of it can be built: it is not stored over as an empty home.
+                engine::Log::warning(where + " holds no usable record" + (heal ? std::string() : keptNote()) +
+                                     "; the shipped layout is used");
+                return;
+            }
+            if (heal && saved->empty()) return;
+            if (heal)
+                engine::Log::warning(where + " is damaged; the " + std::to_string(root->child.size()) +
+                                     " records before the damage are used");
+            fromStore = true;
+        });
     }
     if (!fromStore) {
+        root->child.clear();
         for (const auto& r : shipped())
             if (r) root->child.push_back(r->clone());
     }
     _layouts[key] = root;
-    _dirty[key] = !fromStore;
+    // A layout made from the shipped records, or from what was left of a damaged text, is written
+    // at the next flush.
+    _dirty[key] = !fromStore || heal;
     return root;
 }
 
@@ -82,6 +111,11 @@ bool SavedLayouts::isDirty(const std::string& key) const {
 void SavedLayouts::writeLayout(const std::string& key) {
     auto it = _layouts.find(key);
     if (it == _layouts.end()) return;
+    // A read-only store keeps nothing; it said so when it was opened.
+    if (zk::ST().isReadOnly()) {
+        _dirty[key] = false;
+        return;
+    }
     nlohmann::json list = Record::listToJson(it->second->child);
     bool ok = inShared([&](zk::Store& st) { return st.setTable(storeKey(key), list); });
     ++_writes;
@@ -91,6 +125,10 @@ void SavedLayouts::writeLayout(const std::string& key) {
 
 void SavedLayouts::writeRoles() {
     if (!_rolesLoaded) return;
+    if (zk::ST().isReadOnly()) {
+        _rolesDirty = false;
+        return;
+    }
     nlohmann::json list = Record::listToJson(_roles);
     bool ok = inShared([&](zk::Store& st) { return st.setTableText(kRoleTableKey, list); });
     ++_writes;

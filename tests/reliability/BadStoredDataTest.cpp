@@ -3,19 +3,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <ostream>
+#include <cmath>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "apps/korvel/GameSession.h"
+#include "apps/korvel/StateDump.h"
 #include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
+#include "reliability/ChildProcess.h"
+#include "reliability/KorvelRun.h"
 #include "reliability/LayoutCheck.h"
 #include "startup/LogRecorder.h"
+#include "zk/store/Store.h"
 #include "zk/store/TableText.h"
 #include "zk/store/TempDir.h"
 
@@ -27,9 +34,18 @@ using nlohmann::json;
 const std::string kLayoutKey = common::SavedLayouts::storeKey("9");
 constexpr std::size_t kFiftyMegabytes = 50u << 20;
 
+// A value as SQLite holds it: its kind, its column type and its bytes.
+struct RawValue {
+    std::string kind;
+    int type = SQLITE_NULL;
+    std::string bytes;
+    bool operator==(const RawValue&) const = default;
+};
+
 // Writes a raw value of the shared namespace straight into the store file, as another
-// program or a damaged disk might have left it.
-void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0) {
+// program or a damaged disk might have left it: a text, a blob or a number.
+void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0,
+              bool blob = false) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -40,10 +56,53 @@ void writeRaw(const std::filesystem::path& file, const std::string& kind, const 
               SQLITE_OK);
     sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
-    if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (text && blob) sqlite3_bind_blob64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT);
+    else if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     else sqlite3_bind_double(st, 3, number);
     EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
     sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The home layout's rows of a table of the store file (store_entries or store_kept), with
+// the time each was kept where the table has one.
+std::vector<std::pair<RawValue, std::string>> rawRows(const std::filesystem::path& file, const std::string& table) {
+    std::vector<std::pair<RawValue, std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    const std::string time = table == "store_kept" ? "kept_at" : "''";
+    const std::string sql = "SELECT kind, value, " + time + " FROM " + table + " WHERE shared = 1 AND key = ?1";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            RawValue v;
+            v.kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            v.type = sqlite3_column_type(st, 1);
+            const void* bytes = sqlite3_column_blob(st, 1);
+            v.bytes.assign(static_cast<const char*>(bytes), bytes ? sqlite3_column_bytes(st, 1) : 0);
+            rows.emplace_back(std::move(v), reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the store file with an SQLite file of another program, made by its statements.
+void foreignFile(const std::filesystem::path& file, const char* sql) {
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -62,9 +121,21 @@ std::string nested(int depth) {
     return text;
 }
 
-// What must survive a case: every good record, or (when nothing of the stored value
-// can be read) the shipped layout.
-enum class Keeps { GoodRecords, ShippedLayout };
+// Arrays nested `depth` deep around a number.
+std::string arrays(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+// A toy whose params hold a value nested `depth` deep beside its position.
+std::string deepParams(int depth) {
+    return R"({"node":"D_toy","params":{"position":[10,10],"deep":)" + arrays(depth) + "}}";
+}
+
+// What must survive a case: every good record, the good records whose text came before
+// the cut, or (when nothing of the stored value can be read) the shipped layout.
+enum class Keeps { GoodRecords, RecordsBeforeTheCut, ShippedLayout };
+
+// Where the damaged value or file is kept: nowhere (a damaged record is left out, the rest
+// stays), in the store's table of kept copies, or the whole file moved aside as found.
+enum class KeptIn { Nowhere, KeptTable, FileMovedAside };
 
 struct Case {
     const char* name;
@@ -73,11 +144,48 @@ struct Case {
     // A part of the one log line that says what was wrong.
     const char* logged;
     Keeps keeps;
+    KeptIn keptIn = KeptIn::Nowhere;
 };
 
-// The stored value replaced by a raw one: nothing of the good layout can be read.
-Case storedValue(const char* name, std::string kind, std::string text, const char* logged) {
-    return {name, [kind, text](auto& file, auto&) { writeRaw(file, kind, &text); }, logged, Keeps::ShippedLayout};
+// The stored value replaced by a raw one: nothing of the good layout can be read; the raw
+// one is kept before the shipped layout is stored over it.
+Case storedValue(const char* name, std::string kind, std::string text, const char* logged, bool blob = false) {
+    return {name, [kind, text, blob](auto& file, auto&) { writeRaw(file, kind, &text, 0, blob); }, logged,
+            Keeps::ShippedLayout, KeptIn::KeptTable};
+}
+
+// The good layout's text with one more record after its own, whose text cannot be read:
+// the good records before it are kept, and the whole text is kept aside.
+Case unreadableRecord(const char* name, std::string record) {
+    return {name,
+            [record](auto& file, auto& good) {
+                const std::string text = withExtra(good, record);
+                writeRaw(file, "table", &text);
+            },
+            "is damaged; the", Keeps::GoodRecords, KeptIn::KeptTable};
+}
+
+// The share of the good layout's text that the cut text keeps.
+constexpr double kCutAt = 0.6;
+
+// How many records of the good layout are whole in the first `share` of its text.
+std::size_t recordsBefore(const json& good, double share) {
+    const std::size_t cut = static_cast<std::size_t>(static_cast<double>(zk::TableText::encode(good)->size()) * share);
+    std::size_t end = 1;  // after '['
+    std::size_t whole = 0;
+    for (const json& record : good) {
+        end += zk::TableText::encode(record)->size();
+        if (end > cut) break;
+        ++whole;
+        ++end;  // ','
+    }
+    return whole;
+}
+
+// A file of another program in place of the store: moved aside as it was found.
+Case otherProgram(const char* name, const char* sql) {
+    return {name, [sql](auto& file, auto&) { foreignFile(file, sql); }, "another program's database",
+            Keeps::ShippedLayout, KeptIn::FileMovedAside};
 }
 
 // The good layout with one more, damaged record after its own.
@@ -93,15 +201,32 @@ Case extraRecord(const char* name, std::string record, const char* logged) {
 const Case kCases[] = {
     storedValue("TextThatIsNotJson", "table", "{\"node\": this is not json", "holds text that is not a table"),
     {"NumberWhereATableIsStored", [](auto& file, auto&) { writeRaw(file, "number", nullptr, 42); },
-     "holds a number", Keeps::ShippedLayout},
+     "holds a number", Keeps::ShippedLayout, KeptIn::KeptTable},
+    // SQLite keeps a NaN as no value at all.
+    {"NumberNotANumber", [](auto& file, auto&) { writeRaw(file, "number", nullptr, std::nan("")); },
+     "holds a number entry whose value is not a number", Keeps::ShippedLayout, KeptIn::KeptTable},
     storedValue("TableThatIsNotAList", "table", R"({"node":"D_toy","params":{}})", "is not a list"),
+    storedValue("Blob", "table", "\x01\x02[{\"node\":\"D_toy\"}]", "holds a blob", true),
+    storedValue("UnknownKind", "lua", "return {}", "unknown kind \"lua\""),
+    storedValue("ListWithoutAUsableRecord", "table", R"([1,"two",{"params":{}},[{"node":"D_toy"}]])",
+                "holds no usable record"),
+    storedValue("CutBeforeAnyRecordIsWhole", "table", R"([{"node":"D_toy","par)", "holds text that is not a table"),
+    {"CutText",
+     [](auto& file, auto& good) {
+         std::string text = *zk::TableText::encode(good);
+         text.resize(static_cast<std::size_t>(static_cast<double>(text.size()) * kCutAt));
+         writeRaw(file, "table", &text);
+     },
+     "is damaged; the", Keeps::RecordsBeforeTheCut, KeptIn::KeptTable},
+    unreadableRecord("NumberTooLargeInTheText", R"({"node":"D_toy","params":{"position":[1e999,10]}})"),
+    unreadableRecord("NotANumberInTheText", R"({"node":"D_toy","params":{"position":[NaN,10]}})"),
     // The two 50 MB texts are made only when their case runs.
     {"FiftyMegabytesOfText",
      [](auto& file, auto&) {
          const std::string text(kFiftyMegabytes, 'x');
          writeRaw(file, "table", &text);
      },
-     "holds text that is not a table", Keeps::ShippedLayout},
+     "holds text that is not a table", Keeps::ShippedLayout, KeptIn::KeptTable},
     extraRecord("RecordOfAnUnknownType", R"({"node":"S_no_such_piece","params":{"position":[10,10]}})",
                 "unknown type \"S_no_such_piece\""),
     extraRecord("RecordWithoutParams", R"({"node":"D_toy"})", "D_toy: no params"),
@@ -115,6 +240,10 @@ const Case kCases[] = {
                 "child is not a list"),
     extraRecord("NestedTenThousandDeep", nested(10000), "nested too deep"),
     extraRecord("NestedHundredThousandDeep", nested(100000), "nested too deep"),
+    extraRecord("ParamsNestedFortyThousandDeep", deepParams(40000), "params \"deep\" is nested deeper than"),
+    extraRecord("ParamsNestedHundredThousandDeep", deepParams(100000), "params \"deep\" is nested deeper than"),
+    extraRecord("FieldNestedFortyThousandDeep", R"({"node":"D_toy","params":{},"sceneId":)" + arrays(40000) + "}",
+                "field \"sceneId\" is nested deeper than"),
     {"FiftyMegabyteTextInAParam",
      [](auto& file, auto& good) {
          const std::string record = R"({"node":"D_toy","params":{"name":")" + std::string(kFiftyMegabytes, 'x') + "\"}}";
@@ -124,14 +253,22 @@ const Case kCases[] = {
      "too long", Keeps::GoodRecords},
     {"StoreFileTruncated",
      [](auto& file, auto&) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
-     "cannot be read", Keeps::ShippedLayout},
+     "cannot be read", Keeps::ShippedLayout, KeptIn::FileMovedAside},
     {"StoreFileOverwrittenWithGarbage",
      [](auto& file, auto&) {
          std::mt19937 random(7);
          std::ofstream out(file, std::ios::binary | std::ios::trunc);
          for (int i = 0; i < 1 << 16; ++i) out.put(static_cast<char>(random()));
      },
-     "cannot be read", Keeps::ShippedLayout},
+     "cannot be read", Keeps::ShippedLayout, KeptIn::FileMovedAside},
+    otherProgram("OtherProgramsTablesOnly", "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"
+                                            "INSERT INTO notes(text) VALUES('milk')"),
+    otherProgram("OtherColumnsUnderTheStoresName", "CREATE TABLE store_entries(id INTEGER, body BLOB);"
+                                                   "INSERT INTO store_entries VALUES(1, x'00')"),
+    otherProgram("TheStoresTableBesideOthers",
+                 "CREATE TABLE store_entries(shared INTEGER NOT NULL, package TEXT NOT NULL, key TEXT NOT NULL,"
+                 " kind TEXT NOT NULL, value, PRIMARY KEY(shared, package, key)) WITHOUT ROWID;"
+                 "CREATE TABLE accounts(name TEXT, balance REAL)"),
 };
 
 // One visit of the home through the program's host, on a store file.
@@ -205,37 +342,306 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
         seed.leave();
     }
     c.damage(file, *goodLayout);
+    const auto damaged = rawRows(file, "store_entries");
+    const std::string damagedFile = fileBytes(file);
 
-    test::LogRecorder log;
-    Visit visit(file);
-    ASSERT_TRUE(visit.started);
-    ASSERT_TRUE(visit.entered) << "the home did not open";
-    EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+    std::vector<std::string> warnings;
+    json stored;
+    std::size_t built = 0;
+    json layout;
+    {
+        test::LogRecorder log;
+        Visit visit(file);
+        ASSERT_TRUE(visit.started);
+        ASSERT_TRUE(visit.entered) << "the home did not open";
+        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
+        built = visit.built;
+        layout = visit.layout;
+        stored = visit.leave();
+    }
 
     int saying = 0;
-    for (std::size_t i = 0; i < log.lines.size(); ++i)
-        if (log.levels[i] >= engine::LogLevel::Warning && log.lines[i].find(c.logged) != std::string::npos) ++saying;
+    for (const std::string& line : warnings)
+        if (line.find(c.logged) != std::string::npos) ++saying;
     EXPECT_EQ(saying, 1) << "log lines naming \"" << c.logged << "\"";
+
+    // What is kept of the damaged value or file.
+    const auto kept = rawRows(file, "store_kept");
+    if (c.keptIn == KeptIn::KeptTable) {
+        ASSERT_EQ(damaged.size(), 1u);
+        ASSERT_EQ(kept.size(), 1u) << "one copy of the damaged value";
+        EXPECT_TRUE(kept[0].first == damaged[0].first) << "the copy is the value as found";
+        EXPECT_EQ(kept[0].second.size(), std::string("2026-01-01T00:00:00Z").size()) << kept[0].second;
+        int naming = 0;
+        for (const std::string& line : warnings)
+            if (line.find("store_kept") != std::string::npos) ++naming;
+        EXPECT_EQ(naming, 1) << "one line says where the copy is";
+    } else {
+        EXPECT_TRUE(kept.empty());
+    }
+    const std::filesystem::path aside = dir / "store.sqlite.corrupt-1";
+    if (c.keptIn == KeptIn::FileMovedAside) {
+        EXPECT_TRUE(fileBytes(aside) == damagedFile) << "moved aside as found";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(aside));
+    }
 
     const json& good = *goodLayout;
     if (c.keeps == Keeps::ShippedLayout) {
-        EXPECT_EQ(visit.built, shippedBuilt);
+        EXPECT_EQ(built, shippedBuilt);
+        ASSERT_TRUE(stored.is_array());
+        EXPECT_FALSE(stored.empty()) << "an empty home is not stored";
         return;
     }
-    ASSERT_GE(visit.layout.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i)
-        ASSERT_EQ(visit.layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], visit.layout[i]);
-    EXPECT_GE(visit.built, shippedBuilt);
-    const json stored = visit.leave();
+    const std::size_t whole = c.keeps == Keeps::GoodRecords ? good.size() : recordsBefore(good, kCutAt);
+    ASSERT_GT(whole, 0u);
+    ASSERT_GE(layout.size(), whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        ASSERT_EQ(layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], layout[i]);
+    if (c.keeps == Keeps::GoodRecords) {
+        EXPECT_GE(built, shippedBuilt);
+    }
     ASSERT_TRUE(stored.is_array());
-    ASSERT_GE(stored.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+    ASSERT_GE(stored.size(), whole);
+    for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+// The whole program on a store or a script that cannot hurt it: `korvel run` on the
+// case's store path and script, as a child process.
+
+// Every file below a folder with its bytes, to see that a run changed nothing.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file()) files[entry.path().string()] = fileBytes(entry.path());
+    return files;
+}
+
+struct RunOutcome {
+    ChildProcess::Exit exit;
+    std::string out, err;
+    std::filesystem::path store;
+};
+
+struct RunCase {
+    const char* name;
+    // Makes the store path under the folder, and what it holds; gives the path.
+    std::function<std::filesystem::path(const std::filesystem::path& dir)> store;
+    std::function<std::string()> script;
+    int status;
+    // A part of the one line of standard error that says what was wrong (or "" for none).
+    const char* said;
+    // Whether the run must leave every file in the folder as it was.
+    bool changesNothing;
+    // What else must hold afterwards.
+    std::function<void(const RunOutcome&)> check = {};
+};
+
+// The most a run on a huge script may use beyond a run on a short one. (The peak of a child
+// counts the test's own memory at the moment it was started, so runs are compared with
+// each other, not with a fixed figure.)
+constexpr long kPeakMarginKb = 16 * 1024;
+
+void peakNearAShortRun(const RunOutcome& run) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::filesystem::path folder = run.store.parent_path();
+    std::ofstream(folder / "short.script") << "enter home\ndump layout\n";
+    ChildProcess shortRun(KorvelRun::arguments(folder / "short.sqlite", folder / "short.script"));
+    const ChildProcess::Exit baseline = shortRun.wait();
+    ASSERT_EQ(baseline.code, 0);
+    EXPECT_LE(run.exit.peakRssKb, baseline.peakRssKb + kPeakMarginKb) << "peak resident memory in kB";
+#else
+    (void)run;  // the sanitizer's quarantine of freed memory makes the peak meaningless
+#endif
+}
+
+// The `dump` lines of a trace for one kind of dump.
+std::vector<json> dumps(const std::string& trace, const std::string& what) {
+    std::vector<json> out;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("ev", "") == "dump" && j.value("what", "") == what) out.push_back(j["data"]);
+    }
+    return out;
+}
+
+// A store whose home layout was saved, then changed (its last record taken away), so a run
+// that shows it cannot be showing the shipped layout.
+std::filesystem::path changedHome(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    json layout;
+    {
+        Visit seed(file);
+        layout = seed.leave();
+    }
+    layout.erase(layout.size() - 1);
+    const std::string text = *zk::TableText::encode(layout);
+    writeRaw(file, "table", &text);
+    return file;
+}
+
+// The saved home is read as it is, nothing is written, and the run says so once.
+void readOnlyRun(const RunOutcome& run) {
+    const auto rows = rawRows(run.store, "store_entries");
+    ASSERT_EQ(rows.size(), 1u);
+    const std::optional<json> stored = zk::TableText::decode(rows[0].first.bytes);
+    ASSERT_TRUE(stored);
+    const std::vector<json> layouts = dumps(run.out, "layout");
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(layouts[0]["records"], *stored) << "the saved home is shown";
+    EXPECT_EQ(run.out.find("\"ev\":\"store\""), std::string::npos) << "no write is reported";
+}
+
+const char* const kEnterAndLook = "enter home\nwait 0.2\ndrag @D_toy 640,300 0.2\ndump layout\n";
+
+const RunCase kRunCases[] = {
+    {"DumpOfADeepLayout",
+     [](auto& dir) {
+         const std::filesystem::path file = dir / "store.sqlite";
+         {
+             zk::Store store;
+             EXPECT_TRUE(store.open(file));
+         }
+         const std::string deep = arrays(100000);
+         writeRaw(file, "table", &deep);
+         return file;
+     },
+     [] { return std::string("dump store\n"); }, 0, "nested deeper than", true,
+     [](const RunOutcome& run) {
+         const std::vector<json> stores = dumps(run.out, "store");
+         ASSERT_EQ(stores.size(), 1u);
+         EXPECT_EQ(stores[0]["shared"][kLayoutKey], korvel::StateDump::kNotShown);
+     }},
+    {"StorePathIsAFolder",
+     [](auto& dir) {
+         std::filesystem::create_directories(dir / "store.sqlite");
+         return dir / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "it is a folder", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"StoreFolderIsAFile",
+     [](auto& dir) {
+         std::ofstream(dir / "notes") << "a file where the store's folder should be";
+         return dir / "notes" / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "is not a folder", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"ReadOnlyFolderWithoutAStore",
+     [](auto& dir) {
+         std::filesystem::create_directories(dir / "locked");
+         std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_write |
+                                                          std::filesystem::perms::group_write |
+                                                          std::filesystem::perms::others_write,
+                                      std::filesystem::perm_options::remove);
+         return dir / "locked" / "store.sqlite";
+     },
+     [] { return std::string(kEnterAndLook); }, 1, "is read-only", true,
+     [](const RunOutcome& run) { EXPECT_TRUE(run.out.empty()) << "nothing ran"; }},
+    {"ReadOnlyStoreFile",
+     [](auto& dir) {
+         const std::filesystem::path file = changedHome(dir / "store.sqlite");
+         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+         return file;
+     },
+     [] { return std::string(kEnterAndLook); }, 0, "nothing will be saved", true, readOnlyRun},
+    {"ReadOnlyStoreFolder",
+     [](auto& dir) {
+         const std::filesystem::path file = changedHome(dir / "locked" / "store.sqlite");
+         std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_write |
+                                                          std::filesystem::perms::group_write |
+                                                          std::filesystem::perms::others_write,
+                                      std::filesystem::perm_options::remove);
+         return file;
+     },
+     [] { return std::string(kEnterAndLook); }, 0, "nothing will be saved", true, readOnlyRun},
+    {"ScriptOfOneAndAHalfMillionLines", [](auto& dir) { return dir / "store.sqlite"; },
+     [] {
+         std::string script = "enter home\n";
+         for (int i = 0; i < 1500000; ++i) script += "frames 0\n";
+         return script + "dump layout\n";
+     },
+     0, "", false,
+     [](const RunOutcome& run) {
+         EXPECT_EQ(dumps(run.out, "layout").size(), 1u) << "the script ran to its end";
+         peakNearAShortRun(run);
+     }},
+    {"TenMegabyteWord", [](auto& dir) { return dir / "store.sqlite"; },
+     [] { return "enter home\ntap @" + std::string(10u << 20, 'x') + "\n"; }, 2,
+     ":2: the line is longer than 4096 bytes", true,
+     [](const RunOutcome& run) {
+         EXPECT_LT(run.err.size(), 1000u) << "the word is not echoed";
+         EXPECT_TRUE(run.out.empty()) << "nothing of a bad script runs";
+         peakNearAShortRun(run);
+     }},
+    {"LongWordInAMessage", [](auto& dir) { return dir / "store.sqlite"; },
+     [] { return "enter home\n" + std::string(3000, 'x') + " 1\n"; }, 2,
+     ":2: unknown command \"xxxxxxxxxx", true,
+     [](const RunOutcome& run) {
+         EXPECT_NE(run.err.find("...\" (3000 bytes)"), std::string::npos) << run.err;
+         EXPECT_LT(run.err.size(), 300u) << run.err;
+     }},
+};
+
+class BadStoredDataRun : public ::testing::TestWithParam<RunCase> {
+protected:
+    zk::test::TempDir dir;
+};
+
+TEST_P(BadStoredDataRun, TheProgramKeepsWhatItFindsSaysWhatIsWrongOnceAndEndsWithItsStatus) {
+    const RunCase& c = GetParam();
+    RunOutcome run;
+    run.store = c.store(dir.path());
+    const std::filesystem::path script = dir / "walk.script";
+    std::ofstream(script, std::ios::binary) << c.script();
+    const auto before = snapshot(dir.path());
+
+    const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("korvel-" + std::string(c.name) + ".err");
+    {
+        ChildProcess child(KorvelRun::arguments(run.store, script), errFile.string());
+        ASSERT_TRUE(child.started());
+        run.exit = child.wait();
+        run.out = child.output();
+    }
+    run.err = fileBytes(errFile);
+    std::filesystem::remove(errFile);
+
+    ASSERT_FALSE(run.exit.signalled) << "signal " << run.exit.code;
+    EXPECT_EQ(run.exit.code, c.status) << run.err.substr(0, 2000);
+    if (*c.said) {
+        int saying = 0;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(c.said) != std::string::npos) ++saying;
+        EXPECT_EQ(saying, 1) << "lines naming \"" << c.said << "\" in:\n" << run.err.substr(0, 2000);
+    } else {
+        EXPECT_EQ(run.err.find("korvel:"), std::string::npos) << run.err.substr(0, 2000);
+    }
+    if (c.changesNothing) {
+        auto after = snapshot(dir.path());
+        EXPECT_TRUE(after == before) << "the run changed files it had to leave alone";
+    }
+    if (c.check) c.check(run);
+
+    // The folder can be cleaned up again.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path(), ec))
+        if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+}
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadStoredDataRun, ::testing::ValuesIn(kRunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace reliability

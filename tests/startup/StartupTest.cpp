@@ -154,14 +154,17 @@ TEST_F(StartupTest, OpensTheStoreFileTheHostGives) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(StartupTest, AStoreFileThatCannotBeOpenedLeavesTheGameOnAStoreInMemory) {
+TEST_F(StartupTest, AStoreFileThatCannotBeOpenedEndsStartUpBeforeTheGame) {
     Startup::Options options = quiet();
     options.storeFile = "/nonexistent-folder/korvel/store.db";
     test::LogRecorder log;
     Startup s(options);
-    EXPECT_TRUE(s.run());
+    EXPECT_FALSE(s.run());
     EXPECT_TRUE(zk::ST().file().empty());
-    EXPECT_TRUE(log.contains("keeps its store in memory"));
+    ASSERT_FALSE(s.completed().empty());
+    EXPECT_EQ(s.completed().back(), "framework.init");
+    EXPECT_TRUE(log.contains("cannot be used (see above), so nothing is run"));
+    EXPECT_TRUE(log.contains("does not exist"));
 }
 
 TEST_F(StartupTest, TheLastStepGoesOnToTheLocationList) {

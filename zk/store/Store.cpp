@@ -1,7 +1,12 @@
 #include "zk/store/Store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -23,6 +28,21 @@ constexpr const char* kSchema =
     " value,"
     " PRIMARY KEY(shared, package, key)) WITHOUT ROWID";
 
+// Copies of stored values that could not be read, kept before anything replaces them.
+constexpr const char* kKeptSchema =
+    "CREATE TABLE IF NOT EXISTS store_kept("
+    " kept_at TEXT NOT NULL,"
+    " shared INTEGER NOT NULL,"
+    " package TEXT NOT NULL,"
+    " key TEXT NOT NULL,"
+    " kind TEXT,"
+    " value)";
+
+// The columns of each table of a store file, in order: a file with other tables or other
+// columns belongs to another program.
+constexpr const char* kEntriesColumns = "shared,package,key,kind,value";
+constexpr const char* kKeptColumns = "kept_at,shared,package,key,kind,value";
+
 constexpr const char* kSelect =
     "SELECT kind, value FROM store_entries WHERE shared = ?1 AND package = ?2 AND key = ?3";
 constexpr const char* kUpsert =
@@ -30,6 +50,13 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM store_entries WHERE shared = ?1 AND package = ?2 AND key = ?3";
 constexpr const char* kList =
     "SELECT shared, package, key, kind, value FROM store_entries ORDER BY shared, package, key";
+// The same value of the same key is kept once, however often it is read.
+constexpr const char* kKeep =
+    "INSERT INTO store_kept(kept_at, shared, package, key, kind, value)"
+    " SELECT ?4, e.shared, e.package, e.key, e.kind, e.value FROM store_entries e"
+    " WHERE e.shared = ?1 AND e.package = ?2 AND e.key = ?3 AND NOT EXISTS("
+    "  SELECT 1 FROM store_kept k WHERE k.shared = e.shared AND k.package = e.package AND k.key = e.key"
+    "  AND k.kind IS e.kind AND k.value IS e.value)";
 
 // Resets a cached statement when a call is done with it, whatever way the call leaves.
 class StatementUse {
@@ -70,6 +97,54 @@ std::string withSuffix(const std::filesystem::path& file, std::string_view suffi
     return file.string() + std::string(suffix);
 }
 
+// Whether the program may write the file or folder. One that nobody may write (chmod a-w) counts
+// as read-only even for a user the system lets write anything.
+bool writable(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto permissions = std::filesystem::status(path, error).permissions();
+    using std::filesystem::perms;
+    const bool anyWrite = (permissions & (perms::owner_write | perms::group_write | perms::others_write)) != perms::none;
+    return !error && anyWrite && ::access(path.c_str(), W_OK) == 0;
+}
+
+// A file name as an SQLite URI: every byte that is not plainly safe is percent-encoded, so no
+// character of the path can be read as a URI parameter.
+std::string fileUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// Runs one query and joins the first column of its rows with commas.
+std::string joinedColumn(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return {};
+    std::string joined;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) joined += (joined.empty() ? "" : ",") + columnText(statement, 0);
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    return joined;
+}
+
 }  // namespace
 
 struct Store::Stored {
@@ -97,9 +172,23 @@ std::string_view Store::kindName(Kind kind) {
 bool Store::open(const std::filesystem::path& file) {
     detach();
     _file.clear();
+    _readOnly = false;
     const std::string name = file.string();
     std::string reason;
-    Attach result = attach(name, reason);
+    bool readOnly = false;
+    if (!usable(file, readOnly, reason)) {
+        engine::Log::error("ST: " + name + " cannot be a store file: " + reason);
+        startInMemory();
+        return false;
+    }
+    Attach result = attach(name, readOnly, reason);
+    if (result == Attach::Unreadable && readOnly) {
+        detach();
+        engine::Log::error("ST: database file " + name + " cannot be read (" + reason +
+                           ") and is read-only, so it is left as it is; the store keeps this session only");
+        startInMemory();
+        return false;
+    }
     if (result == Attach::Unreadable) {
         detach();
         std::optional<std::filesystem::path> aside = moveAside(file);
@@ -111,7 +200,7 @@ bool Store::open(const std::filesystem::path& file) {
         }
         engine::Log::warning("ST: database file " + name + " cannot be read (" + reason + "); moved it to " +
                              aside->string() + " and started a fresh one");
-        result = attach(name, reason);
+        result = attach(name, false, reason);
     }
     if (result != Attach::Ok) {
         detach();
@@ -121,9 +210,44 @@ bool Store::open(const std::filesystem::path& file) {
         return false;
     }
     _file = file;
+    _readOnly = readOnly;
     return true;
 }
 
+bool Store::usable(const std::filesystem::path& file, bool& readOnly, std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    const fs::file_status status = fs::status(absolute, error);
+    if (fs::is_directory(status)) {
+        reason = "it is a folder";
+        return false;
+    }
+    const fs::path folder = absolute.parent_path();
+    const fs::file_status folderStatus = fs::status(folder, error);
+    if (!fs::exists(folderStatus)) {
+        reason = "its folder " + folder.string() + " does not exist";
+        return false;
+    }
+    if (!fs::is_directory(folderStatus)) {
+        reason = folder.string() + " is not a folder";
+        return false;
+    }
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        reason = "it is not a regular file";
+        return false;
+    }
+    const bool folderWritable = writable(folder);
+    if (!exists && !folderWritable) {
+        reason = "there is no such file and its folder " + folder.string() + " is read-only";
+        return false;
+    }
+    // A file that cannot be written, or one in a folder where its write-ahead log cannot be made,
+    // is read as it is and never written.
+    readOnly = exists && (!writable(absolute) || !folderWritable);
+    return true;
+}
 void Store::close() {
     detach();
     _file.clear();
@@ -137,27 +261,37 @@ void Store::setPackage(std::string name) {
 
 void Store::startInMemory() {
     std::string reason;
-    if (attach(":memory:", reason) != Attach::Ok) {
+    if (attach(":memory:", false, reason) != Attach::Ok) {
         detach();
         engine::Log::error("ST: cannot start a session-only database (" + reason + "); nothing is stored");
     }
 }
 
-Store::Attach Store::attach(const std::string& name, std::string& reason) {
-    // A damaged file must be recognised before anything is written to it, so the read-only quick
-    // check runs before the journal mode (which writes the header) and the schema.
+Store::Attach Store::attach(const std::string& name, bool readOnly, std::string& reason) {
+    // A damaged file, or another program's, must be recognised before anything is written to it,
+    // so the read-only checks run before the journal mode (which writes the header) and the schema.
     auto failure = [&](int code, bool schemaError) {
         reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
         int primary = code & 0xff;
         bool unreadable = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || (schemaError && primary == SQLITE_ERROR);
         return unreadable ? Attach::Unreadable : Attach::Failed;
     };
-    int rc = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc;
+    if (readOnly) {
+        // Without a write-ahead log beside it the file is read as unchanging: no lock or
+        // shared-memory file has to be made next to it.
+        std::error_code error;
+        const bool hasLog = std::filesystem::exists(withSuffix(name, "-wal"), error);
+        const std::string uri = fileUri(std::filesystem::absolute(name, error)) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+        rc = sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        rc = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     if (rc != SQLITE_OK) return failure(rc, false);
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 1000);
     // Closing the last connection would copy the write-ahead log into the main file; a file found
-    // damaged is closed without that, so it is moved aside exactly as it was found.
+    // damaged or foreign is closed without that, so it is moved aside exactly as it was found.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     sqlite3_stmt* check = nullptr;
@@ -175,17 +309,29 @@ Store::Attach Store::attach(const std::string& name, std::string& reason) {
         reason = "quick check: " + verdict.substr(0, 200);
         return Attach::Unreadable;
     }
+    bool hasEntries = false;
+    if (!ownSchema(hasEntries, reason)) return reason.empty() ? failure(SQLITE_ERROR, false) : Attach::Unreadable;
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    if (readOnly) {
+        // Nothing is made or changed; a file without the table is an empty store.
+        if (!hasEntries) return Attach::Ok;
+        for (auto [sql, statement] : {std::pair{kSelect, &_select}, std::pair{kList, &_list}}) {
+            rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+            if (rc != SQLITE_OK) return failure(rc, true);
+        }
+        return Attach::Ok;
+    }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(rc, false);
     }
-    rc = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failure(rc, true);
-    // A table of this name with other columns is somebody else's file: the statements do not prepare.
+    for (const char* sql : {kSchema, kKeptSchema}) {
+        rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return failure(rc, true);
+    }
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &_select}, {kUpsert, &_upsert}, {kDelete, &_delete}, {kList, &_list}};
+        {kSelect, &_select}, {kUpsert, &_upsert}, {kDelete, &_delete}, {kList, &_list}, {kKeep, &_keep}};
     for (auto [sql, statement] : statements) {
         rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return failure(rc, true);
@@ -193,8 +339,35 @@ Store::Attach Store::attach(const std::string& name, std::string& reason) {
     return Attach::Ok;
 }
 
+bool Store::ownSchema(bool& hasEntries, std::string& reason) const {
+    // Only reads: the file is not changed before it is known to be ours.
+    reason.clear();
+    int rc = SQLITE_OK;
+    const std::string others = joinedColumn(
+        _db, "SELECT name FROM sqlite_master WHERE tbl_name NOT IN ('store_entries', 'store_kept') ORDER BY name", rc);
+    if (rc != SQLITE_OK) return false;
+    if (!others.empty()) {
+        reason = "it is another program's database, holding " + others.substr(0, 200);
+        return false;
+    }
+    const std::pair<const char*, const char*> tables[] = {{"store_entries", kEntriesColumns},
+                                                          {"store_kept", kKeptColumns}};
+    for (auto [table, expected] : tables) {
+        const std::string columns =
+            joinedColumn(_db, (std::string("SELECT name FROM pragma_table_info('") + table + "')").c_str(), rc);
+        if (rc != SQLITE_OK) return false;
+        if (table == std::string_view("store_entries")) hasEntries = !columns.empty();
+        if (!columns.empty() && columns != expected) {
+            reason = std::string("it is another program's database: its table ") + table + " has the columns " +
+                     columns.substr(0, 200);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Store::detach() {
-    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list}) {
+    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list, &_keep}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -241,7 +414,38 @@ std::string Store::where(std::string_view key) const {
 }
 
 void Store::warnUnreadable(std::string_view key, std::string_view what) const {
-    engine::Log::warning("ST: " + where(key) + " holds " + std::string(what) + "; read as absent");
+    std::string kept;
+    if (_readOnly) kept = "; the file is read-only, so it stays as it is";
+    else if (keepAside(key)) kept = "; a copy of it is kept in " + keptPlace();
+    else kept = "; no copy of it could be kept";
+    engine::Log::warning("ST: " + where(key) + " holds " + std::string(what) + "; read as absent" + kept);
+}
+
+std::string Store::keptPlace() const {
+    return std::string("the table ") + kKeptTable + " of " +
+           (_file.empty() ? std::string("this session's store") : _file.string());
+}
+
+bool Store::keepAside(std::string_view key) const {
+    if (!_keep) return false;
+    StatementUse use(_keep);
+    sqlite3_bind_int(_keep, 1, _shared ? 1 : 0);
+    bindText(_keep, 2, _shared ? std::string_view() : std::string_view(_package));
+    bindText(_keep, 3, key);
+    const std::string now = utcNow();
+    bindText(_keep, 4, now);
+    if (sqlite3_step(_keep) != SQLITE_DONE) {
+        engine::Log::error("ST: cannot keep a copy of " + where(key) + ": " + sqlite3_errmsg(_db));
+        return false;
+    }
+    return true;
+}
+
+std::optional<json> Store::getLeadingEntries(std::string_view key) const {
+    std::optional<Stored> stored = fetch(key);
+    if (!stored || stored->columnType != SQLITE_TEXT) return std::nullopt;
+    if (stored->kind != kindName(Kind::Table) && stored->kind != kindName(Kind::Text)) return std::nullopt;
+    return TableText::decodeLeading(stored->text);
 }
 
 std::optional<Store::Stored> Store::fetch(std::string_view key) const {
@@ -304,7 +508,7 @@ std::optional<json> Store::readTable(std::string_view key, Kind kind) const {
     std::optional<json> table;
     if (stored->columnType == SQLITE_TEXT) table = TableText::decode(stored->text);
     if (!table || !table->is_structured()) {
-        warnUnreadable(key, "text that is not " + wanted);
+        warnUnreadable(key, (stored->columnType == SQLITE_BLOB ? "a blob, not " : "text that is not ") + wanted);
         return std::nullopt;
     }
     return table;
@@ -325,7 +529,7 @@ bool Store::writeTable(std::string_view key, Kind kind, const json& table) {
 }
 
 bool Store::remove(std::string_view key) {
-    if (!_delete) return false;
+    if (_readOnly || !_delete) return false;
     {
         StatementUse use(_delete);
         sqlite3_bind_int(_delete, 1, _shared ? 1 : 0);
@@ -341,6 +545,8 @@ bool Store::remove(std::string_view key) {
 }
 
 bool Store::put(std::string_view key, Kind kind, const double* number, const std::string* text, const json& value) {
+    // A read-only file was said to be so once, when it was opened.
+    if (_readOnly) return false;
     if (!_upsert) {
         engine::Log::error("ST: no database; " + where(key) + " is not stored");
         return false;

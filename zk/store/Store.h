@@ -32,16 +32,22 @@ namespace zk {
 // back exactly as it was stored. setTable and setTableText both keep the table as JSON text; the text
 // form is the one the host reads back by hand, and each is read only by its own getter. A stored value
 // of another kind than the one asked for, or text that is not JSON, reads as absent with one warning
-// naming the key; the stored value itself is left as it is.
+// naming the key; the stored value itself is left as it is, and a copy of it (with its key and the
+// time, in UTC) goes into the table "store_kept" of the same file before anything can replace it.
+// The same value is kept once however often it is read.
 //
 // Durability: each set or remove is its own SQLite transaction in WAL mode with full sync, so it is on
 // disk when the call returns; a crash or SIGKILL never leaves a half-written value. flush() has
 // nothing to do and exists for callers that flush once per frame.
 //
-// A database file that cannot be read (not a database, damaged, failing the quick check) is renamed to
-// "<file>.corrupt-<n>" (its -wal and -shm files alongside) with a warning, and a fresh file is started;
-// nothing is deleted. A file that cannot be opened for another reason (missing folder, no permission,
-// locked) is left alone and the store falls back to a session-only database, with an error line.
+// A database file that cannot be read (not a database, damaged, failing the quick check, or another
+// program's database: tables or columns that are not the store's) is renamed to "<file>.corrupt-<n>"
+// (its -wal and -shm files alongside) exactly as it was found, with a warning, and a fresh file is
+// started; nothing is deleted. A file that cannot be written (or whose folder cannot be) is opened
+// read-only: it is read, and every write is refused without a word (isReadOnly() tells). A path that
+// cannot be a store file (a folder, a missing folder, a folder that is a file, no file in a read-only
+// folder) or a file that cannot be opened is left alone: open() says why in one error line and the
+// store falls back to a session-only database.
 //
 // All SQL uses bound parameters; keys and package names are never part of a statement's text.
 class Store {
@@ -78,6 +84,8 @@ public:
     void close();
     // The database file in use; empty while the store runs in memory.
     const std::filesystem::path& file() const { return _file; }
+    // True when the file in use was opened read-only: nothing is written.
+    bool isReadOnly() const { return _readOnly; }
 
     void setPackage(std::string name);  // also switches back to the package's namespace
     const std::string& package() const { return _package; }
@@ -102,6 +110,17 @@ public:
     // Writes are durable when their call returns; nothing is pending.
     void flush() {}
 
+    // For a table whose stored text is cut or damaged part-way: the list of the entries that were
+    // complete before the damage (see TableText::decodeLeading). Nothing for a value that is not the
+    // text of a list. Logs nothing: getTable has said what is wrong.
+    std::optional<nlohmann::json> getLeadingEntries(std::string_view key) const;
+    // Keeps a copy of the key's stored value in the table "store_kept", with the time, unless that
+    // value is kept already. False when no copy could be kept (the reason is logged).
+    bool keepAside(std::string_view key) const;
+    // Where keepAside puts its copies, in words for a log line.
+    std::string keptPlace() const;
+    static constexpr const char* kKeptTable = "store_kept";
+
     // Every stored value, ordered by namespace (packages by name, then the shared one) and key.
     std::vector<Entry> entries() const;
 
@@ -113,7 +132,9 @@ private:
     struct Stored;
     enum class Attach { Ok, Unreadable, Failed };
 
-    Attach attach(const std::string& uri, std::string& reason);
+    static bool usable(const std::filesystem::path& file, bool& readOnly, std::string& reason);
+    Attach attach(const std::string& name, bool readOnly, std::string& reason);
+    bool ownSchema(bool& hasEntries, std::string& reason) const;
     void detach();
     void startInMemory();
     std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) const;
@@ -132,7 +153,9 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _list = nullptr;
+    sqlite3_stmt* _keep = nullptr;
     std::filesystem::path _file;
+    bool _readOnly = false;
     std::string _package;
     bool _shared = false;
     Observer _observer;

@@ -18,38 +18,58 @@ bool allKeysAreIntegers(const json& object) {
     return true;
 }
 
+// Too deep to be written: thrown by the writer, answered by encode.
+struct TooDeep {};
+
 // Writes the text form straight from the caller's table: a saved layout is tens of kilobytes, and
-// building a rewritten copy of it first would cost more than writing it.
+// building a rewritten copy of it first would cost more than writing it. The open arrays and
+// objects are kept on a stack of its own, not the call stack, so damaged data nested thousands
+// deep cannot overflow it; past TableText::kMaxDepth levels the write is given up.
 class TextWriter {
 public:
     explicit TextWriter(std::string& out)
         : _out(out), _serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ') {}
 
-    void write(const json& value) {
-        if (value.is_array()) {
-            _out += '[';
-            for (auto it = value.begin(); it != value.end(); ++it) {
-                if (it != value.begin()) _out += ',';
-                write(*it);
+    void write(const json& root) {
+        open(root);
+        while (!_open.empty()) {
+            Open& top = _open.back();
+            if (top.next == top.value->cend()) {
+                _out += top.value->is_array() ? ']' : '}';
+                _open.pop_back();
+                continue;
             }
-            _out += ']';
-        } else if (value.is_object()) {
-            const bool integerKeyed = allKeysAreIntegers(value);
-            _out += '{';
-            if (integerKeyed) _out += "\"@int\":true";
-            for (auto it = value.begin(); it != value.end(); ++it) {
-                if (integerKeyed || it != value.begin()) _out += ',';
-                writeKey(it.key());
+            if (top.next != top.value->cbegin() || top.integerKeyed) _out += ',';
+            if (top.value->is_object()) {
+                writeKey(top.next.key());
                 _out += ':';
-                write(it.value());
             }
-            _out += '}';
-        } else {
-            _serializer.dump(value, false, false, 0);
+            const json& value = *top.next;
+            ++top.next;
+            open(value);  // may grow the stack: `top` is not used after this
         }
     }
 
 private:
+    struct Open {
+        const json* value;
+        json::const_iterator next;
+        bool integerKeyed;
+    };
+
+    // Writes a scalar whole, or the start of an array or object and remembers it as open.
+    void open(const json& value) {
+        if (!value.is_structured()) {
+            _serializer.dump(value, false, false, 0);
+            return;
+        }
+        if (_open.size() >= TableText::kMaxDepth) throw TooDeep{};
+        const bool integerKeyed = value.is_object() && allKeysAreIntegers(value);
+        _out += value.is_array() ? '[' : '{';
+        if (integerKeyed) _out += "\"@int\":true";
+        _open.push_back({&value, value.cbegin(), integerKeyed});
+    }
+
     void writeKey(const std::string& key) {
         std::string& text = _key.get_ref<std::string&>();
         text.clear();
@@ -61,6 +81,74 @@ private:
     std::string& _out;
     nlohmann::detail::serializer<json> _serializer;
     json _key = json::string_t();
+    std::vector<Open> _open;
+};
+
+// Builds the value of a text as the parser reads it, keeping count of the entries of a top-level
+// list that were complete; when the parser stops at damage, those entries are what is left. The
+// open containers are on a stack of pointers: a child is always the last entry of its parent, and
+// adding to the innermost one never moves the ones outside it.
+class LeadingEntries : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return add(json()); }
+    bool boolean(bool value) override { return add(json(value)); }
+    bool number_integer(number_integer_t value) override { return add(json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return add(json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return add(json(value)); }
+    bool string(string_t& value) override { return add(json(std::move(value))); }
+    bool binary(binary_t& value) override { return add(json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return openContainer(json::object()); }
+    bool key(string_t& name) override {
+        _key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return closeContainer(); }
+    bool start_array(std::size_t) override { return openContainer(json::array()); }
+    bool end_array() override { return closeContainer(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    // The list of complete top-level entries, or nothing when the text did not start a list.
+    std::optional<json> take() {
+        if (!_root.is_array()) return std::nullopt;
+        if (_root.size() > _complete) _root.erase(_root.begin() + static_cast<std::ptrdiff_t>(_complete), _root.end());
+        return std::move(_root);
+    }
+
+private:
+    // Puts a value into the innermost open container and gives its place there.
+    json* place(json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        json& parent = *_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        json& slot = parent[_key];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool add(json value) {
+        place(std::move(value));
+        if (_open.size() == 1) ++_complete;
+        return true;
+    }
+    bool openContainer(json empty) {
+        _open.push_back(place(std::move(empty)));
+        return true;
+    }
+    bool closeContainer() {
+        _open.pop_back();
+        if (_open.size() == 1) ++_complete;
+        return true;
+    }
+
+    json _root;
+    std::vector<json*> _open;
+    std::string _key;
+    std::size_t _complete = 0;
 };
 
 bool isIntegerTagged(const json& object) {
@@ -120,8 +208,24 @@ std::optional<std::string> TableText::encode(const json& table) {
         return text;
     } catch (const json::exception& error) {
         engine::Log::warning(std::string("table cannot be written as text: ") + error.what());
-        return std::nullopt;
+    } catch (const TooDeep&) {
+        engine::Log::warning("table cannot be written as text: it is nested deeper than " +
+                             std::to_string(kMaxDepth) + " levels");
     }
+    return std::nullopt;
+}
+
+bool TableText::deeperThan(const json& value, std::size_t levels) {
+    std::vector<std::pair<const json*, std::size_t>> stack{{&value, 0}};
+    while (!stack.empty()) {
+        auto [current, depth] = stack.back();
+        stack.pop_back();
+        if (!current->is_structured()) continue;
+        if (++depth > levels) return true;
+        for (const json& element : *current)
+            if (element.is_structured()) stack.emplace_back(&element, depth);
+    }
+    return false;
 }
 
 std::optional<json> TableText::decode(std::string_view text) {
@@ -129,6 +233,14 @@ std::optional<json> TableText::decode(std::string_view text) {
     if (parsed.is_discarded()) return std::nullopt;
     restoreAll(parsed);
     return parsed;
+}
+
+std::optional<json> TableText::decodeLeading(std::string_view text) {
+    LeadingEntries entries;
+    json::sax_parse(text.begin(), text.end(), &entries, json::input_format_t::json, true);
+    std::optional<json> list = entries.take();
+    if (list) restoreAll(*list);
+    return list;
 }
 
 }  // namespace zk

@@ -24,15 +24,27 @@ namespace zk {
 class TableText {
 public:
     // The text of a table, or nothing when the table cannot be written as JSON text (a string that
-    // is not valid UTF-8); the reason is in the log.
+    // is not valid UTF-8, or nesting deeper than kMaxDepth levels); the reason is in the log, one line.
+    // Written without recursion.
     static std::optional<std::string> encode(const nlohmann::json& table);
     // The table a text stands for, or nothing when the text is not JSON.
     // Text that is not JSON gives nothing. Any depth of nesting is read without recursion.
     static std::optional<nlohmann::json> decode(std::string_view text);
+    // For the text of a list that is cut or damaged part-way: the list of its entries that were
+    // complete before the damage (possibly empty). Nothing when the text does not start a list.
+    // A text that is whole JSON gives what decode gives, when it is a list.
+    static std::optional<nlohmann::json> decodeLeading(std::string_view text);
+    // True when the value nests more than `levels` arrays and objects inside one another (a number
+    // or a text is 0 levels, [] is 1, [[1]] is 2). Measured without recursion.
+    static bool deeperThan(const nlohmann::json& value, std::size_t levels);
     // True for the canonical decimal form of a whole number that fits in 64 bits.
     static bool isIntegerKey(std::string_view key);
 
     static constexpr std::string_view kIntegerTag = "@int";
+    // The deepest nesting the text form writes. Anything read back from it (layouts with their
+    // records cut at their own depth) stays well inside; copying, comparing and printing a value
+    // of nlohmann::json recurse, so deeper values are refused rather than passed on.
+    static constexpr std::size_t kMaxDepth = 512;
 };
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "zk/store/LogCapture.h"
 #include "zk/store/TempDir.h"
@@ -127,6 +128,145 @@ TEST(StoreRecovery, EmptyFileIsAFreshStoreNotADamagedOne) {
     EXPECT_TRUE(store.setNumber("N", 1));
     EXPECT_EQ(log.size(), 0u);
     EXPECT_FALSE(fs::exists(dir / "store.db.corrupt-1"));
+}
+
+// The kept copies of a key, as (kind, value as text) in the order they were kept.
+std::vector<std::pair<std::string, std::string>> keptCopies(const fs::path& file, const char* key) {
+    std::vector<std::pair<std::string, std::string>> copies;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT kind, CAST(value AS TEXT) FROM store_kept WHERE key = ?1 ORDER BY rowid", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            copies.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return copies;
+}
+
+void rawExec(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(StoreKeptCopies, AValueReadAsAbsentIsKeptOnceBeforeAnythingReplacesIt) {
+    TempDir dir;
+    const fs::path file = dir / "store.db";
+    Store store;
+    ASSERT_TRUE(store.open(file));
+    rawExec(file, "INSERT INTO store_entries VALUES(1, '', 'HOME', 'table', '[{\"node\":\"S_bed\"')");
+
+    store.setCommon(true);
+    LogCapture log;
+    EXPECT_FALSE(store.getTable("HOME"));
+    EXPECT_FALSE(store.getTable("HOME"));  // read again: still one copy
+    EXPECT_FALSE(store.getNumber("HOME"));
+    ASSERT_EQ(log.lines(engine::LogLevel::Warning).size(), 3u);
+    EXPECT_NE(log.lines(engine::LogLevel::Warning)[0].find("a copy of it is kept in the table store_kept of " +
+                                                           file.string()),
+              std::string::npos)
+        << log.lines(engine::LogLevel::Warning)[0];
+    ASSERT_TRUE(store.setTable("HOME", json::array()));
+    rawExec(file, "UPDATE store_entries SET value = 'garbage' WHERE key = 'HOME'");
+    EXPECT_FALSE(store.getTable("HOME"));
+
+    const auto copies = keptCopies(file, "HOME");
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0], std::make_pair(std::string("table"), std::string("[{\"node\":\"S_bed\"")));
+    EXPECT_EQ(copies[1], std::make_pair(std::string("table"), std::string("garbage")));
+    // The kept copies are no stored values.
+    ASSERT_EQ(store.entries().size(), 1u);
+    EXPECT_EQ(store.getLeadingEntries("HOME"), std::nullopt);
+}
+
+TEST(StoreReadOnly, AFileThatCannotBeWrittenIsReadAndNeverWritten) {
+    TempDir dir;
+    const fs::path file = dir / "store.db";
+    {
+        Store writer;
+        ASSERT_TRUE(writer.open(file));
+        writer.setNumber("N", 3);
+        writer.setTable("T", json::array({1, 2}));
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string bytes = readBytes(file);
+
+    LogCapture log;
+    Store store;
+    ASSERT_TRUE(store.open(file));
+    EXPECT_TRUE(store.isReadOnly());
+    EXPECT_EQ(store.getNumber("N"), 3.0);
+    EXPECT_EQ(store.getTable("T"), json::array({1, 2}));
+    EXPECT_FALSE(store.setNumber("N", 4));
+    EXPECT_FALSE(store.remove("T"));
+    EXPECT_EQ(store.getNumber("N"), 3.0);
+    EXPECT_EQ(log.size(), 0u) << "the program says it once, not the store at every write";
+    store.close();
+    EXPECT_TRUE(readBytes(file) == bytes);
+    EXPECT_FALSE(fs::exists(dir / "store.db-wal"));
+    EXPECT_FALSE(fs::exists(dir / "store.db-shm"));
+}
+
+struct PathCase {
+    const char* name;
+    std::function<fs::path(const TempDir&)> make;
+    const char* reason;
+};
+
+class StoreUnusablePath : public testing::TestWithParam<PathCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreUnusablePath,
+    testing::Values(
+        PathCase{"AFolder",
+                 [](const TempDir& d) {
+                     fs::create_directory(d / "store.db");
+                     return d / "store.db";
+                 },
+                 "it is a folder"},
+        PathCase{"InAFile",
+                 [](const TempDir& d) {
+                     std::ofstream(d / "file") << "x";
+                     return d / "file" / "store.db";
+                 },
+                 "is not a folder"},
+        PathCase{"InAMissingFolder", [](const TempDir& d) { return d / "missing" / "store.db"; }, "does not exist"},
+        PathCase{"NoFileInAReadOnlyFolder",
+                 [](const TempDir& d) {
+                     fs::create_directory(d / "locked");
+                     fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                     return d / "locked" / "store.db";
+                 },
+                 "is read-only"},
+        PathCase{"NotARegularFile",
+                 [](const TempDir&) { return fs::path("/dev/null"); }, "it is not a regular file"}),
+    [](const testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
+
+TEST_P(StoreUnusablePath, IsRefusedWithOneLineAndNothingIsMade) {
+    TempDir dir;
+    const fs::path path = GetParam().make(dir);
+    std::vector<fs::path> before;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) before.push_back(e.path());
+
+    LogCapture log;
+    Store store;
+    EXPECT_FALSE(store.open(path));
+    const auto errors = log.lines(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
+    EXPECT_TRUE(store.file().empty());
+    std::vector<fs::path> after;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path())) after.push_back(e.path());
+    EXPECT_EQ(after, before);
+    fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
 }  // namespace

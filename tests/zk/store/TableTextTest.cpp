@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zk/store/LogCapture.h"
+
 namespace zk {
 namespace {
 
@@ -65,6 +67,70 @@ TEST(TableText, TextThatIsNotJsonGivesNothing) {
 TEST(TableText, StringThatIsNotUtf8CannotBeWritten) {
     EXPECT_FALSE(TableText::encode(json{{"name", std::string("\xff\xfe")}}));
 }
+
+// A value of arrays nested `depth` deep around a number, built without recursion.
+json nestedArrays(std::size_t depth) {
+    json value = 1;
+    for (std::size_t i = 0; i < depth; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+TEST(TableText, NestingIsWrittenUpToTheLimitAndRefusedPastItWithOneLine) {
+    const json deepest = nestedArrays(TableText::kMaxDepth);
+    std::optional<std::string> text = TableText::encode(json{{"deep", deepest.front()}});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(TableText::decode(*text), (json{{"deep", deepest.front()}}));
+    EXPECT_FALSE(TableText::deeperThan(deepest, TableText::kMaxDepth));
+    EXPECT_TRUE(TableText::deeperThan(deepest, TableText::kMaxDepth - 1));
+
+    for (std::size_t depth : {TableText::kMaxDepth + 1, std::size_t{40000}, std::size_t{100000}}) {
+        // Moved in, never copied: a copy would recurse as deep as the value nests.
+        json table = json::object();
+        table["params"] = nestedArrays(depth);
+        test::LogCapture log;
+        EXPECT_FALSE(TableText::encode(table)) << depth;
+        EXPECT_EQ(log.lines(engine::LogLevel::Warning).size(), 1u) << depth;
+        EXPECT_TRUE(TableText::deeperThan(table, TableText::kMaxDepth));
+    }
+}
+
+struct LeadingCase {
+    const char* name;
+    std::string text;
+    std::optional<json> entries;
+};
+
+class TableTextLeading : public testing::TestWithParam<LeadingCase> {};
+
+TEST_P(TableTextLeading, KeepsTheEntriesCompleteBeforeTheDamage) {
+    EXPECT_EQ(TableText::decodeLeading(GetParam().text), GetParam().entries);
+}
+
+const std::string kTwoRecords = R"([{"node":"S_bed","params":{"@int":true,"1":2}},{"node":"D_toy","child":[{"node":"D_a"}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TableTextLeading,
+    testing::Values(
+        LeadingCase{"Whole", kTwoRecords + "]",
+                    json::array({{{"node", "S_bed"}, {"params", {{"1", 2}}}},
+                                 {{"node", "D_toy"}, {"child", json::array({{{"node", "D_a"}}})}}})},
+        LeadingCase{"CutInsideTheThirdRecord", kTwoRecords + R"(,{"node":"D_cup","params":{"posi)",
+                    json::array({{{"node", "S_bed"}, {"params", {{"1", 2}}}},
+                                 {{"node", "D_toy"}, {"child", json::array({{{"node", "D_a"}}})}}})},
+        LeadingCase{"CutInsideAChildOfTheSecond", kTwoRecords.substr(0, kTwoRecords.size() - 6),
+                    json::array({{{"node", "S_bed"}, {"params", {{"1", 2}}}}})},
+        LeadingCase{"NumberTooLargeInTheSecond", R"([{"node":"S_bed"},{"node":"D_toy","params":{"z":1e999}}])",
+                    json::array({{{"node", "S_bed"}}})},
+        LeadingCase{"NotANumberInTheFirst", R"([{"node":"S_bed","params":{"z":NaN}}])", json::array()},
+        LeadingCase{"NothingAfterTheBracket", "[", json::array()},
+        LeadingCase{"NotAList", R"({"node":"S_bed")", std::nullopt},
+        LeadingCase{"Garbage", "\x01\x02garbage", std::nullopt},
+        LeadingCase{"Empty", "", std::nullopt}),
+    [](const testing::TestParamInfo<LeadingCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace zk
