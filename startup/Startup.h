@@ -21,8 +21,9 @@ namespace startup {
 //   5. the protected steps, each a registered function run under the hook: "config"
 //      (the host's values), "engine.init" (the director), "framework.init" (the sound
 //      clock on the director's frames), "zkframework.init" (the store file), "game" (the
-//      global `game` and the scene opener) and "game:startup()" (game's startup, then the
-//      host's choice of location). An error in one is reported once and ends start-up:
+//      global `game` and the scene opener) and "game:startup()" (the starting characters
+//      join the shared character table, then game's startup, then the host's choice of
+//      location). An error in one is reported once and ends start-up:
 //      the later steps do not run.
 //
 // Which location is entered afterwards is the host's: the location list, or whatever the
