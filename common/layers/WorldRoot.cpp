@@ -54,6 +54,7 @@ void WorldRoot::setScrollRange(double lo, double hi, double loY, double hiY) {
 // maxX, never inverted.
 void WorldRoot::scrollTo(double x, double y) {
     setPosition(std::clamp(x, std::min(minX, maxX), maxX), std::clamp(y, std::min(minY, maxY), maxY));
+    if (_fixedNode) _fixedNode->keepOnScreen();
 }
 
 void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, getPositionY() + dy); }
@@ -202,6 +203,8 @@ void WorldRoot::onTouchEnded(const engine::Touch& touch, const engine::TouchEven
 void WorldRoot::release(Finger& f, const engine::TouchEvent& event) {
     auto node = lockAs(f.node);
     if (!node) return;
+    // A character let go over the role bar goes back into the bar.
+    if (_fixedNode && _fixedNode->takeDrop(*node)) return;
     ZimoTool::instance().dropNode(*node);
     if (node->isRole() && node->isRunning())
         if (auto holder = std::dynamic_pointer_cast<StaticNode>(node->holder())) holder->roleTouchEnded(*node, event);
