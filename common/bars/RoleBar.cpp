@@ -183,7 +183,7 @@ void RoleBar::onTouchMoved(const engine::Touch& touch, const engine::TouchEvent&
         if (std::hypot(d.x, d.y) < kSlop) return;
         auto role = f.role.lock();
         BaseMainLayer* layer = ZimoTool::instance().mainLayer();
-        if (role && holds(*role) && d.y > std::fabs(d.x) && layer && !layer->_noTouch) {
+        if (role && holds(*role) && d.y > kUpwardSlope * std::fabs(d.x) && layer && !layer->_noTouch) {
             f.mode = Mode::Carry;
             takeOut(*role, touch);
         } else {

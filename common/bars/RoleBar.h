@@ -76,6 +76,9 @@ public:
     // How far a finger moves before the bar tells a scroll from taking a character out.
     static constexpr double kSlop = 12;
     static constexpr double kSlideTime = 0.15;
+    // A first move steeper than this (rise over run, about 31 degrees) is upwards: a
+    // child pulling a character out towards the room rarely drags straight up.
+    static constexpr double kUpwardSlope = 0.6;
 
 private:
     enum class Mode { Undecided, Scroll, Carry };

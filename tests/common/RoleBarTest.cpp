@@ -182,7 +182,7 @@ TEST_F(RoleBarTest, ACharacterLetGoOverTheBarGoesBackAndForgetsItsPlace) {
 }
 
 TEST_F(RoleBarTest, ACharacterCarriedFromTheBarScrollsTheWorldAtTheScreenEdge) {
-    enterWith({role("a")});
+    enterWith(nlohmann::json::array({role("a")}));
     common::RoleNode* a = named("a");
     const engine::Vec2 from = a->getWorldBoundingBox().center();
     h.down(from);
@@ -231,7 +231,7 @@ TEST_F(RoleBarTest, APopupSendsTheIconsAndBarsAwayAndBringsThemBackAsTheyWere) {
 }
 
 TEST_F(RoleBarTest, WhileTheWorldTakesNoTouchesNobodyLeavesTheBar) {
-    enterWith({role("a")});
+    enterWith(nlohmann::json::array({role("a")}));
     h.layer()->_noTouch = true;
     const engine::Vec2 from = named("a")->getWorldBoundingBox().center();
     drag(from, from + engine::Vec2{0, 300});
