@@ -7,6 +7,7 @@
 #include "common/layers/ScreenButton.h"
 #include "common/records/SavedLayouts.h"
 #include "common/roles/RoleRoster.h"
+#include "support/RoleBarLook.h"
 
 namespace {
 
@@ -36,16 +37,8 @@ protected:
     }
     common::FixedLayer& fixed() const { return *h.root()->_fixedNode; }
     RoleBar& bar() const { return *fixed()._bar; }
-    std::vector<std::string> barNames() const {
-        std::vector<std::string> out;
-        for (const auto& r : bar()._items) out.push_back(r->_name);
-        return out;
-    }
-    common::RoleNode* named(const std::string& name) const {
-        for (int n = 1; auto* r = h.as<common::RoleNode>("R_kid", n); ++n)
-            if (r->_name == name) return r;
-        return nullptr;
-    }
+    std::vector<std::string> barNames() const { return test::barNames(bar()); }
+    common::RoleNode* named(const std::string& name) const { return test::roleNamed(h, "R_kid", name); }
     // Drags with a finger, one move a frame.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 12) { h.drag(from, to, steps); }
     static int timesInTable(const common::Record* r) {

@@ -7,6 +7,7 @@
 #include "common/layers/WorldRoot.h"
 #include "common/records/SavedLayouts.h"
 #include "common/roles/RoleRoster.h"
+#include "support/RoleBarLook.h"
 
 namespace {
 
@@ -15,16 +16,8 @@ using hometest::HomeTest;
 class RoleBarHomeTest : public HomeTest {
 protected:
     common::RoleBar& bar() const { return *h.root()->_fixedNode->_bar; }
-    std::vector<std::string> barNames() const {
-        std::vector<std::string> out;
-        for (const auto& r : bar()._items) out.push_back(r->_name);
-        return out;
-    }
-    common::RoleNode* named(const std::string& name) const {
-        for (int n = 1; auto* r = h.as<common::RoleNode>("R_role", n); ++n)
-            if (r->_name == name) return r;
-        return nullptr;
-    }
+    std::vector<std::string> barNames() const { return test::barNames(bar()); }
+    common::RoleNode* named(const std::string& name) const { return test::roleNamed(h, "R_role", name); }
     void revisit() {
         h.leave();
         common::SavedLayouts::instance().clearMemory();
