@@ -14,6 +14,8 @@ namespace {
 
 void sceneObjectsFrontToBack(engine::Node* n, std::vector<SceneObject*>& out) {
     if (!n->isVisible()) return;
+    // The characters of the screen-fixed bars are the bars' to hand out.
+    if (dynamic_cast<FixedLayer*>(n)) return;
     const auto& kids = n->getSortedChildren();
     std::size_t i = kids.size();
     for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);

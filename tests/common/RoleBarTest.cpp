@@ -232,4 +232,22 @@ TEST_F(RoleBarTest, WhileTheWorldTakesNoTouchesNobodyLeavesTheBar) {
     EXPECT_TRUE(bar().holds(*named("a")));
 }
 
+TEST_F(RoleBarTest, ThePartOfACellBeyondTheBarsWindowTakesNoFinger) {
+    nlohmann::json roles = nlohmann::json::array();
+    for (int i = 0; i < 15; ++i) roles.push_back(role("k" + std::to_string(i)));
+    enterWith(roles);
+    // The eleventh cell reaches past the bar's right end, under the buttons' strip.
+    common::RoleNode* cut = bar()._items[10].get();
+    const engine::Rect box = cut->getWorldBoundingBox();
+    const double barEnd = bar().getWorldBoundingBox().maxX();
+    ASSERT_LT(box.minX(), barEnd);
+    ASSERT_GT(box.maxX(), barEnd + 5);
+    const engine::Vec2 beyond{barEnd + 5, box.minY() + 5};
+    ASSERT_FALSE(h.root()->_fixedNode->_roleBarIcon->getWorldBoundingBox().containsPoint(beyond));
+    drag(beyond, beyond + engine::Vec2{0, 300});
+    EXPECT_TRUE(bar().holds(*cut));
+    EXPECT_EQ(bar()._items.size(), 15u);
+    EXPECT_FALSE(cut->_myInfo->hasSceneId());
+}
+
 }  // namespace
