@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "common/roles/RoleRoster.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
 #include "engine/Log.h"
@@ -44,6 +45,8 @@ Startup::Startup(Options options) : _options(std::move(options)) {
          }},
         {"game:startup()",
          [this] {
+             // The starting characters join the shared character table once.
+             common::RoleRoster::seed();
              if (auto game = zk::GameBase::current()) game->startup();
              if (_options.enterLocationList) Host::chooseLocation();
          }},

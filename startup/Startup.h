@@ -23,8 +23,9 @@ namespace startup {
 //      (the host's values), "engine.init" (the director), "framework.init" (the sound
 //      clock on the director's frames), "zkframework.init" (the store file: one that cannot
 //      be used ends start-up, one that is read-only is read and said to save nothing), "game" (the
-//      global `game` and the scene opener) and "game:startup()" (game's startup, then the
-//      host's choice of location). An error in one is reported once and ends start-up:
+//      global `game` and the scene opener) and "game:startup()" (the starting characters
+//      join the shared character table, then game's startup, then the host's choice of
+//      location). An error in one is reported once and ends start-up:
 //      the later steps do not run.
 //
 // Which location is entered afterwards is the host's: the location list, or whatever the

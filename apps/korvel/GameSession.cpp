@@ -78,6 +78,8 @@ bool GameSession::start(const Config& config) {
     if (!config.storeFile.empty()) options.storeFile = std::filesystem::absolute(config.storeFile);
     options.enterLocationList = config.enterLocationList;
     startup::Startup startup(options);
+    // What start-up itself stores (the starting characters) belongs to the trace too.
+    if (_trace) zk::ST().setObserver([this](const zk::Store::Entry& e) { _trace->store(time(), e); });
     const bool ok = startup.run();
     attachTrace();
     _lastScene.reset();

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "common/bars/RoleBar.h"
+#include "common/layers/FixedLayer.h"
 #include "common/layers/WorldRoot.h"
+#include "common/objects/RoleNode.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/StaticNode.h"
 #include "common/records/SavedLayouts.h"
@@ -82,7 +85,22 @@ void BaseMainLayer::loadUI() {
         }
         zt.loadUI(r, parent, &built);
     }
+    // The characters that stand in no location wait in the role bar.
+    RoleBar* bar = roleBar();
+    if (bar) bar->loadRoles(&built);
     for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+    if (bar) handOutOwnerRoles(*bar);
+}
+
+RoleBar* BaseMainLayer::roleBar() const { return _bg && _bg->_fixedNode ? _bg->_fixedNode->_bar.get() : nullptr; }
+
+void BaseMainLayer::handOutOwnerRoles(RoleBar& bar) {
+    for (const auto& role : std::vector<std::shared_ptr<RoleNode>>(bar._items)) {
+        if (!role || !isOwnerRole(role->_roleIndex)) continue;
+        engine::Director::instance().runGuarded(engine::DispatchKind::Other, role.get(), [&] { ownerRoleStaticNode(*role); });
+        // The layer wrote the owner's place into its record; the table is stored.
+        if (!bar.holds(*role)) ZimoTool::instance().markDirty(role.get());
+    }
 }
 
 engine::Node* BaseMainLayer::getFloorNode(const SceneObject*, const StaticNode*) { return _bg.get(); }

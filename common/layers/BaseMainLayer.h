@@ -14,6 +14,7 @@ namespace common {
 
 class BaseScene;
 class DynamicNode;
+class RoleBar;
 class SceneObject;
 class StaticNode;
 class WorldRoot;
@@ -48,7 +49,8 @@ public:
     virtual void initData();
     // Builds every record of the layout under the world root, children inside their
     // holders, then the characters of the character table that name this location, then
-    // every built piece's initData.
+    // those that name none into the role bar, then every built piece's initData; last
+    // the owner characters are handed out of the bar.
     virtual void loadUI();
     virtual void test() {}
     // The location's shipped layout table.
@@ -80,8 +82,13 @@ public:
     void touchSuperRootNodeEnd(double x, double y, const engine::TouchEvent& t, StaticNode* piece = nullptr);
 
     // --- characters ---
+    // The location's owner: when the location is built, every character of the role bar
+    // whose role index isOwnerRole accepts is handed to ownerRoleStaticNode, which takes
+    // it out of the bar (itemOut) and places it, writing its place into its record.
     virtual bool isOwnerRole(int roleIndex) const { return false; }
     virtual void ownerRoleStaticNode(DynamicNode& role) {}
+    // The role bar of the screen-fixed layer, or nullptr.
+    RoleBar* roleBar() const;
 
     // --- pictures ---
     // A snapshot picture item (a booth photo D_photo, a skewer D_food2) reports itself
@@ -112,6 +119,7 @@ public:
     BaseScene* scene() const;
 
 protected:
+    void handOutOwnerRoles(RoleBar& bar);
     std::vector<engine::Vec2> _poly;
     bool _stored = false;
 };

@@ -14,6 +14,8 @@ namespace {
 
 void sceneObjectsFrontToBack(engine::Node* n, std::vector<SceneObject*>& out) {
     if (!n->isVisible()) return;
+    // The characters of the screen-fixed bars are the bars' to hand out.
+    if (dynamic_cast<FixedLayer*>(n)) return;
     const auto& kids = n->getSortedChildren();
     std::size_t i = kids.size();
     for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);
@@ -54,6 +56,7 @@ void WorldRoot::setScrollRange(double lo, double hi, double loY, double hiY) {
 // maxX, never inverted.
 void WorldRoot::scrollTo(double x, double y) {
     setPosition(std::clamp(x, std::min(minX, maxX), maxX), std::clamp(y, std::min(minY, maxY), maxY));
+    if (_fixedNode) _fixedNode->keepOnScreen();
 }
 
 void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, getPositionY() + dy); }
@@ -202,6 +205,8 @@ void WorldRoot::onTouchEnded(const engine::Touch& touch, const engine::TouchEven
 void WorldRoot::release(Finger& f, const engine::TouchEvent& event) {
     auto node = lockAs(f.node);
     if (!node) return;
+    // A character let go over the role bar goes back into the bar.
+    if (_fixedNode && _fixedNode->takeDrop(*node)) return;
     ZimoTool::instance().dropNode(*node);
     if (node->isRole() && node->isRunning())
         if (auto holder = std::dynamic_pointer_cast<StaticNode>(node->holder())) holder->roleTouchEnded(*node, event);

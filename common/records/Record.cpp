@@ -145,6 +145,7 @@ std::size_t Record::count() const {
 
 int Record::sceneId(int fallback) const { return intField(extra, "sceneId", fallback); }
 int Record::nowIndex(int fallback) const { return intField(extra, "nowIndex", fallback); }
+bool Record::hasSceneId() const { return extra.contains("sceneId") && extra["sceneId"].is_number(); }
 bool Record::hasParentId() const { return extra.contains("parentId") && extra["parentId"].is_number(); }
 int Record::parentId(int fallback) const { return intField(extra, "parentId", fallback); }
 

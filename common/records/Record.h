@@ -52,11 +52,14 @@ struct Record {
     // Character fields at the top level; absent gives the fallback.
     int sceneId(int fallback = 0) const;
     int nowIndex(int fallback = 0) const;
+    bool hasSceneId() const;
     bool hasParentId() const;
     int parentId(int fallback = 0) const;
     void setSceneId(int id) { extra["sceneId"] = id; }
     void setNowIndex(int index) { extra["nowIndex"] = index; }
     void setParentId(int id) { extra["parentId"] = id; }
+    void clearSceneId() { extra.erase("sceneId"); }
+    void clearNowIndex() { extra.erase("nowIndex"); }
     void clearParentId() { extra.erase("parentId"); }
 
     static constexpr int kMaxDepth = 64;

@@ -157,6 +157,11 @@ void SavedLayouts::setRoles(std::vector<RecordPtr> roles) {
     _rolesDirty = true;
 }
 
+void SavedLayouts::storeRoles() {
+    roles();
+    writeRoles();
+}
+
 void SavedLayouts::reloadRoles() {
     _roles.clear();
     auto table = inShared([&](zk::Store& st) { return st.getTableText(kRoleTableKey); });

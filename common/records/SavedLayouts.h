@@ -52,6 +52,8 @@ public:
     void setRoles(std::vector<RecordPtr> roles);
     // Re-reads the character table from the store.
     void reloadRoles();
+    // Writes the character table now.
+    void storeRoles();
 
     static std::string storeKey(const std::string& key) { return "KORVEL_SAVED_LAYOUT_" + key; }
     static constexpr const char* kRoleTableKey = "KORVEL_NOW_ROLE_CONFIG";

@@ -9,6 +9,7 @@
 #include "AppTempDir.h"
 #include "apps/korvel/Program.h"
 #include "apps/korvel/RunCommand.h"
+#include "common/roles/RoleRoster.h"
 
 namespace korvel {
 namespace {
@@ -102,7 +103,14 @@ TEST_F(RunCommandTest, DumpsShowTheRoomAsTheScriptLeftIt) {
         if (line["ev"] == "dump") (line["what"] == "tree" ? tree : line["what"] == "layout" ? layout : store) = line["data"];
     }
     EXPECT_EQ(scenes, nlohmann::json::array({"testroom"}));
-    ASSERT_EQ(tree.size(), 3u);
+    // The room's three objects, then the starting characters waiting in the role bar,
+    // each found in the character table.
+    const std::size_t roster = common::RoleRoster::entries().size();
+    ASSERT_EQ(tree.size(), 3u + roster);
+    for (std::size_t i = 0; i < roster; ++i) {
+        EXPECT_EQ(tree[3 + i]["type"], "R_role") << i;
+        EXPECT_EQ(tree[3 + i]["path"], "roles/" + std::to_string(i)) << i;
+    }
     EXPECT_EQ(tree[0]["type"], "S_shelf");
     EXPECT_EQ(tree[0]["path"], "0");
     // The ball was filed under the second shelf it was dropped on, which is now the

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "common/bars/RoleBar.h"
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/SceneObject.h"
@@ -133,6 +134,14 @@ void checkObject(const SceneObject& o, const RecordIndex& index, const RecordPtr
         const common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
         const common::WorldRoot* root = common::ZimoTool::instance().rootNode();
         if (!layer) return;
+        // A character waiting in the role bar stands in no location and no holder.
+        const common::RoleBar* bar = layer->roleBar();
+        if (bar && bar->holds(o)) {
+            if (rec->hasSceneId() || rec->hasParentId())
+                problems.push_back(describe(o) + ": it stands in the role bar but its character record names scene " +
+                                   std::to_string(rec->sceneId(-1)) + ", holder " + std::to_string(rec->parentId(-1)));
+            return;
+        }
         if (rec->sceneId(-1) != layer->_sceneId)
             problems.push_back(describe(o) + ": its character record names scene " +
                                std::to_string(rec->sceneId(-1)) + ", not " + std::to_string(layer->_sceneId));

@@ -13,7 +13,8 @@ namespace reliability {
 // problems() lists, one line each:
 //   - a live scene object with a record whose record is not in the saved layout exactly
 //     once, or not under its holder's record (a character: not in the character table
-//     exactly once, or tied to another holder than the one it stands in);
+//     exactly once, or tied to another holder than the one it stands in, or, waiting
+//     in the role bar, still naming a location or a holder);
 //   - a record found twice in the layout (the same object saved in two places);
 //   - a stored copy that differs from the layout in memory once a frame has passed (a
 //     change that a flat battery would lose).

@@ -1,10 +1,14 @@
 #include "reliability/MonkeyPlayer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "apps/korvel/GameSession.h"
+#include "common/layers/BaseMainLayer.h"
 #include "common/objects/SceneObject.h"
+#include "common/records/Record.h"
+#include "common/roles/RoleRoster.h"
 #include "common/scenes/BaseScene.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
@@ -170,12 +174,24 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     }
     ++_reentries;
     const LayoutCheck::Records now = LayoutCheck::inMemory();
+    // A location hands its owner out of the role bar whenever it is built: an owner
+    // left in the bar comes back standing in the location.
+    LayoutCheck::Records expected = saved;
+    if (const common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
+        layer && expected.roles.size() == now.roles.size())
+        for (std::size_t i = 0; i < expected.roles.size(); ++i) {
+            const nlohmann::json& r = expected.roles[i];
+            if (!r.is_object() || r.contains("sceneId")) continue;
+            auto rec = common::Record::fromJson(r, "monkey");
+            if (rec && layer->isOwnerRole(std::atoi(common::RoleRoster::nameOf(*rec).c_str())))
+                expected.roles[i] = now.roles[i];
+        }
     if (now.layout != saved.layout)
         problems.push_back("entering again gave other records than were stored when leaving: " +
                            LayoutCheck::firstDifference(saved.layout, now.layout));
-    if (now.roles != saved.roles)
+    if (now.roles != expected.roles)
         problems.push_back("entering again gave another character table than was stored when leaving: " +
-                           LayoutCheck::firstDifference(saved.roles, now.roles));
+                           LayoutCheck::firstDifference(expected.roles, now.roles));
 }
 
 std::vector<std::string> MonkeyPlayer::leaveAndComeBack() {

@@ -4,6 +4,7 @@
 
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
+#include "common/roles/RoleRoster.h"
 #include "common/scenes/BaseScene.h"
 #include "locations/korvel_home/app/home/HomeTypes.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
@@ -35,7 +36,12 @@ inline test::Harness::Opener opener() {
 // A test that plays in the home.
 class HomeTest : public ::testing::Test {
 protected:
-    void SetUp() override { zk::Globals::reset(); }
+    // The game starts as the host starts it: the starting characters are in the
+    // character table, waiting in the role bar.
+    void SetUp() override {
+        zk::Globals::reset();
+        common::RoleRoster::seed();
+    }
     void TearDown() override { zk::Globals::reset(); }
     korvel_home::Main* main() const { return korvel_home::Main::current(); }
 

@@ -101,9 +101,12 @@ TEST_F(HomeTest, TheOwnerStandsInTheLivingRoomAndItsRecordSaysDepthMinus2500) {
     h.leave();
     common::SavedLayouts::instance().clearMemory();
     h.enter("home");
-    EXPECT_NE(h.object("R_role", 1), nullptr);
-    EXPECT_EQ(h.object("R_role", 2), nullptr);
-    EXPECT_EQ(h.object("R_role")->getLocalZOrder(), -2500);
+    std::vector<common::RoleNode*> owners;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_role", n); ++n)
+        if (r->_name == "9") owners.push_back(r);
+    ASSERT_EQ(owners.size(), 1u);
+    EXPECT_EQ(owners[0]->getParent(), h.root());
+    EXPECT_EQ(owners[0]->getLocalZOrder(), -2500);
 }
 
 TEST_F(HomeTest, OnlyRoleIndexNineIsTheOwner) {

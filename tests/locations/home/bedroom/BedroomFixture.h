@@ -3,6 +3,9 @@
 #include <string>
 
 #include "../HomeFixture.h"
+#include "common/bars/RoleBar.h"
+#include "common/layers/FixedLayer.h"
+#include "common/layers/ScreenButton.h"
 #include "common/objects/RoleNode.h"
 #include "common/records/Record.h"
 #include "common/tool/Tool.h"
@@ -67,6 +70,13 @@ protected:
     void dropAt(common::DynamicNode& node, const engine::Node& piece, engine::Vec2 point) {
         letGo(node, piece, point);
         h.frames(40);
+    }
+    // The child puts the role bar away with its button (its characters stand over the
+    // lowest pieces).
+    void putRoleBarAway() {
+        auto& icon = *h.root()->_fixedNode->_roleBarIcon;
+        h.tap(icon.getWorldBoundingBox().center());
+        ASSERT_FALSE(h.root()->_fixedNode->_bar->isVisible());
     }
     // A tap at a point in piece's units.
     void tapOn(const engine::Node& piece, engine::Vec2 point) { h.tap(piece.convertToWorldSpace(point)); }

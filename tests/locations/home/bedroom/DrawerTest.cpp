@@ -41,6 +41,7 @@ std::vector<common::DynamicNode*> contents(const S_drawer& d) {
 
 TEST_F(BedroomTest, EachDrawerSlidesOpenBackingOutAndShutEasingWithItsSounds) {
     enterHome();
+    putRoleBarAway();
     const engine::Easing backOut(engine::Easing::Curve::BackOut);
     const engine::Easing sineOut(engine::Easing::Curve::SineOut);
     for (const DrawerRow& row : kDrawers) {
@@ -288,6 +289,7 @@ TEST_F(BedroomTest, AnOpenDrawerTakesWhatFitsAtItsScaleAndRefusesTheRest) {
 
 TEST_F(BedroomTest, AnItemPutInJustBeforeTheDrawerShutsCannotBeReachedInIt) {
     enterHome();
+    putRoleBarAway();
     S_drawer* d = drawer(4);
     tapOn(*d, kTapPoint);
     h.frames(kSlideFrames);

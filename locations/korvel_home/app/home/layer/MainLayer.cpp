@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/bars/RoleBar.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
 #include "common/records/Params.h"
-#include "common/records/SavedLayouts.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
@@ -102,7 +102,6 @@ void Main::onRender() {
     initData();
     loadBg();
     loadUI();
-    loadOwnerRole();
     loadMultipleMusic();
     test();
 }
@@ -149,27 +148,12 @@ void Main::onExitTransitionStart() {
     common::BaseMainLayer::onExitTransitionStart();
 }
 
-void Main::loadOwnerRole() {
-    auto& roles = common::SavedLayouts::instance().roles();
-    const std::string owner = std::to_string(kOwnerRoleIndex);
-    for (const auto& r : roles)
-        if (r && (common::Params::text(r->params, "name") == owner ||
-                  common::Params::integer(r->params, "name", 0) == kOwnerRoleIndex))
-            return;
-    auto record = common::Record::make("R_role", {{"name", owner}});
-    auto role = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(record, _bg.get()));
-    if (!role) return;
-    ownerRoleStaticNode(*role);
-    // The framework keeps the owner's record in the character table.
-    roles.push_back(record);
-    common::SavedLayouts::instance().markRolesDirty();
-}
-
 void Main::ownerRoleStaticNode(common::DynamicNode& role) {
     role._ignoreTouch = false;
     engine::Node* floor = getFloorNode();
     _roleStaticNode[1] = floor ? floor->weak_from_this() : std::weak_ptr<engine::Node>();
     if (!floor) return;
+    if (common::RoleBar* bar = roleBar()) bar->itemOut(role);
     role.changeParent(floor, kOwnerDepth);
     role.setPosition(kOwnerPlace);
     role.setScale(1);

@@ -39,8 +39,6 @@ public:
     void loadBgNode();
     void loadBg();
     void loadMultipleMusic();
-    // Stands the owner role in the living room when the character table has none yet.
-    void loadOwnerRole();
 
     // The home's music slots (1-based in the text: slot 1 is _musicTable[0]).
     static std::vector<std::string> musicSlots(bool christmas);

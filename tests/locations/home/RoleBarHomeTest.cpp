@@ -1,0 +1,99 @@
+#include <string>
+#include <vector>
+
+#include "HomeFixture.h"
+#include "common/bars/RoleBar.h"
+#include "common/layers/FixedLayer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/records/SavedLayouts.h"
+#include "common/roles/RoleRoster.h"
+#include "support/RoleBarLook.h"
+
+namespace {
+
+using hometest::HomeTest;
+
+class RoleBarHomeTest : public HomeTest {
+protected:
+    common::RoleBar& bar() const { return *h.root()->_fixedNode->_bar; }
+    std::vector<std::string> barNames() const { return test::barNames(bar()); }
+    common::RoleNode* named(const std::string& name) const { return test::roleNamed(h, "R_role", name); }
+    void revisit() {
+        h.leave();
+        common::SavedLayouts::instance().clearMemory();
+        h.enter("home");
+    }
+    static std::vector<std::string> rosterWithout(const std::vector<std::string>& gone) {
+        std::vector<std::string> out;
+        for (const auto& e : common::RoleRoster::entries())
+            if (std::find(gone.begin(), gone.end(), e.name) == gone.end()) out.push_back(e.name);
+        return out;
+    }
+};
+
+TEST_F(RoleBarHomeTest, OnAFreshStoreTheOwnerComesOutOfTheBarAndTheOthersWaitInIt) {
+    h.enter("home");
+    common::RoleNode* owner = named("9");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(bar().holds(*owner));
+    EXPECT_EQ(owner->getParent(), h.root());
+    EXPECT_EQ(owner->getPosition(), (engine::Vec2{2524, 30}));
+    EXPECT_EQ(barNames(), rosterWithout({"9"}));
+    // The owner's place reached the stored character table.
+    h.frames(1);
+    common::SavedLayouts::instance().reloadRoles();
+    const auto& roles = common::SavedLayouts::instance().roles();
+    auto it = std::find_if(roles.begin(), roles.end(), [](const auto& r) { return common::RoleRoster::nameOf(*r) == "9"; });
+    ASSERT_NE(it, roles.end());
+    EXPECT_EQ((*it)->sceneId(), 9);
+    EXPECT_EQ((*it)->params["z"], -2500);
+    EXPECT_TRUE(h.errors.empty());
+}
+
+TEST_F(RoleBarHomeTest, ACharacterDraggedOutOfTheBarIsWhereItWasDroppedOnTheNextVisitAndNotInTheBar) {
+    h.enter("home");
+    common::RoleNode* ky = named("ky");
+    ASSERT_TRUE(ky && bar().holds(*ky));
+    const engine::Vec2 from = ky->getWorldBoundingBox().center();
+    h.drag(from, from + engine::Vec2{300, 260}, 15);
+    h.wait(2);
+    // Wherever it landed (the floor or a piece), it is saved there.
+    ASSERT_FALSE(bar().holds(*ky));
+    const engine::Node* holder = ky->getParent();
+    const std::string holderType = holder == h.root() ? "root" : dynamic_cast<const common::SceneObject*>(holder)->_typeName;
+    const engine::Vec2 landed = ky->getPosition();
+    EXPECT_EQ(ky->_myInfo->sceneId(), 9);
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        revisit();
+        common::RoleNode* again = named("ky");
+        ASSERT_NE(again, nullptr) << visit;
+        const engine::Node* p = again->getParent();
+        EXPECT_EQ(p == h.root() ? "root" : dynamic_cast<const common::SceneObject*>(p)->_typeName, holderType) << visit;
+        EXPECT_NEAR(again->getPositionX(), landed.x, 1e-6) << visit;
+        EXPECT_NEAR(again->getPositionY(), landed.y, 1e-6) << visit;
+        EXPECT_EQ(barNames(), rosterWithout({"9", "ky"})) << visit;
+    }
+}
+
+TEST_F(RoleBarHomeTest, TheOwnerPutBackIntoTheBarComesOutAgainWhenTheHomeIsBuilt) {
+    h.enter("home");
+    common::RoleNode* owner = named("9");
+    h.root()->scrollTo(-2000, 0);
+    h.frames(1);
+    const engine::Vec2 over = bar()._items[0]->getWorldBoundingBox().center() + engine::Vec2{-30, 0};
+    // Taken by its head: the bar's characters stand in front of its feet.
+    const engine::Rect box = owner->getWorldBoundingBox();
+    h.drag({box.midX(), box.maxY() - 4}, over, 15);
+    ASSERT_TRUE(bar().holds(*owner));
+    EXPECT_FALSE(owner->_myInfo->hasSceneId());
+
+    revisit();
+    owner = named("9");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(bar().holds(*owner));
+    EXPECT_EQ(owner->getPosition(), (engine::Vec2{2524, 30}));
+    EXPECT_EQ(owner->_myInfo->sceneId(), 9);
+}
+
+}  // namespace
