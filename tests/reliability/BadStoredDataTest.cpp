@@ -515,7 +515,8 @@ const RunCase kRunCases[] = {
          writeRaw(file, "table", &deep);
          return file;
      },
-     [] { return std::string("dump store\n"); }, 0, "nested deeper than", true,
+     // Start-up writes the starting characters into the store, so the file changes.
+     [] { return std::string("dump store\n"); }, 0, "nested deeper than", false,
      [](const RunOutcome& run) {
          const std::vector<json> stores = dumps(run.out, "store");
          ASSERT_EQ(stores.size(), 1u);
