@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/render/BandPainter.h"
 #include "engine/render/BandPool.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/PngWriter.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture.h"
@@ -380,7 +381,7 @@ cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Co
 }
 
 void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
-                                  const AffineTransform& transform, const VisitState& state) {
+                                  const AffineTransform& transform, const VisitState& state, bool still) {
     const Layer& layer = top();
     DrawOp op;
     op.kind = DrawOp::Kind::Picture;
@@ -394,13 +395,19 @@ void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, c
     // On whole pixels at scale 1 (mirrored or not) the pixels are copied as they are.
     const bool unit = nearWhole(m.xx) && nearWhole(m.yy) && std::abs(std::abs(m.xx) - 1) < kExact &&
                       std::abs(std::abs(m.yy) - 1) < kExact && std::abs(m.xy) < kExact && std::abs(m.yx) < kExact;
-    if (unit && nearWhole(m.x0) && nearWhole(m.y0)) {
+    if (_exactCopies && unit && nearWhole(m.x0) && nearWhole(m.y0)) {
         m.xx = std::round(m.xx);
         m.yy = std::round(m.yy);
         m.xy = m.yx = 0;
         m.x0 = std::round(m.x0);
         m.y0 = std::round(m.y0);
         op.filter = CAIRO_FILTER_NEAREST;
+    } else if (still && _exactCopies && !layer.stencil && op.box.meets(visible())) {
+        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, _frameNumber)) {
+            cairo_surface_destroy(op.source);
+            op.source = copy;
+            op.filter = CAIRO_FILTER_NEAREST;
+        }
     }
     if (layer.stencil) {
         // A stencil's shape must end exactly at the picture's edge: the edge pixels are
@@ -432,7 +439,8 @@ void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(),
                            flipY ? dest.minY() : dest.maxY()};
-    recordPicture(source, part.width, part.height, toNode, transform, state);
+    recordPicture(source, part.width, part.height, toNode, transform, state,
+                  !RenderTexture::isDrawnInto(frame.texture()->surface()));
 }
 
 void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
@@ -457,7 +465,7 @@ void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, 
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     const double top = flipY ? dest.minY() - pad * sy : dest.maxY() + pad * sy;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(), top};
-    recordPicture(source, part.width, part.height + 2 * pad, toNode, transform, state);
+    recordPicture(source, part.width, part.height + 2 * pad, toNode, transform, state, false);
 }
 
 void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
@@ -581,6 +589,7 @@ void CairoRenderer::purgeCaches() {
     };
     std::erase_if(_tinted, stale);
     std::erase_if(_placeholders, stale);
+    _resampled.purge(_frameNumber);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/math/PixelBox.h"
 #include "engine/render/DrawOp.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ResampleCache.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ class Texture;
 // What makes a frame cheap: a step that lies wholly outside the target (or outside
 // the clip it is drawn in) or is fully transparent is dropped when it is recorded; a
 // picture that lands on whole pixels at scale 1 is copied without filtering (bilinear
-// filtering stays where it is scaled, turned or between pixels).
+// filtering stays where it is scaled, turned or between pixels); a filtered picture that
+// stays still is filtered once and then copied (ResampleCache).
 //
 // Tint multiplies a picture's colour channels (white leaves the pixels exactly as
 // they are): a tinted copy of the picture is made on the CPU and kept while it is in
@@ -62,6 +64,9 @@ public:
     void setBands(int bands);
     int bands() const { return _bands; }
     static constexpr int kMinBandRows = 64;
+    // Whether pictures on whole pixels at scale 1 are copied unfiltered (the default);
+    // off, every picture is filtered, as a measure to compare with.
+    void setExactCopies(bool on) { _exactCopies = on; }
 
     // The renderer's own surface holding the last frame (nullptr before the first).
     cairo_surface_t* surface() const { return _frame; }
@@ -125,8 +130,9 @@ private:
     cairo_surface_t* placeholderSurface(const Texture& texture);
     void recordOpaqueRect(const Rect& rect, const AffineTransform& transform);
     // A picture step for `source` (pixels w x h) placed by toNode in node space.
+    // still: the pixels do not change while shown, so a filtered copy may be kept.
     void recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
-                       const AffineTransform& transform, const VisitState& state);
+                       const AffineTransform& transform, const VisitState& state, bool still);
     void paintBands();
     void purgeCaches();
 
@@ -140,9 +146,11 @@ private:
     int _width = 0;
     int _height = 0;
     int _bands = 1;
+    bool _exactCopies = true;
     std::uint64_t _frameNumber = 0;
     std::map<TintKey, Cached> _tinted;
     std::map<std::string, Cached, std::less<>> _placeholders;
+    ResampleCache _resampled;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 
@@ -32,32 +33,47 @@ cairo_surface_t* WaveWarp::warp(cairo_surface_t* source, const Shape& shape) {
     unsigned char* dst = cairo_image_surface_get_data(out);
     const int dstStride = cairo_image_surface_get_stride(out);
     const int outH = h + 2 * pad;
-    auto at = [&](int x, int y) -> std::uint32_t {
-        if (y < 0 || y >= h) return 0;
-        return *reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * srcStride + x * 4);
-    };
     const double waves = std::isfinite(shape.waves) ? shape.waves : 0;
+    // Per column: output row yo shows source row yo + shift[x] (rows grow downwards),
+    // blended with the row below by weight[x] / 256.
+    std::vector<int> shift(static_cast<std::size_t>(w));
+    std::vector<std::uint32_t> weight(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x) {
         double up = shape.amplitude * std::sin(2 * std::numbers::pi * waves * (x + 0.5) / w - shape.phase) +
                     shape.offset;
         if (!std::isfinite(up)) up = 0;
         up = std::clamp(up, -static_cast<double>(pad), static_cast<double>(pad));
-        // Output row yo shows source row yo - pad + up (rows grow downwards).
-        const double shift = up - pad;
-        const double whole = std::floor(shift);
-        const int k = static_cast<int>(whole);
-        const unsigned f = static_cast<unsigned>(std::lround((shift - whole) * 256));  // weight of row k + 1
-        for (int yo = 0; yo < outH; ++yo) {
-            const std::uint32_t p0 = at(x, yo + k), p1 = at(x, yo + k + 1);
-            std::uint32_t mixed = 0;
-            if (f == 0) mixed = p0;
-            else if (f == 256) mixed = p1;
-            else
-                for (int c = 0; c < 32; c += 8) {
-                    const unsigned v = (((p0 >> c) & 0xFF) * (256 - f) + ((p1 >> c) & 0xFF) * f + 128) >> 8;
-                    mixed |= static_cast<std::uint32_t>(v) << c;
-                }
-            *reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(yo) * dstStride + x * 4) = mixed;
+        const double rows = up - pad;
+        const double whole = std::floor(rows);
+        std::uint32_t f = static_cast<std::uint32_t>(std::lround((rows - whole) * 256));
+        int k = static_cast<int>(whole);
+        if (f == 256) {
+            f = 0;
+            ++k;
+        }
+        shift[static_cast<std::size_t>(x)] = k;
+        weight[static_cast<std::size_t>(x)] = f;
+    }
+    auto at = [&](int x, int y) -> std::uint32_t {
+        if (y < 0 || y >= h) return 0;
+        return reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * srcStride)[x];
+    };
+    for (int yo = 0; yo < outH; ++yo) {
+        auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(yo) * dstStride);
+        for (int x = 0; x < w; ++x) {
+            const int y = yo + shift[static_cast<std::size_t>(x)];
+            const std::uint32_t f = weight[static_cast<std::size_t>(x)];
+            const std::uint32_t p0 = at(x, y);
+            if (f == 0) {
+                row[x] = p0;
+                continue;
+            }
+            const std::uint32_t p1 = at(x, y + 1);
+            // Two channels at a time: red and blue, then alpha and green.
+            const std::uint32_t rb = ((p0 & 0xFF00FFu) * (256 - f) + (p1 & 0xFF00FFu) * f + 0x800080u) >> 8;
+            const std::uint32_t ag =
+                (((p0 >> 8) & 0xFF00FFu) * (256 - f) + ((p1 >> 8) & 0xFF00FFu) * f + 0x800080u) >> 8;
+            row[x] = (rb & 0xFF00FFu) | ((ag & 0xFF00FFu) << 8);
         }
     }
     cairo_surface_mark_dirty(out);
