@@ -1,6 +1,7 @@
 #include "engine/render/CairoRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -193,6 +194,7 @@ void CairoRenderer::endFrame() {
 void CairoRenderer::paintBands() {
     if (!_target || cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) return;
     cairo_surface_flush(_target);
+    prepareFiltered();
     const int bands = std::clamp(_height / kMinBandRows, 1, _bands);
     auto paintBand = [&](int i) {
         const int y0 = _height * i / bands, y1 = _height * (i + 1) / bands;
@@ -201,6 +203,46 @@ void CairoRenderer::paintBands() {
     };
     BandPool::shared().run(bands, paintBand);
     cairo_surface_mark_dirty(_target);
+}
+
+void CairoRenderer::prepareFiltered() {
+    std::vector<DrawOp*> jobs;
+    for (DrawOp& op : _ops)
+        if (op.prepare) jobs.push_back(&op);
+    if (jobs.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&](int) {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            DrawOp& op = *jobs[j];
+            const PixelBox area = op.area;
+            cairo_surface_t* copy =
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, area.width()), std::max(1, area.height()));
+            cairo_t* cr = cairo_create(copy);
+            cairo_matrix_t local = op.matrix;
+            local.x0 -= area.x0;
+            local.y0 -= area.y0;
+            cairo_set_matrix(cr, &local);
+            cairo_set_source_surface(cr, op.source, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
+            cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
+            if (op.clipToRect) {
+                cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+                cairo_clip(cr);
+            }
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(copy);
+            cairo_surface_destroy(op.source);
+            op.source = copy;
+            cairo_matrix_init_translate(&op.matrix, area.x0, area.y0);
+            op.filter = CAIRO_FILTER_NEAREST;
+            op.extend = CAIRO_EXTEND_NONE;
+            op.clipToRect = false;
+            op.prepare = false;
+        }
+    };
+    BandPool::shared().run(std::min<int>(_bands, static_cast<int>(jobs.size())), work);
 }
 
 bool CairoRenderer::savePng(std::string_view path) const { return PngWriter::write(_frame, path); }
@@ -409,6 +451,10 @@ void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, c
             op.filter = CAIRO_FILTER_NEAREST;
         }
     }
+    if (op.filter != CAIRO_FILTER_NEAREST) {
+        op.prepare = true;
+        op.area = op.box.intersect(layer.stencil ? PixelBox{0, 0, _width, _height} : visible());
+    }
     if (layer.stencil) {
         // A stencil's shape must end exactly at the picture's edge: the edge pixels are
         // stretched to it and nothing is drawn beyond.
@@ -491,6 +537,8 @@ void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area,
     op.h = area.size.height;
     op.alpha = opacityOf(state);
     op.box = boxOf(op.matrix, 0, 0, op.w, op.h);
+    op.prepare = true;
+    op.area = op.box.intersect(layer.stencil ? PixelBox{0, 0, _width, _height} : visible());
     record(std::move(op));
 }
 

@@ -133,6 +133,8 @@ private:
     // still: the pixels do not change while shown, so a filtered copy may be kept.
     void recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
                        const AffineTransform& transform, const VisitState& state, bool still);
+    // Filters every step that asks for it into its own copy, on the band threads.
+    void prepareFiltered();
     void paintBands();
     void purgeCaches();
 

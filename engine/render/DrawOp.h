@@ -42,6 +42,12 @@ struct DrawOp {
     double threshold = 1;  // a clip's alpha threshold
     bool inverted = false;
     PixelBox box;          // the pixels the step can change
+    // A filtered picture: before the bands are painted, `source` is filtered once into
+    // a copy covering `area`, which the bands then copy unfiltered. (Filtering in each
+    // band separately would not give quite the same pixels: Cairo rounds a picture's
+    // placement relative to the area being painted.)
+    bool prepare = false;
+    PixelBox area;
 };
 
 }  // namespace engine
