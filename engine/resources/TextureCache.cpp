@@ -65,6 +65,13 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) 
 
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
 
+std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& keep) {
+    return std::erase_if(textures_, [&](const auto& entry) {
+        const std::shared_ptr<Texture>& t = entry.second;
+        return t.use_count() == 1 && !t->isPlaceholder() && !keep.contains(entry.first);
+    });
+}
+
 void TextureCache::removeAll() {
     textures_.clear();
     reported_.clear();

@@ -13,7 +13,12 @@ StandInArt::Size StandInArt::sizeFor(std::string_view path) {
     auto has = [&](std::string_view folder) {
         return path.starts_with(std::string(folder) + "/") || path.find("/" + std::string(folder) + "/") != std::string_view::npos;
     };
-    if (has("background")) return {800, 720};
+    // Numbered pictures of a background folder are the backdrops; its other pictures
+    // (doors, fences, lights, shadows) are drawn at furniture size.
+    const std::size_t slash = path.rfind('/');
+    const std::string_view file = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    const bool numbered = !file.empty() && file.front() >= '0' && file.front() <= '9';
+    if (has("background")) return numbered ? Size{800, 720} : Size{240, 300};
     if (has("static")) return {240, 300};
     return {90, 90};
 }

@@ -16,9 +16,10 @@ public:
         int width = 0;
         int height = 0;
     };
-    // The working size of the picture at a path, by its folder: backdrops ("background"
-    // folders) 800 x 720, furniture ("static") 240 x 300, everything else (items,
-    // characters, buttons) 90 x 90.
+    // The working size of the picture at a path, by its folder: backdrops (numbered
+    // pictures of "background" folders) 800 x 720, furniture ("static", and the other
+    // pictures of backgrounds) 240 x 300, everything else (items, characters, buttons)
+    // 90 x 90.
     static Size sizeFor(std::string_view path);
     // The picture paths a log reports missing ("picture \"PATH\" not found"), each once,
     // in the order first reported.
