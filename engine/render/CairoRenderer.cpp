@@ -123,6 +123,18 @@ PixelBox boxOfPoints(const cairo_matrix_t& m, const std::vector<Vec2>& points, d
 
 constexpr PixelBox kEverywhere{-1000000000, -1000000000, 1000000000, 1000000000};
 
+// A step over the whole target in one colour.
+DrawOp wholeTarget(DrawOp::Kind kind, const Color4& color) {
+    DrawOp op;
+    op.kind = kind;
+    op.r = color.r / 255.0;
+    op.g = color.g / 255.0;
+    op.b = color.b / 255.0;
+    op.a = color.a / 255.0;
+    op.box = kEverywhere;
+    return op;
+}
+
 int defaultBands() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, BandPool::kMaxBands);
@@ -150,14 +162,7 @@ void CairoRenderer::beginFrame(const Size& screen, const Color4& clear) {
         _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     }
     beginOnSurface(_frame, AffineTransform::identity());
-    DrawOp op;
-    op.kind = DrawOp::Kind::Clear;
-    op.r = clear.r / 255.0;
-    op.g = clear.g / 255.0;
-    op.b = clear.b / 255.0;
-    op.a = clear.a / 255.0;
-    op.box = kEverywhere;
-    _ops.push_back(std::move(op));
+    _ops.push_back(wholeTarget(DrawOp::Kind::Clear, clear));
 }
 
 void CairoRenderer::beginOnSurface(cairo_surface_t* target, const AffineTransform& engineToTarget) {
@@ -324,13 +329,7 @@ void CairoRenderer::recordOpaqueRect(const Rect& rect, const AffineTransform& tr
 
 void CairoRenderer::fillScreen(const Color4& color) {
     if (!drawing()) return;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Screen;
-    op.r = color.r / 255.0;
-    op.g = color.g / 255.0;
-    op.b = color.b / 255.0;
-    op.a = color.a / 255.0;
-    op.box = kEverywhere;
+    DrawOp op = wholeTarget(DrawOp::Kind::Screen, color);
     if (top().stencil) {
         // A stencil covers everything: as the whole target.
         op.box = {0, 0, _width, _height};

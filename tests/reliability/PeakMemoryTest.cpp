@@ -89,6 +89,7 @@ protected:
     // has most (its own folder and the shared "common" one).
     std::filesystem::path standInArt() {
         const std::filesystem::path art = dir / "art";
+        std::filesystem::create_directories(art);
         const char* root = std::getenv("KORVEL_RES_ROOT");
         if (root) std::filesystem::copy(std::filesystem::path(root) / "res", art / "res", std::filesystem::copy_options::recursive);
         const std::vector<std::string> pictures = support::StandInArt::missingPictures(run(1).log);
