@@ -122,7 +122,8 @@ TEST_F(TextureCacheTest, RemoveAllDropsEveryEntry) {
 }
 
 // Released: decoded pictures nobody else holds. Kept: one still shown, one named to
-// keep, and placeholders (no pixels, and no second look on disk).
+// keep, placeholders (no pixels, and no second look on disk) and pictures the program
+// drew, which no file could give back.
 TEST_F(TextureCacheTest, ReleasingLetsGoOnlyOfDecodedPicturesNobodyHolds) {
     TextureCache& cache = TextureCache::instance();
     for (const char* name : {"shown", "named", "dropped"}) writePng(root / "res/left" / (std::string(name) + ".png"), 8, 8, 0);
@@ -130,7 +131,11 @@ TEST_F(TextureCacheTest, ReleasingLetsGoOnlyOfDecodedPicturesNobodyHolds) {
     cache.addImage("left/named.png");
     cache.addImage("left/dropped.png");
     cache.addImage("left/missing.png");
+    cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cache.addImageFromSurface("left/drawn", drawn);
+    cairo_surface_destroy(drawn);
     EXPECT_EQ(cache.releaseUnused({"left/named.png"}), 1u);
+    EXPECT_NE(cache.getTextureForKey("left/drawn"), nullptr);
     EXPECT_EQ(cache.getTextureForKey("left/shown.png"), shown);
     EXPECT_NE(cache.getTextureForKey("left/named.png"), nullptr);
     EXPECT_EQ(cache.getTextureForKey("left/dropped.png"), nullptr);
