@@ -28,12 +28,15 @@ protected:
         const char* before = std::getenv("SDL_VIDEODRIVER");
         if (before) savedDriver = before;
         hadDriver = before != nullptr;
-        // A window without a display: SDL draws it in memory.
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window without a display: SDL's dummy driver keeps it in memory and its
+        // software renderer draws it (no display or GL library is loaded).
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
     }
     void TearDown() override {
         if (hadDriver) ::setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
         else ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_RENDER_DRIVER");
         engine::Director::reset();
     }
 
