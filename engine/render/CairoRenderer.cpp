@@ -302,29 +302,27 @@ void CairoRenderer::record(DrawOp&& op) {
 void CairoRenderer::fillRect(const Rect& rect, const Color4& color, const AffineTransform& transform,
                              const VisitState& state) {
     if (!drawing()) return;
-    DrawOp op;
-    op.kind = DrawOp::Kind::Fill;
-    op.matrix = deviceMatrix(transform);
+    DrawOp op = rectStep(rect, transform);
     setColor(op, color, state);
-    op.x = rect.minX();
-    op.y = rect.minY();
-    op.w = rect.size.width;
-    op.h = rect.size.height;
-    op.box = boxOf(op.matrix, op.x, op.y, op.w, op.h);
     record(std::move(op));
 }
 
 void CairoRenderer::recordOpaqueRect(const Rect& rect, const AffineTransform& transform) {
+    DrawOp op = rectStep(rect, transform);
+    op.r = op.g = op.b = op.a = 1;
+    record(std::move(op));
+}
+
+DrawOp CairoRenderer::rectStep(const Rect& rect, const AffineTransform& transform) const {
     DrawOp op;
     op.kind = DrawOp::Kind::Fill;
     op.matrix = deviceMatrix(transform);
-    op.r = op.g = op.b = op.a = 1;
     op.x = rect.minX();
     op.y = rect.minY();
     op.w = rect.size.width;
     op.h = rect.size.height;
     op.box = boxOf(op.matrix, op.x, op.y, op.w, op.h);
-    record(std::move(op));
+    return op;
 }
 
 void CairoRenderer::fillScreen(const Color4& color) {

@@ -129,6 +129,8 @@ private:
     cairo_surface_t* pictureSource(const SpriteFrame& frame, const Color3& tint);
     cairo_surface_t* placeholderSurface(const Texture& texture);
     void recordOpaqueRect(const Rect& rect, const AffineTransform& transform);
+    // A fill step of the rectangle, without its colour.
+    DrawOp rectStep(const Rect& rect, const AffineTransform& transform) const;
     // A picture step for `source` (pixels w x h) placed by toNode in node space.
     // still: the pixels do not change while shown, so a filtered copy may be kept.
     void recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
