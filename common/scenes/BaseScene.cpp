@@ -1,5 +1,7 @@
 #include "common/scenes/BaseScene.h"
 
+#include <unordered_set>
+
 #include "common/layers/BaseButtonLayer.h"
 #include "common/layers/BaseMainLayer.h"
 #include "common/records/Params.h"
@@ -34,6 +36,13 @@ void BaseScene::ctor(const nlohmann::json& params) {
 }
 
 void BaseScene::preload() {
+    // The location left behind has let go of its pictures by now (a scene change makes
+    // the new scene after the old one is gone): they are released before this one
+    // decodes its own, except those its preload list names.
+    std::unordered_set<std::string> keep;
+    for (const PreloadEntry& e : getResourcesInfos())
+        if (e.kind == "image") keep.insert(e.path + ".png");
+    engine::TextureCache::instance().releaseUnused(keep);
     for (const PreloadEntry& e : getResourcesInfos()) {
         if (e.kind == "image") engine::TextureCache::instance().addImage(e.path + ".png");
         ++_preloaded;

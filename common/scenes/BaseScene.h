@@ -26,7 +26,8 @@ struct PreloadEntry {
 // The base of every location's scene.
 //
 // Construction (ctor): the parameters nowBgPoint (default getDefaultStartPoint()) and
-// isReset (default false). onRender: the preload list is loaded, then the layers named
+// isReset (default false). onRender: the decoded pictures no scene holds any more are
+// released (all but those of the preload list), the preload list is loaded, then the layers named
 // by getLayerNames() are made by createLayer() in that order: each layer's ctor runs,
 // the main layer becomes ZimoTool's mainLayer, then its onRender. The scene's name is
 // the name it is entered by, the error hook's tag and what getPreSceneName reports.

@@ -10,6 +10,7 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
 
 namespace common {
 namespace {
@@ -122,6 +123,19 @@ engine::ActionPtr ActionFn::breathAction(engine::Node& node, double step, double
 engine::ActionPtr ActionFn::jumpAction(engine::Node& node, double delay, double height) {
     return run(node, kJumpTag,
                engine::Sequence::create({engine::DelayTime::create(delay), engine::JumpBy::create(0.3, {0, 0}, height, 1)}));
+}
+
+void ActionFn::shaderWave(engine::Node& node) { shaderWave(node, WaveOptions{}); }
+
+void ActionFn::shaderWave(engine::Node& node, const WaveOptions& options) {
+    auto* picture = dynamic_cast<engine::Sprite*>(&node);
+    if (!picture) return;
+    if (options.stop) {
+        picture->setWave(std::nullopt);
+        return;
+    }
+    picture->setWave(engine::Sprite::Wave{options.high.value_or(kWaveHigh), options.speed.value_or(kWaveSpeed),
+                                          options.waveNum.value_or(kWaveNum), options.offY.value_or(kWaveOffY)});
 }
 
 }  // namespace common

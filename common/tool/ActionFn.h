@@ -47,6 +47,25 @@ public:
     static engine::ActionPtr swayAction(engine::Node& node, double s, double amount);
     // An endless breath: height up by step x 10 % and back, tilting by angle degrees.
     static engine::ActionPtr breathAction(engine::Node& node, double step, double angle);
+    // The water-surface wave: the picture's columns rise and fall with a sine that
+    // travels along it, for as long as the picture lives (an engine effect, drawn the
+    // same in the window and in a shot). Each setting left out takes its default.
+    struct WaveOptions {
+        std::optional<double> high;     // amplitude, as a share of the picture's height
+        std::optional<double> speed;    // radians of phase a second
+        std::optional<double> waveNum;  // sine periods across the picture
+        std::optional<double> offY;     // the whole picture up, as a share of its height
+        bool stop = false;              // true: the picture stops waving
+    };
+    static constexpr double kWaveHigh = 0.06;
+    static constexpr double kWaveSpeed = 3;
+    static constexpr double kWaveNum = 2;
+    static constexpr double kWaveOffY = 0;
+    // Starts (or with stop, ends) the wave on a picture; a node that is not a picture
+    // is left as it is.
+    static void shaderWave(engine::Node& node, const WaveOptions& options);
+    static void shaderWave(engine::Node& node);
+
     // A hop in place of height after delay seconds.
     static engine::ActionPtr jumpAction(engine::Node& node, double delay, double height);
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceResolver.h"
 
@@ -73,7 +74,22 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, const Vi
     const Size& box = getContentSize();
     if (isFlippedX()) dest.origin.x = box.width - dest.maxX();
     if (isFlippedY()) dest.origin.y = box.height - dest.maxY();
-    renderer.drawPicture(*_frame, dest, isFlippedX(), isFlippedY(), transform, state);
+    if (!_wave) {
+        renderer.drawPicture(*_frame, dest, isFlippedX(), isFlippedY(), transform, state);
+        return;
+    }
+    const double h = _frame->rect().size.height;
+    WaveWarp::Shape shape;
+    shape.amplitude = _wave->high * h;
+    shape.waves = _wave->waveNum;
+    shape.phase = _wave->speed * (Director::instance().getTime() - _waveStart);
+    shape.offset = _wave->offY * h;
+    renderer.drawWavePicture(*_frame, dest, isFlippedX(), isFlippedY(), shape, transform, state);
+}
+
+void Sprite::setWave(std::optional<Wave> wave) {
+    _wave = wave;
+    _waveStart = Director::instance().getTime();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -56,6 +57,18 @@ public:
     // everywhere inside its box.
     bool isOpaqueAt(const Vec2& worldPoint, std::uint8_t threshold = 0) const;
 
+    // The water-surface wave over the picture (see WaveWarp): columns move up and down
+    // by a sine that travels along it, timed by the director's clock.
+    struct Wave {
+        double high = 0;     // amplitude, as a share of the picture's height
+        double speed = 0;    // radians of phase a second
+        double waveNum = 1;  // sine periods across the picture
+        double offY = 0;     // the whole picture up, as a share of its height
+    };
+    // Starts the wave (its phase counts from now), or stops it with nullopt.
+    void setWave(std::optional<Wave> wave);
+    const std::optional<Wave>& getWave() const { return _wave; }
+
     void draw(Renderer& renderer, const AffineTransform& transform, const VisitState& state) override;
 
 protected:
@@ -66,6 +79,8 @@ protected:
 private:
     std::shared_ptr<SpriteFrame> _frame;
     std::string _pictureName;
+    std::optional<Wave> _wave;
+    double _waveStart = 0;
 };
 
 }  // namespace engine

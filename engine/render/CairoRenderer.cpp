@@ -1,11 +1,16 @@
 #include "engine/render/CairoRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/render/BandPainter.h"
+#include "engine/render/BandPool.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/PngWriter.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture.h"
@@ -68,25 +73,6 @@ void tintPixels(cairo_surface_t* surface, const Color3& tint) {
     cairo_surface_mark_dirty(surface);
 }
 
-// A8 mask: every pixel above the threshold becomes fully on, the rest off; then
-// inverted when asked.
-void shapeMask(cairo_surface_t* mask, int threshold, bool binary, bool inverted) {
-    cairo_surface_flush(mask);
-    unsigned char* data = cairo_image_surface_get_data(mask);
-    const int w = cairo_image_surface_get_width(mask);
-    const int h = cairo_image_surface_get_height(mask);
-    const int stride = cairo_image_surface_get_stride(mask);
-    for (int y = 0; y < h; ++y) {
-        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < w; ++x) {
-            unsigned v = row[x];
-            if (binary) v = static_cast<int>(v) > threshold ? 255 : 0;
-            row[x] = static_cast<unsigned char>(inverted ? 255 - v : v);
-        }
-    }
-    cairo_surface_mark_dirty(mask);
-}
-
 // Splits a picture name into the lines of its placeholder label: one path part a line.
 std::vector<std::string> labelLines(const std::string& name) {
     std::vector<std::string> lines;
@@ -101,9 +87,62 @@ std::vector<std::string> labelLines(const std::string& name) {
     return lines;
 }
 
+// Whether v lies within kExact of a whole number.
+constexpr double kExact = 1.0 / 1024;
+bool nearWhole(double v) { return std::abs(v - std::round(v)) < kExact; }
+
+// The target pixels that the rectangle (x, y, w, h) of a space can touch through m,
+// one pixel wider on every side for filtering and antialiasing.
+PixelBox boxOf(const cairo_matrix_t& m, double x, double y, double w, double h) {
+    double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        double px = xs[i], py = ys[i];
+        cairo_matrix_transform_point(&m, &px, &py);
+        x0 = std::min(x0, px);
+        y0 = std::min(y0, py);
+        x1 = std::max(x1, px);
+        y1 = std::max(y1, py);
+    }
+    auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    if (!(x0 <= x1 && y0 <= y1)) return {};  // NaN
+    return {clampInt(std::floor(x0)) - 1, clampInt(std::floor(y0)) - 1, clampInt(std::ceil(x1)) + 1,
+            clampInt(std::ceil(y1)) + 1};
+}
+
+PixelBox boxOfPoints(const cairo_matrix_t& m, const std::vector<Vec2>& points, double reach) {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const Vec2& p : points) {
+        x0 = std::min(x0, p.x - reach);
+        y0 = std::min(y0, p.y - reach);
+        x1 = std::max(x1, p.x + reach);
+        y1 = std::max(y1, p.y + reach);
+    }
+    return boxOf(m, x0, y0, x1 - x0, y1 - y0);
+}
+
+constexpr PixelBox kEverywhere{-1000000000, -1000000000, 1000000000, 1000000000};
+
+// A step over the whole target in one colour.
+DrawOp wholeTarget(DrawOp::Kind kind, const Color4& color) {
+    DrawOp op;
+    op.kind = kind;
+    op.r = color.r / 255.0;
+    op.g = color.g / 255.0;
+    op.b = color.b / 255.0;
+    op.a = color.a / 255.0;
+    op.box = kEverywhere;
+    return op;
+}
+
+int defaultBands() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, BandPool::kMaxBands);
+}
+
 }  // namespace
 
-CairoRenderer::CairoRenderer() = default;
+CairoRenderer::CairoRenderer() : _bands(defaultBands()) {}
 
 CairoRenderer::~CairoRenderer() {
     if (drawing()) endFrame();
@@ -111,6 +150,8 @@ CairoRenderer::~CairoRenderer() {
     for (auto& [key, c] : _placeholders) cairo_surface_destroy(c.surface);
     if (_frame) cairo_surface_destroy(_frame);
 }
+
+void CairoRenderer::setBands(int bands) { _bands = std::clamp(bands, 1, BandPool::kMaxBands); }
 
 void CairoRenderer::beginFrame(const Size& screen, const Color4& clear) {
     if (drawing()) endFrame();
@@ -121,20 +162,18 @@ void CairoRenderer::beginFrame(const Size& screen, const Color4& clear) {
         _frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     }
     beginOnSurface(_frame, AffineTransform::identity());
-    cairo_t* cr = top().cr;
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, clear.r / 255.0, clear.g / 255.0, clear.b / 255.0, clear.a / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    _ops.push_back(wholeTarget(DrawOp::Kind::Clear, clear));
 }
 
 void CairoRenderer::beginOnSurface(cairo_surface_t* target, const AffineTransform& engineToTarget) {
     if (drawing()) endFrame();
     ++_frameNumber;
+    _target = target;
     _width = cairo_image_surface_get_width(target);
     _height = cairo_image_surface_get_height(target);
     _root = toCairo(flipFor(_height) * engineToTarget);
-    _layers.push_back({cairo_create(target), nullptr, false, false});
+    _recording = true;
+    _layers.push_back({false, false});
 }
 
 void CairoRenderer::endFrame() {
@@ -146,70 +185,155 @@ void CairoRenderer::endFrame() {
             endClip();
         }
     }
-    for (Layer& layer : _layers) {
-        cairo_destroy(layer.cr);
-        if (layer.recording) cairo_surface_destroy(layer.recording);
-    }
+    paintBands();
+    for (DrawOp& op : _ops)
+        if (op.source) cairo_surface_destroy(op.source);
+    _ops.clear();
     _layers.clear();
+    _recording = false;
+    _target = nullptr;
     if (_frame) cairo_surface_flush(_frame);
     purgeCaches();
 }
 
+void CairoRenderer::paintBands() {
+    if (!_target || cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) return;
+    cairo_surface_flush(_target);
+    prepareFiltered();
+    const int bands = std::clamp(_height / kMinBandRows, 1, _bands);
+    auto paintBand = [&](int i) {
+        const int y0 = _height * i / bands, y1 = _height * (i + 1) / bands;
+        BandPainter painter(_target, y0, y1);
+        painter.paint(_ops);
+    };
+    BandPool::shared().run(bands, paintBand);
+    cairo_surface_mark_dirty(_target);
+}
+
+void CairoRenderer::prepareFiltered() {
+    std::vector<DrawOp*> jobs;
+    for (DrawOp& op : _ops)
+        if (op.prepare) jobs.push_back(&op);
+    if (jobs.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&](int) {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            DrawOp& op = *jobs[j];
+            const PixelBox area = op.area;
+            cairo_surface_t* copy =
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, area.width()), std::max(1, area.height()));
+            cairo_t* cr = cairo_create(copy);
+            cairo_matrix_t local = op.matrix;
+            local.x0 -= area.x0;
+            local.y0 -= area.y0;
+            cairo_set_matrix(cr, &local);
+            cairo_set_source_surface(cr, op.source, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
+            cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
+            if (op.clipToRect) {
+                cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+                cairo_clip(cr);
+            }
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(copy);
+            cairo_surface_destroy(op.source);
+            op.source = copy;
+            cairo_matrix_init_translate(&op.matrix, area.x0, area.y0);
+            op.filter = CAIRO_FILTER_NEAREST;
+            op.extend = CAIRO_EXTEND_NONE;
+            op.clipToRect = false;
+            op.prepare = false;
+        }
+    };
+    BandPool::shared().run(std::min<int>(_bands, static_cast<int>(jobs.size())), work);
+}
+
 bool CairoRenderer::savePng(std::string_view path) const { return PngWriter::write(_frame, path); }
 
-cairo_t* CairoRenderer::begin(const AffineTransform& transform) {
-    cairo_t* cr = top().cr;
-    cairo_save(cr);
+cairo_matrix_t CairoRenderer::deviceMatrix(const AffineTransform& transform) const {
     cairo_matrix_t node = toCairo(transform);
     cairo_matrix_t m;
     cairo_matrix_multiply(&m, &node, &_root);  // node first, then the root
-    cairo_set_matrix(cr, &m);
-    return cr;
+    return m;
 }
 
 double CairoRenderer::opacityOf(const VisitState& state) const {
-    if (_layers.back().stencil) return 1;
+    if (top().stencil) return 1;
     return std::clamp(state.opacity, 0.0, 1.0);
 }
 
-void CairoRenderer::setColor(cairo_t* cr, const Color4& color, const VisitState& state) {
-    const Layer& layer = _layers.back();
+void CairoRenderer::setColor(DrawOp& op, const Color4& color, const VisitState& state) const {
+    const Layer& layer = top();
     if (layer.stencil) {
-        cairo_set_source_rgba(cr, 1, 1, 1, layer.alphaTest ? color.a / 255.0 : 1.0);
+        op.r = op.g = op.b = 1;
+        op.a = layer.alphaTest ? color.a / 255.0 : 1.0;
         return;
     }
-    cairo_set_source_rgba(cr, mul255(color.r, state.color.r) / 255.0, mul255(color.g, state.color.g) / 255.0,
-                          mul255(color.b, state.color.b) / 255.0, color.a / 255.0 * opacityOf(state));
+    op.r = mul255(color.r, state.color.r) / 255.0;
+    op.g = mul255(color.g, state.color.g) / 255.0;
+    op.b = mul255(color.b, state.color.b) / 255.0;
+    op.a = color.a / 255.0 * opacityOf(state);
+}
+
+PixelBox CairoRenderer::visible() const {
+    PixelBox screen{0, 0, _width, _height};
+    for (auto it = _clips.rbegin(); it != _clips.rend(); ++it)
+        if (it->contentStarted) return it->shows;
+    return screen;
+}
+
+void CairoRenderer::record(DrawOp&& op) {
+    if (top().stencil) {
+        // Ink of the stencil being drawn; the content of a clip nested in it counts
+        // when that clip ends.
+        if (!_clips.back().contentStarted) _clips.back().ink = _clips.back().ink.unite(op.box);
+    } else {
+        const double seen = op.kind == DrawOp::Kind::Picture ? op.alpha : op.a;
+        if (seen <= 0 || !op.box.meets(visible())) {
+            if (op.source) cairo_surface_destroy(op.source);
+            return;
+        }
+    }
+    _ops.push_back(std::move(op));
 }
 
 void CairoRenderer::fillRect(const Rect& rect, const Color4& color, const AffineTransform& transform,
                              const VisitState& state) {
     if (!drawing()) return;
-    cairo_t* cr = begin(transform);
-    setColor(cr, color, state);
-    cairo_rectangle(cr, rect.minX(), rect.minY(), rect.size.width, rect.size.height);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    DrawOp op = rectStep(rect, transform);
+    setColor(op, color, state);
+    record(std::move(op));
 }
 
-void CairoRenderer::fillOpaqueRect(const Rect& rect, const AffineTransform& transform) {
-    cairo_t* cr = begin(transform);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_rectangle(cr, rect.minX(), rect.minY(), rect.size.width, rect.size.height);
-    cairo_fill(cr);
-    cairo_restore(cr);
+void CairoRenderer::recordOpaqueRect(const Rect& rect, const AffineTransform& transform) {
+    DrawOp op = rectStep(rect, transform);
+    op.r = op.g = op.b = op.a = 1;
+    record(std::move(op));
+}
+
+DrawOp CairoRenderer::rectStep(const Rect& rect, const AffineTransform& transform) const {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Fill;
+    op.matrix = deviceMatrix(transform);
+    op.x = rect.minX();
+    op.y = rect.minY();
+    op.w = rect.size.width;
+    op.h = rect.size.height;
+    op.box = boxOf(op.matrix, op.x, op.y, op.w, op.h);
+    return op;
 }
 
 void CairoRenderer::fillScreen(const Color4& color) {
     if (!drawing()) return;
-    cairo_t* cr = top().cr;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    DrawOp op = wholeTarget(DrawOp::Kind::Screen, color);
+    if (top().stencil) {
+        // A stencil covers everything: as the whole target.
+        op.box = {0, 0, _width, _height};
+    }
+    record(std::move(op));
 }
-
 cairo_surface_t* CairoRenderer::placeholderSurface(const Texture& texture) {
     auto found = _placeholders.find(texture.name());
     if (found != _placeholders.end()) {
@@ -265,11 +389,11 @@ cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Co
     if (!base || cairo_surface_status(base) != CAIRO_STATUS_SUCCESS) return nullptr;
     const Rect& r = frame.rect();
     const bool whole = coversTexture(frame);
-    if (isWhite(tint)) {
-        if (whole) return cairo_surface_reference(base);
-        return cairo_surface_create_for_rectangle(base, r.minX(), r.minY(), r.size.width, r.size.height);
-    }
+    if (isWhite(tint) && whole) return cairo_surface_reference(base);
 
+    // A tinted picture or a frame cut from a larger texture: a copy of its own, kept
+    // while it is in use (bands read it from several threads; a plain image surface is
+    // safe for that, a view into another surface is not).
     TintKey key{texture.get(), static_cast<int>(r.minX()), static_cast<int>(r.minY()),
                 static_cast<int>(r.size.width), static_cast<int>(r.size.height), packTint(tint)};
     auto found = _tinted.find(key);
@@ -289,9 +413,56 @@ cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Co
     cairo_set_source_surface(cr, base, -r.minX(), -r.minY());
     cairo_paint(cr);
     cairo_destroy(cr);
-    tintPixels(copy, tint);
+    if (!isWhite(tint)) tintPixels(copy, tint);
+    else cairo_surface_flush(copy);
     _tinted[key] = {copy, texture, _frameNumber};
     return cairo_surface_reference(copy);
+}
+
+void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
+                                  const AffineTransform& transform, const VisitState& state, bool still) {
+    const Layer& layer = top();
+    DrawOp op;
+    op.kind = DrawOp::Kind::Picture;
+    op.source = source;
+    op.matrix = deviceMatrix(transform * toNode);
+    op.alpha = opacityOf(state);
+    op.w = w;
+    op.h = h;
+    op.box = boxOf(op.matrix, 0, 0, w, h);
+    cairo_matrix_t& m = op.matrix;
+    // On whole pixels at scale 1 (mirrored or not) the pixels are copied as they are.
+    const bool unit = nearWhole(m.xx) && nearWhole(m.yy) && std::abs(std::abs(m.xx) - 1) < kExact &&
+                      std::abs(std::abs(m.yy) - 1) < kExact && std::abs(m.xy) < kExact && std::abs(m.yx) < kExact;
+    if (_exactCopies && unit && nearWhole(m.x0) && nearWhole(m.y0)) {
+        m.xx = std::round(m.xx);
+        m.yy = std::round(m.yy);
+        m.xy = m.yx = 0;
+        m.x0 = std::round(m.x0);
+        m.y0 = std::round(m.y0);
+        op.filter = CAIRO_FILTER_NEAREST;
+    } else if (still && _exactCopies && !layer.stencil && op.box.meets(visible())) {
+        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, _frameNumber)) {
+            cairo_surface_destroy(op.source);
+            op.source = copy;
+            op.filter = CAIRO_FILTER_NEAREST;
+        }
+    }
+    if (op.filter != CAIRO_FILTER_NEAREST) {
+        op.prepare = true;
+        op.area = op.box.intersect(layer.stencil ? PixelBox{0, 0, _width, _height} : visible());
+    }
+    if (layer.stencil) {
+        // A stencil's shape must end exactly at the picture's edge: the edge pixels are
+        // stretched to it and nothing is drawn beyond.
+        op.extend = CAIRO_EXTEND_PAD;
+        op.clipToRect = true;
+        op.x = op.y = 0;
+    }
+    // On screen the source is exactly the frame's pixels and does not repeat, so
+    // painting it covers the picture's box (its edge softened by the filter) without
+    // the cost of a clip.
+    record(std::move(op));
 }
 
 void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
@@ -299,33 +470,45 @@ void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool
     if (!drawing() || dest.size.width <= 0 || dest.size.height <= 0) return;
     const Layer& layer = top();
     if (layer.stencil && !layer.alphaTest) {
-        fillOpaqueRect(dest, transform);
+        recordOpaqueRect(dest, transform);
         return;
     }
     const Size& part = frame.rect().size;
     if (part.width <= 0 || part.height <= 0) return;
+    if (!layer.stencil && state.opacity <= 0) return;
     cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
     if (!source) return;
     // Picture pixels (origin top-left, y down) to node space, mirrored when flipped.
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(),
                            flipY ? dest.minY() : dest.maxY()};
-    cairo_t* cr = begin(transform * toNode);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    if (layer.stencil) {
-        // A stencil's shape must end exactly at the picture's edge: the edge pixels are
-        // stretched to it and nothing is drawn beyond.
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_rectangle(cr, 0, 0, part.width, part.height);
-        cairo_clip(cr);
+    recordPicture(source, part.width, part.height, toNode, transform, state,
+                  !RenderTexture::isDrawnInto(frame.texture()->surface()));
+}
+
+void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
+                                    const WaveWarp::Shape& wave, const AffineTransform& transform,
+                                    const VisitState& state) {
+    if (!drawing() || dest.size.width <= 0 || dest.size.height <= 0) return;
+    const Layer& layer = top();
+    const Size& part = frame.rect().size;
+    if (layer.stencil || part.width <= 0 || part.height <= 0) {
+        drawPicture(frame, dest, flipX, flipY, transform, state);
+        return;
     }
-    // On screen the source is exactly the frame's pixels and does not repeat, so
-    // painting it covers the picture's box (its edge softened by the filter) without
-    // the cost of a clip.
-    cairo_paint_with_alpha(cr, opacityOf(state));
-    cairo_restore(cr);
-    cairo_surface_destroy(source);
+    if (state.opacity <= 0) return;
+    cairo_surface_t* plain = pictureSource(frame, state.color);
+    if (!plain) return;
+    cairo_surface_t* source = WaveWarp::warp(plain, wave);
+    cairo_surface_destroy(plain);
+    if (!source) return;
+    const int pad = WaveWarp::padFor(wave);
+    // The warped picture is pad rows taller at each end: the same scale, reaching
+    // beyond dest by pad rows (in node units) above and below.
+    const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
+    const double top = flipY ? dest.minY() - pad * sy : dest.maxY() + pad * sy;
+    AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(), top};
+    recordPicture(source, part.width, part.height + 2 * pad, toNode, transform, state, false);
 }
 
 void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
@@ -333,90 +516,80 @@ void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area,
     if (!drawing() || area.size.width <= 0 || area.size.height <= 0) return;
     const Layer& layer = top();
     if (layer.stencil && !layer.alphaTest) {
-        fillOpaqueRect(area, transform);
+        recordOpaqueRect(area, transform);
         return;
     }
+    if (!layer.stencil && state.opacity <= 0) return;
     cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
     if (!source) return;
     // Tile pixels run from the area's top-left corner, y down.
     AffineTransform toNode{1, 0, 0, -1, area.minX(), area.maxY()};
-    cairo_t* cr = begin(transform * toNode);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_rectangle(cr, 0, 0, area.size.width, area.size.height);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, opacityOf(state));
-    cairo_restore(cr);
-    cairo_surface_destroy(source);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Picture;
+    op.source = source;
+    op.matrix = deviceMatrix(transform * toNode);
+    op.extend = CAIRO_EXTEND_REPEAT;
+    op.clipToRect = true;
+    op.w = area.size.width;
+    op.h = area.size.height;
+    op.alpha = opacityOf(state);
+    op.box = boxOf(op.matrix, 0, 0, op.w, op.h);
+    op.prepare = true;
+    op.area = op.box.intersect(layer.stencil ? PixelBox{0, 0, _width, _height} : visible());
+    record(std::move(op));
 }
 
 void CairoRenderer::strokePolyline(const std::vector<Vec2>& points, bool closed, double width, bool roundEnds,
                                    const Color4& color, const AffineTransform& transform, const VisitState& state) {
     if (!drawing() || points.size() < 2 || width <= 0) return;
-    cairo_t* cr = begin(transform);
-    setColor(cr, color, state);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, roundEnds ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, roundEnds ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-    if (closed) cairo_close_path(cr);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Polyline;
+    op.matrix = deviceMatrix(transform);
+    setColor(op, color, state);
+    op.points = points;
+    op.closed = closed;
+    op.lineWidth = width;
+    op.roundEnds = roundEnds;
+    // Miter joins reach out to the miter limit (10) times half the width.
+    op.box = boxOfPoints(op.matrix, points, roundEnds ? width / 2 : width * 5);
+    record(std::move(op));
 }
 
 void CairoRenderer::fillPolygon(const std::vector<Vec2>& points, const Color4& color,
                                 const AffineTransform& transform, const VisitState& state) {
     if (!drawing() || points.size() < 3) return;
-    cairo_t* cr = begin(transform);
-    setColor(cr, color, state);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Polygon;
+    op.matrix = deviceMatrix(transform);
+    setColor(op, color, state);
+    op.points = points;
+    op.box = boxOfPoints(op.matrix, points, 0);
+    record(std::move(op));
 }
 
 void CairoRenderer::fillCircle(const Vec2& center, double radius, const Color4& color,
                                const AffineTransform& transform, const VisitState& state) {
     if (!drawing() || radius <= 0) return;
-    cairo_t* cr = begin(transform);
-    setColor(cr, color, state);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, center.x, center.y, radius, 0, 2 * std::numbers::pi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    DrawOp op;
+    op.kind = DrawOp::Kind::Circle;
+    op.matrix = deviceMatrix(transform);
+    setColor(op, color, state);
+    op.x = center.x;
+    op.y = center.y;
+    op.w = radius;
+    op.box = boxOf(op.matrix, center.x - radius, center.y - radius, 2 * radius, 2 * radius);
+    record(std::move(op));
 }
 
 void CairoRenderer::beginClip(double alphaThreshold, bool inverted) {
     if (!drawing()) return;
-    _clips.push_back({alphaThreshold, inverted, false, nullptr});
-    // Unbounded: a stencil may reach anywhere, the target's edges clip it later.
-    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-    _layers.push_back({cairo_create(recording), recording, true, alphaThreshold < 1});
-}
-
-cairo_surface_t* CairoRenderer::makeMask(cairo_surface_t* recording, const Clip& clip,
-                                         cairo_rectangle_int_t& box) const {
-    double x, y, w, h;
-    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
-    const int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, _width);
-    const int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, _height);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(x + w)), 0, _width);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(y + h)), 0, _height);
-    box = clip.inverted ? cairo_rectangle_int_t{0, 0, _width, _height}
-                        : cairo_rectangle_int_t{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    cairo_surface_t* mask =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, box.width), std::max(1, box.height));
-    cairo_surface_set_device_offset(mask, -box.x, -box.y);
-    cairo_t* cr = cairo_create(mask);
-    cairo_set_source_surface(cr, recording, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    const int threshold = static_cast<int>(std::floor(clip.threshold * 255));
-    shapeMask(mask, threshold, clip.threshold < 1, clip.inverted);
-    return mask;
+    DrawOp op;
+    op.kind = DrawOp::Kind::ClipBegin;
+    op.threshold = alphaThreshold;
+    op.inverted = inverted;
+    _clips.push_back({false, _ops.size(), {}, {}});
+    _ops.push_back(std::move(op));
+    _layers.push_back({true, alphaThreshold < 1});
 }
 
 void CairoRenderer::beginClipContent() {
@@ -424,21 +597,19 @@ void CairoRenderer::beginClipContent() {
         Log::warning("CairoRenderer: beginClipContent without a stencil; ignored");
         return;
     }
-    Layer stencil = top();
     _layers.pop_back();
-    cairo_destroy(stencil.cr);
     Clip& clip = _clips.back();
-    cairo_rectangle_int_t box;
-    clip.mask = makeMask(stencil.recording, clip, box);
-    cairo_surface_destroy(stencil.recording);
+    DrawOp& begin = _ops[clip.beginOp];
+    // The content can show under the stencil's ink only (anywhere, when inverted),
+    // and never beyond what the clip around it lets through.
+    const PixelBox around = visible();
+    begin.box = clip.ink.intersect({0, 0, _width, _height});
+    clip.shows = begin.inverted ? around : clip.ink.intersect(around);
     clip.contentStarted = true;
-    // The content group covers only where the mask can let it through.
-    cairo_t* cr = top().cr;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-    cairo_clip(cr);
-    cairo_push_group(cr);
+    DrawOp op;
+    op.kind = DrawOp::Kind::ClipContent;
+    op.box = clip.shows;
+    _ops.push_back(std::move(op));
 }
 
 void CairoRenderer::endClip() {
@@ -446,16 +617,13 @@ void CairoRenderer::endClip() {
         Log::warning("CairoRenderer: endClip without clip content; ignored");
         return;
     }
-    Clip clip = _clips.back();
+    const Clip clip = _clips.back();
     _clips.pop_back();
-    cairo_t* cr = top().cr;
-    cairo_pattern_t* content = cairo_pop_group(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source(cr, content);
-    cairo_mask_surface(cr, clip.mask, 0, 0);
-    cairo_restore(cr);
-    cairo_pattern_destroy(content);
-    cairo_surface_destroy(clip.mask);
+    DrawOp op;
+    op.kind = DrawOp::Kind::ClipEnd;
+    _ops.push_back(std::move(op));
+    // A clip drawn inside another clip's stencil is part of that stencil's ink.
+    if (top().stencil && !_clips.empty()) _clips.back().ink = _clips.back().ink.unite(clip.shows);
 }
 
 void CairoRenderer::purgeCaches() {
@@ -466,6 +634,7 @@ void CairoRenderer::purgeCaches() {
     };
     std::erase_if(_tinted, stale);
     std::erase_if(_placeholders, stale);
+    _resampled.purge(_frameNumber);
 }
 
 }  // namespace engine

@@ -10,7 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/math/PixelBox.h"
+#include "engine/render/DrawOp.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ResampleCache.h"
 
 namespace engine {
 
@@ -20,12 +23,23 @@ class Texture;
 // window's size. The engine's space has y up; the surface has y down: the flip is made
 // once, in the root matrix, and every primitive draws through it.
 //
+// Visiting the tree records the frame as a list of drawing steps (DrawOp); endFrame
+// paints them in horizontal bands, on up to BandPool::kMaxBands threads at once, and
+// returns once every band is done. Any number of bands gives the same pixels as one.
+//
+// What makes a frame cheap: a step that lies wholly outside the target (or outside
+// the clip it is drawn in) or is fully transparent is dropped when it is recorded; a
+// picture that lands on whole pixels at scale 1 is copied without filtering (bilinear
+// filtering stays where it is scaled, turned or between pixels); a filtered picture that
+// stays still is filtered once and then copied (ResampleCache).
+//
 // Tint multiplies a picture's colour channels (white leaves the pixels exactly as
 // they are): a tinted copy of the picture is made on the CPU and kept while it is in
-// use. A placeholder picture is a box in its placeholder colour with its name written
-// on it. Clipping records the stencil, turns it into an A8 mask (tested against the
-// alpha threshold) over the stencil's extent, draws the content into a group limited
-// to that extent and paints the group through the mask.
+// use, and so is the copy of a frame that is part of a larger texture. A placeholder
+// picture is a box in its placeholder colour with its name written on it. Clipping
+// draws the stencil into an A8 mask (tested against the alpha threshold) over the
+// stencil's extent, draws the content into a group limited to that extent and paints
+// the group through the mask.
 //
 // The same tree gives the same pixels whether or not a window shows them.
 class CairoRenderer : public Renderer {
@@ -44,6 +58,16 @@ public:
     void beginOnSurface(cairo_surface_t* target, const AffineTransform& engineToTarget);
     void endFrame() override;
 
+    // How many bands endFrame paints at once (1 ... BandPool::kMaxBands; the default
+    // is the number of cores, at most kMaxBands). A target too low for that many bands
+    // of kMinBandRows gets fewer.
+    void setBands(int bands);
+    int bands() const { return _bands; }
+    static constexpr int kMinBandRows = 64;
+    // Whether pictures on whole pixels at scale 1 are copied unfiltered (the default);
+    // off, every picture is filtered, as a measure to compare with.
+    void setExactCopies(bool on) { _exactCopies = on; }
+
     // The renderer's own surface holding the last frame (nullptr before the first).
     cairo_surface_t* surface() const { return _frame; }
     // Writes the last frame as a PNG into the writable folder (see PngWriter).
@@ -56,6 +80,8 @@ public:
                      const AffineTransform& transform, const VisitState& state) override;
     void drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
                           const VisitState& state) override;
+    void drawWavePicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY, const WaveWarp::Shape& wave,
+                         const AffineTransform& transform, const VisitState& state) override;
     void strokePolyline(const std::vector<Vec2>& points, bool closed, double width, bool roundEnds,
                         const Color4& color, const AffineTransform& transform, const VisitState& state) override;
     void fillPolygon(const std::vector<Vec2>& points, const Color4& color, const AffineTransform& transform,
@@ -67,21 +93,18 @@ public:
     void endClip() override;
 
 private:
-    // A surface drawn into: the frame's target, or a clip's stencil, recorded so that
-    // its extent is known before any mask is made.
+    // The recording's view of the surface drawn into: the frame's target or a clip's stencil.
     struct Layer {
-        cairo_t* cr = nullptr;
-        cairo_surface_t* recording = nullptr;  // owned, for a stencil layer
         bool stencil = false;
         bool alphaTest = false;
     };
     struct Clip {
-        double threshold = 1;
-        bool inverted = false;
         bool contentStarted = false;
-        cairo_surface_t* mask = nullptr;  // owned A8 mask, once the content has begun
+        std::size_t beginOp = 0;  // index of its ClipBegin step
+        PixelBox ink;             // the stencil steps' pixels so far
+        PixelBox shows;           // where its content can show, once it has begun
     };
-    // A picture prepared for drawing: a tinted copy or a placeholder's labelled box.
+    // A picture prepared for drawing: a tinted or cut-out copy or a placeholder's box.
     struct Cached {
         cairo_surface_t* surface = nullptr;
         std::weak_ptr<Texture> texture;  // tells a reused address from the original
@@ -89,34 +112,49 @@ private:
     };
     using TintKey = std::tuple<const Texture*, int, int, int, int, std::uint32_t>;
 
-    bool drawing() const { return !_layers.empty(); }
-    Layer& top() { return _layers.back(); }
-    // Saves the top context and sets its matrix to the root times transform.
-    cairo_t* begin(const AffineTransform& transform);
-    // Sets the source colour: color times the state's tint and opacity (in a stencil:
+    bool drawing() const { return _recording; }
+    const Layer& top() const { return _layers.back(); }
+    // The root matrix times transform: node space to target pixels.
+    cairo_matrix_t deviceMatrix(const AffineTransform& transform) const;
+    // Sets the step's colour: color times the state's tint and opacity (in a stencil:
     // white, alpha only from the colour, or opaque when no alpha is tested).
-    void setColor(cairo_t* cr, const Color4& color, const VisitState& state);
+    void setColor(DrawOp& op, const Color4& color, const VisitState& state) const;
     double opacityOf(const VisitState& state) const;
-    // The frame's pixels as a surface the caller destroys: tinted and cut to the
-    // frame's region when needed. nullptr when the picture cannot be drawn.
+    // Where steps can show now: the target, or the innermost clip's content box.
+    PixelBox visible() const;
+    // Keeps the step unless it cannot change a pixel; a stencil step widens its clip's ink.
+    void record(DrawOp&& op);
+    // The frame's pixels as a plain image surface the caller releases: tinted and cut to
+    // the frame's region when needed. nullptr when the picture cannot be drawn.
     cairo_surface_t* pictureSource(const SpriteFrame& frame, const Color3& tint);
     cairo_surface_t* placeholderSurface(const Texture& texture);
-    void fillOpaqueRect(const Rect& rect, const AffineTransform& transform);
-    // The stencil's recording as an A8 mask in the target's device space, tested
-    // against the threshold and inverted as the clip asks; covers only the stencil's
-    // extent unless inverted. Sets `box` to the area the content can show in.
-    cairo_surface_t* makeMask(cairo_surface_t* recording, const Clip& clip, cairo_rectangle_int_t& box) const;
+    void recordOpaqueRect(const Rect& rect, const AffineTransform& transform);
+    // A fill step of the rectangle, without its colour.
+    DrawOp rectStep(const Rect& rect, const AffineTransform& transform) const;
+    // A picture step for `source` (pixels w x h) placed by toNode in node space.
+    // still: the pixels do not change while shown, so a filtered copy may be kept.
+    void recordPicture(cairo_surface_t* source, double w, double h, const AffineTransform& toNode,
+                       const AffineTransform& transform, const VisitState& state, bool still);
+    // Filters every step that asks for it into its own copy, on the band threads.
+    void prepareFiltered();
+    void paintBands();
     void purgeCaches();
 
-    cairo_surface_t* _frame = nullptr;  // owned, the renderer's own target
+    cairo_surface_t* _frame = nullptr;   // owned, the renderer's own target
+    cairo_surface_t* _target = nullptr;  // the surface the frame being recorded goes to
+    bool _recording = false;
+    std::vector<DrawOp> _ops;
     std::vector<Layer> _layers;
     std::vector<Clip> _clips;
     cairo_matrix_t _root{};
     int _width = 0;
     int _height = 0;
+    int _bands = 1;
+    bool _exactCopies = true;
     std::uint64_t _frameNumber = 0;
     std::map<TintKey, Cached> _tinted;
     std::map<std::string, Cached, std::less<>> _placeholders;
+    ResampleCache _resampled;
 };
 
 }  // namespace engine

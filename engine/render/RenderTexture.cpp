@@ -12,6 +12,15 @@
 #include "engine/resources/Texture.h"
 
 namespace engine {
+namespace {
+
+const cairo_user_data_key_t kDrawnInto{};
+
+}  // namespace
+
+bool RenderTexture::isDrawnInto(cairo_surface_t* surface) {
+    return surface && cairo_surface_get_user_data(surface, &kDrawnInto) != nullptr;
+}
 
 std::unique_ptr<RenderTexture> RenderTexture::create(const Size& size) {
     // Written so that NaN fails the test too.
@@ -28,6 +37,8 @@ std::unique_ptr<RenderTexture> RenderTexture::create(const Size& size) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
+    static int mark = 1;
+    cairo_surface_set_user_data(surface, &kDrawnInto, &mark, nullptr);
     return std::unique_ptr<RenderTexture>(new RenderTexture(surface));
 }
 

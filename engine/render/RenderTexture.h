@@ -23,6 +23,9 @@ public:
     // A width × height picture (each rounded up). nullptr, logged, when the size is not
     // a positive finite size Cairo can hold.
     static std::unique_ptr<RenderTexture> create(const Size& size);
+    // Whether the surface is a render texture's, whose pixels change while it is shown
+    // (so drawing keeps no copies made from it).
+    static bool isDrawnInto(cairo_surface_t* surface);
 
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;

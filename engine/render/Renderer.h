@@ -5,6 +5,7 @@
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/WaveWarp.h"
 
 namespace engine {
 
@@ -39,6 +40,14 @@ public:
     // flipX / flipY are set. A placeholder frame draws as a labelled box.
     virtual void drawPicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
                              const AffineTransform& transform, const VisitState& state) {}
+    // The frame's picture as the water-surface wave of that shape (in the picture's
+    // pixels, see WaveWarp), over `dest` stretched by the rows the wave adds above and
+    // below. A renderer without the effect draws the plain picture.
+    virtual void drawWavePicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
+                                 const WaveWarp::Shape& wave, const AffineTransform& transform,
+                                 const VisitState& state) {
+        drawPicture(frame, dest, flipX, flipY, transform, state);
+    }
     // The frame's picture repeated over `area` (node space), tiles starting at the
     // area's top-left corner.
     virtual void drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,

@@ -49,6 +49,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
             path, PictureSizeTable::instance().sizeFor(path).value_or(Texture::kPlaceholderSize));
     }
     textures_[path] = texture;
+    drawn_.erase(path);
     return texture;
 }
 
@@ -60,6 +61,7 @@ std::shared_ptr<Texture> TextureCache::addImageFromSurface(const std::string& ke
         texture = Texture::createPlaceholder(key);
     }
     textures_[key] = texture;
+    drawn_.insert(key);
     return texture;
 }
 
@@ -70,13 +72,23 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) 
 
 void TextureCache::removeTextureForKey(const std::string& key) {
     textures_.erase(key);
+    drawn_.erase(key);
     // The file may have been written since: look for it again.
     MissingFileMemo::instance().forget(key);
+}
+
+std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& keep) {
+    return std::erase_if(textures_, [&](const auto& entry) {
+        const std::shared_ptr<Texture>& t = entry.second;
+        return t.use_count() == 1 && !t->isPlaceholder() && !keep.contains(entry.first) &&
+               !drawn_.contains(entry.first);
+    });
 }
 
 void TextureCache::removeAll() {
     textures_.clear();
     reported_.clear();
+    drawn_.clear();
 }
 
 void TextureCache::warnOnce(const std::string& path, const std::string& why) {

@@ -36,6 +36,11 @@ public:
 
     // Drops one entry; sprites holding the texture keep it alive until they let go.
     void removeTextureForKey(const std::string& key);
+    // Lets go of every decoded picture that nothing but the cache holds, except those
+    // `keep` names (a location left: its pictures go, the next one's preload list
+    // stays). Placeholders hold no pixels and stay, and so do pictures the program drew
+    // (addImageFromSurface), which no file can give back. Returns how many were let go.
+    std::size_t releaseUnused(const std::unordered_set<std::string>& keep = {});
     // Drops every entry and forgets which paths were already reported missing.
     void removeAll();
 
@@ -45,6 +50,7 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_set<std::string> reported_;
+    std::unordered_set<std::string> drawn_;  // keys of addImageFromSurface
 };
 
 }  // namespace engine

@@ -75,6 +75,20 @@ void Window::present(cairo_surface_t* surface) {
     SDL_RenderPresent(_renderer);
 }
 
+std::vector<std::uint32_t> Window::shownPixels() {
+    if (!_texture) return {};
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return {};
+    // Drawn again as present() draws it, then read back before anything replaces it.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    return pixels;
+}
+
 bool Window::translate(const SDL_Event& event, int pictureHeight, WindowEvent& out) {
     out = {};
     auto atMouse = [&](int x, int y) { out.point = {static_cast<double>(x), static_cast<double>(pictureHeight - y)}; };

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     // Shows an ARGB32 image surface of the window's picture size; other sizes are
     // scaled. Does nothing for a null or unusable surface.
     void present(cairo_surface_t* surface);
+    // The pixels the window shows for the last presented picture, at the picture's
+    // size, as ARGB8888 words row by row from the top (empty when nothing was shown or
+    // the pixels cannot be read back).
+    std::vector<std::uint32_t> shownPixels();
     // Takes every waiting SDL event and returns those the engine uses, in order.
     std::vector<WindowEvent> pollEvents();
     // The engine event for one SDL event, for a picture `pictureHeight` points high;

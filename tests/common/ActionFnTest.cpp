@@ -3,6 +3,7 @@
 #include "common/tool/ActionFn.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 
@@ -56,6 +57,35 @@ TEST_F(ActionFnTest, ACallbackNeverRunsOnARemovedNode) {
     node->removeFromParent();
     engine::Director::instance().stepFrames(30);
     EXPECT_EQ(calls, 0);
+}
+
+// The wave: settings left out take the defaults, given ones win, stop ends it; a node
+// that shows no picture is left alone.
+TEST_F(ActionFnTest, TheWaterWaveStartsWithItsSettingsAndStops) {
+    auto picture = engine::Sprite::create();
+    scene->addChild(picture);
+    common::ActionFn::shaderWave(*picture);
+    ASSERT_TRUE(picture->getWave());
+    EXPECT_EQ(picture->getWave()->high, common::ActionFn::kWaveHigh);
+    EXPECT_EQ(picture->getWave()->speed, common::ActionFn::kWaveSpeed);
+    EXPECT_EQ(picture->getWave()->waveNum, common::ActionFn::kWaveNum);
+    EXPECT_EQ(picture->getWave()->offY, common::ActionFn::kWaveOffY);
+
+    common::ActionFn::WaveOptions o;
+    o.high = 0.0006;
+    o.speed = 10;
+    o.waveNum = 4;
+    o.offY = 0.001;
+    common::ActionFn::shaderWave(*picture, o);
+    EXPECT_EQ(picture->getWave()->high, 0.0006);
+    EXPECT_EQ(picture->getWave()->speed, 10);
+    EXPECT_EQ(picture->getWave()->waveNum, 4);
+    EXPECT_EQ(picture->getWave()->offY, 0.001);
+
+    o.stop = true;
+    common::ActionFn::shaderWave(*picture, o);
+    EXPECT_FALSE(picture->getWave());
+    common::ActionFn::shaderWave(*node);  // not a picture: nothing happens
 }
 
 }  // namespace

@@ -1,17 +1,28 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "reliability/ChildProcess.h"
 #include "reliability/KorvelRun.h"
+#include "support/StandInArt.h"
 #include "zk/store/TempDir.h"
 
 namespace reliability {
 namespace {
 
 constexpr long kPeakLimitKb = 64 * 1024;
+constexpr long kPeakWithArtLimitKb = 96 * 1024;
+// What ten rounds may use beyond one: the store and the logs grow a little; pictures
+// that were not let go would add megabytes a round.
+constexpr long kGrowthLimitKb = 4 * 1024;
 
 // The whole program entering the home and playing in it for a few seconds.
 TEST(PeakMemory, AProcessThatEntersTheHomeStaysUnder64Megabytes) {
@@ -29,6 +40,109 @@ TEST(PeakMemory, AProcessThatEntersTheHomeStaysUnder64Megabytes) {
 #else
     EXPECT_LE(e.peakRssKb, kPeakLimitKb);
 #endif
+}
+
+// Rounds of home, park, home, mall, home, each visited for a second.
+class RoundsOfLocations : public ::testing::Test {
+protected:
+    struct Result {
+        long peakKb = 0;
+        std::string log;
+    };
+
+    // `korvel run` over that many rounds on a fresh store, with the resource root given
+    // (the build's own when empty).
+    Result run(int rounds, const std::optional<std::filesystem::path>& resources = std::nullopt) {
+        const std::filesystem::path script = dir / ("rounds" + std::to_string(rounds) + ".script");
+        std::ofstream out(script);
+        for (int i = 0; i < rounds; ++i)
+            for (const char* scene : {"home", "Park", "home", "select", "home"}) out << "enter " << scene << "\nwait 1\n";
+        out.close();
+        const std::filesystem::path store = dir / ("store" + std::to_string(++runs) + ".sqlite");
+        const std::filesystem::path err = dir / ("run" + std::to_string(runs) + ".err");
+        const char* before = std::getenv("KORVEL_RES_ROOT");
+        const std::string saved = before ? before : "";
+        if (resources) ::setenv("KORVEL_RES_ROOT", resources->c_str(), 1);
+        ChildProcess child(KorvelRun::arguments(store, script), err.string());
+        if (resources) {
+            if (before) ::setenv("KORVEL_RES_ROOT", saved.c_str(), 1);
+            else ::unsetenv("KORVEL_RES_ROOT");
+        }
+        Result r;
+        if (!child.started()) {
+            ADD_FAILURE() << "korvel did not start";
+            return r;
+        }
+        const ChildProcess::Exit e = child.wait();
+        EXPECT_FALSE(e.signalled);
+        EXPECT_EQ(e.code, 0);
+        r.peakKb = e.peakRssKb;
+        std::ostringstream text;
+        text << std::ifstream(err).rdbuf();
+        r.log = text.str();
+        return r;
+    }
+
+    // A resource folder holding the build's own files and a stand-in at its working size
+    // for every picture the rounds ask for.
+    // Sets largestLocationKb to the decoded size of the pictures of the location that
+    // has most (its own folder and the shared "common" one).
+    std::filesystem::path standInArt() {
+        const std::filesystem::path art = dir / "art";
+        std::filesystem::create_directories(art);
+        const char* root = std::getenv("KORVEL_RES_ROOT");
+        if (root) std::filesystem::copy(std::filesystem::path(root) / "res", art / "res", std::filesystem::copy_options::recursive);
+        const std::vector<std::string> pictures = support::StandInArt::missingPictures(run(1).log);
+        const int written = support::StandInArt::write(art, pictures);
+        EXPECT_GT(written, 100);
+        std::map<std::string, long> bytes;
+        long shared = 0;
+        for (const std::string& p : pictures) {
+            const support::StandInArt::Size size = support::StandInArt::sizeFor(p);
+            const long b = 4L * size.width * size.height;
+            const std::string folder = p.substr(0, p.find('/'));
+            if (folder == "common") shared += b;
+            else bytes[folder] += b;
+        }
+        for (const auto& [folder, b] : bytes) largestLocationKb = std::max(largestLocationKb, (b + shared) / 1024);
+        std::printf("[memory] %d stand-in pictures; the largest location decodes %ld kB of them\n", written,
+                    largestLocationKb);
+        return art;
+    }
+
+    long largestLocationKb = 0;
+
+    zk::test::TempDir dir;
+    int runs = 0;
+};
+
+TEST_F(RoundsOfLocations, WithoutArtTheyStayUnder64Megabytes) {
+    const Result ten = run(10);
+    std::printf("[memory] korvel run, ten rounds without art: peak resident %ld kB\n", ten.peakKb);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes the peak meaningless here";
+#else
+    EXPECT_LE(ten.peakKb, kPeakLimitKb);
+#endif
+}
+
+// Pictures decoded for a location are let go when it is left, so the peak is that of
+// the largest location (the program without art, plus that location's pictures),
+// however many rounds are played.
+TEST_F(RoundsOfLocations, WithStandInArtTheyHoldOneLocationsPicturesAndDoNotGrow) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes the peak meaningless here";
+#endif
+    const std::filesystem::path art = standInArt();
+    const Result bare = run(1);
+    const Result one = run(1, art);
+    const Result ten = run(10, art);
+    EXPECT_EQ(ten.log.find("not found"), std::string::npos) << "a picture had no stand-in";
+    std::printf("[memory] korvel run with stand-in art: peak resident %ld kB after one round, %ld kB after ten "
+                "(target %ld kB)\n",
+                one.peakKb, ten.peakKb, kPeakWithArtLimitKb);
+    EXPECT_LE(ten.peakKb, bare.peakKb + largestLocationKb + kGrowthLimitKb);
+    EXPECT_LE(ten.peakKb - one.peakKb, kGrowthLimitKb);
 }
 
 }  // namespace

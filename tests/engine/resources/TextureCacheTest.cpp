@@ -121,6 +121,32 @@ TEST_F(TextureCacheTest, RemoveAllDropsEveryEntry) {
     EXPECT_EQ(cache.getTextureForKey("gone.png"), nullptr);
 }
 
+// Released: decoded pictures nobody else holds. Kept: one still shown, one named to
+// keep, placeholders (no pixels, and no second look on disk) and pictures the program
+// drew, which no file could give back.
+TEST_F(TextureCacheTest, ReleasingLetsGoOnlyOfDecodedPicturesNobodyHolds) {
+    TextureCache& cache = TextureCache::instance();
+    for (const char* name : {"shown", "named", "dropped"}) writePng(root / "res/left" / (std::string(name) + ".png"), 8, 8, 0);
+    std::shared_ptr<Texture> shown = cache.addImage("left/shown.png");
+    cache.addImage("left/named.png");
+    cache.addImage("left/dropped.png");
+    cache.addImage("left/missing.png");
+    cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cache.addImageFromSurface("left/drawn", drawn);
+    cairo_surface_destroy(drawn);
+    EXPECT_EQ(cache.releaseUnused({"left/named.png"}), 1u);
+    EXPECT_NE(cache.getTextureForKey("left/drawn"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("left/shown.png"), shown);
+    EXPECT_NE(cache.getTextureForKey("left/named.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("left/dropped.png"), nullptr);
+    ASSERT_NE(cache.getTextureForKey("left/missing.png"), nullptr);
+    EXPECT_TRUE(cache.getTextureForKey("left/missing.png")->isPlaceholder());
+    // A released picture is read again when asked for.
+    EXPECT_FALSE(cache.addImage("left/dropped.png")->isPlaceholder());
+    shown.reset();
+    EXPECT_EQ(cache.releaseUnused(), 3u);
+}
+
 TEST_F(TextureCacheTest, SurfaceTextureSharesTheDrawnSurface) {
     TextureCache& cache = TextureCache::instance();
     cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);

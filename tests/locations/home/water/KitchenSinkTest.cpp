@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "WaterFixture.h"
+#include "common/tool/ActionFn.h"
 #include "locations/korvel_home/app/home/node/S_sink.h"
 #include "locations/korvel_home/app/home/node/S_tap.h"
 
@@ -100,6 +101,12 @@ TEST_F(KitchenSinkTest, TheTapRunsTheWaterWavesRiseItemsBobAndCupsFill) {
     ASSERT_TRUE(wave(0) && wave(1));
     EXPECT_EQ(wave(0)->getLocalZOrder(), 0);
     EXPECT_EQ(wave(1)->getLocalZOrder(), 423);
+    // Both water surfaces wave with the framework's default settings.
+    for (std::size_t i : {0u, 1u}) {
+        ASSERT_TRUE(wave(i)->getWave()) << "wave " << i;
+        EXPECT_EQ(wave(i)->getWave()->high, common::ActionFn::kWaveHigh);
+        EXPECT_EQ(wave(i)->getWave()->waveNum, common::ActionFn::kWaveNum);
+    }
 
     h.wait(1.1);
     EXPECT_NEAR(wave(0)->getScaleY(), 0.5 * 2.7, 1e-9);

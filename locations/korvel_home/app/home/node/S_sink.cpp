@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/objects/DynamicNode.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "zk/actions/A.h"
@@ -128,6 +129,7 @@ void S_sink::stopWater(std::optional<int>) {
 void S_sink::makeWave(std::size_t i) {
     auto wave = addPicture(kWavePicture, kWavePos, kWaveDepth[i], {0.5, 0});
     wave->setScale(1, _waves[i]._offY);
+    common::ActionFn::shaderWave(*wave);
     _waves[i].node = wave;
 }
 
