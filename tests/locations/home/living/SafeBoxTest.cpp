@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "LivingFixture.h"
@@ -38,12 +39,15 @@ protected:
     engine::Vec2 onSafe(engine::Vec2 p) const { return safe()->convertToWorldSpace(p); }
 
     // Where the key's box centre must be for the key to meet the safe's door and nothing
-    // in front of it: the open outer door stands over the door's right part, and the
-    // kitchen's display cabinet reaches over the door's top.
+    // in front of it that takes it: the open outer door stands over the door's right
+    // part, the kitchen's display cabinet reaches over the door's top, and the kitchen's
+    // dustbin, drawn in front of the safe, stands at its left (the key's bottom middle
+    // stays right of the bin, which then refuses it).
     engine::Vec2 keyDropCentre(const common::DynamicNode& k) const {
         const engine::Rect door = safeDoor()->getInteractiveBox();
+        const engine::Rect bin = h.object("S_dustbin")->getWorldBoundingBox();
         const engine::Size size = k.getWorldBoundingBox().size;
-        return {door.minX() + 5 - size.width / 2, door.minY() + 60 - size.height / 2};
+        return {std::max(door.minX() + 5 - size.width / 2, bin.maxX() + 1), door.minY() + 60 - size.height / 2};
     }
     // A tap where the piece meant is the front-most thing under the finger.
     void tapOn(const common::SceneObject* piece, engine::Vec2 p) {
@@ -186,8 +190,13 @@ TEST_F(SafeTest, TheKeyHopsIntoTheLockTurnsAndOpensTheSafeWithItsSoundsAndSparkl
     h.down(from);
     ASSERT_EQ(h.root()->carried(1), k);
     for (int i = 1; i <= 5; ++i) h.move(from + (to - from) * (i / 5.0));
-    ASSERT_EQ(common::ZimoTool::instance().dropCandidates(*k).front(), safeDoor())
-        << common::ZimoTool::instance().dropCandidates(*k).front()->_typeName;
+    {
+        // The dustbin comes first (it is drawn in front of the safe) and refuses the key.
+        const auto candidates = common::ZimoTool::instance().dropCandidates(*k);
+        ASSERT_GE(candidates.size(), 2u);
+        EXPECT_EQ(candidates[0]->_typeName, "S_dustbin");
+        ASSERT_EQ(candidates[1], safeDoor()) << candidates[1]->_typeName;
+    }
     const double t0 = now();
     h.up(to);
     // Saved in the lock at once, hopping in from where it was let go.
