@@ -334,7 +334,12 @@ TEST_F(SafeTest, AReloadInTheMiddleOfThePuzzleRestoresEveryPart) {
     compartmentDoor()->doorEvent();
     h.wait(0.5);
     insertKeyAndWait();
+    const double inLock = key()->getScaleX();
+    EXPECT_DOUBLE_EQ(inLock, S_safeBox::kKeptScale);
     reload();
+    // The key shows in the lock at the size it had there.
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), inLock);
+    EXPECT_DOUBLE_EQ(key()->getScaleY(), inLock);
 
     EXPECT_EQ(banner()->_status, S_pennant::kUp);
     EXPECT_EQ(banner()->getPictureName(), "home/static/safebox/pennant/5.png");
@@ -385,6 +390,31 @@ TEST_F(SafeTest, TheKeyIsReleasedWhenTheSafeDoorIsStillSlidingAsItTurns) {
     EXPECT_EQ(s->_key.lock().get(), key());
     h.wait(0.5);
     EXPECT_TRUE(s->operationKey());
+}
+
+}  // namespace
+
+namespace {
+
+// The key shows at 0.8 of its size in the lock wherever it was brought from: from the
+// shelf (already at that size) or from the floor (at its own size there).
+TEST_F(SafeTest, TheKeyShowsAtItsKeptSizeInTheLockWhereverItCameFrom) {
+    banner()->clickEvent();
+    compartmentDoor()->doorEvent();
+    h.wait(0.5);
+    common::DynamicNode* k = key();
+    common::ZimoTool::instance().pickNode(*k);
+    k->setPosition(h.root()->convertToNodeSpace(onSafe({-200, 20})));
+    drop(*k);
+    h.wait(1);
+    ASSERT_NE(k->getParent(), safe());
+    EXPECT_DOUBLE_EQ(k->getScaleX(), k->_size);
+
+    insertKeyAndWait();
+    ASSERT_EQ(key()->getParent(), safe());
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), S_safeBox::kKeptScale * key()->_size);
+    reload();
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), S_safeBox::kKeptScale * key()->_size);
 }
 
 }  // namespace

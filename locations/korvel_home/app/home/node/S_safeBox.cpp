@@ -78,11 +78,13 @@ void S_safeBox::initData() {
         const double savedY =
             item->_myInfo ? common::Params::point(item->_myInfo->params, "position", item->getPosition()).y
                           : item->getPositionY();
+        // Everything the safe holds shows at 0.8 x its size, the key in the lock too (it
+        // is put in at that size); only the key in the lock stays a drop target.
+        item->setScale(kKeptScale * item->_size / (_size == 0 ? 1 : _size));
         if (item->_categoryName == "d_key" && savedY < kInLockBelow) {
             _key = item;
             continue;
         }
-        item->setScale(kKeptScale * item->_size / (_size == 0 ? 1 : _size));
         setIgnoreDetct(*item);
     }
 }
@@ -140,7 +142,9 @@ void S_safeBox::operationSafeBox(common::DynamicNode& key) {
     common::PlaceParams params;
     params.pos = lock;
     params.z = kKeyDepth;
-    params.size = key.getScaleX() * (_size == 0 ? 1 : _size);
+    // At the size the safe shows what it keeps: a key brought from the floor shrinks as
+    // it goes in, as one from the shelf already has.
+    params.size = kKeptScale * key._size;
     params.high = 0;
     key.placeNode(this, params);
     key.setLocalZOrder(kKeyHopDepth);
