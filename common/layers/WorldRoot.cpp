@@ -134,7 +134,8 @@ void WorldRoot::follow(Finger& f, const engine::Vec2& screenPoint) {
 
 // The touch walk, the same for every location: the scene objects under the finger, front
 // first as drawn (an object a clipping node cuts away at that point is not there), each
-// offered the touch at most once. The first item or character is lifted; a piece takes
+// offered the touch at most once. The first item or character that its holder lets go
+// (canTakeOut) is lifted; a piece takes
 // the finger when canBeTouch and onTouchBegan2 both say so (or when a piece it was
 // handed to takes it); a piece that passes it on but follows passed touches still gets
 // the finger's moves and end. Nothing taking it, the world scrolls.
@@ -154,6 +155,12 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
         auto* o = dynamic_cast<SceneObject*>(node.get());
         if (!o || !o->isRunning() || o->_ignoreTouch) continue;
         if (auto* item = dynamic_cast<DynamicNode*>(o)) {
+            auto holder = std::dynamic_pointer_cast<StaticNode>(item->holder());
+            bool free = true;
+            if (holder)
+                engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(),
+                                                        [&] { free = holder->canTakeOut(*item); });
+            if (!free) continue;
             _walk = Walk{};
             carry(*item, touch.id, p);
             return engine::TouchResult::Swallow;

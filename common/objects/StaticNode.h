@@ -25,6 +25,9 @@ public:
     engine::Rect getInteractiveBox() const override { return getWorldBoundingBox(); }
 
     // --- what it holds ---
+    // Whether a finger may take out a thing it holds now (false while the thing is shut
+    // away: a touch on it then goes on to what lies behind).
+    virtual bool canTakeOut(const DynamicNode& node) const { return true; }
     // Something it held was lifted.
     virtual void nodeTouchBegan(DynamicNode& node) {}
     virtual void roleTouchBegan(DynamicNode& role) {}

@@ -6,6 +6,7 @@
 #include "common/tool/Tool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
+#include "locations/korvel_home/app/home/node/S_pennant.h"
 #include "locations/korvel_home/app/home/node/S_safeBox_door2.h"
 #include "zk/actions/A.h"
 #include "zk/services/Analytics.h"
@@ -120,6 +121,22 @@ bool S_safeBox::judgeDynamicNode(common::DynamicNode& node, engine::Vec2 pos) {
 }
 
 void S_safeBox::setIgnoreDetct(common::DynamicNode& node) { node._ignoreDetect = true; }
+
+bool S_safeBox::canTakeOut(const common::DynamicNode& node) const {
+    if (_key.lock().get() == &node) return true;
+    if (node.getPositionY() < kInLockBelow) {
+        auto door = safeDoor();
+        return !door || door->_status == S_safeBox_door2::kOpen;
+    }
+    // The compartment shelf: its door must be open and the banner raised.
+    for (const auto& c : getChildren())
+        if (auto* d = dynamic_cast<S_safeBox_door2*>(c.get()); d && d->_tag == S_safeBox_door2::kCompartmentDoor)
+            if (d->_status != S_safeBox_door2::kOpen) return false;
+    if (getParent())
+        for (const auto& c : getParent()->getChildren())
+            if (auto* banner = dynamic_cast<S_pennant*>(c.get()); banner && banner->_status != S_pennant::kUp) return false;
+    return true;
+}
 
 void S_safeBox::nodeTouchBegan(common::DynamicNode& node) {
     node._ignoreDetect = false;
