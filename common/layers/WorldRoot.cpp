@@ -176,14 +176,15 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
 }
 
 bool WorldRoot::handTouchBegan(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
-    if (!_walk.active) {
-        bool took = false;
-        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &piece, [&] {
-            took = piece.canBeTouch({x, y}) && piece.onTouchBegan2(x, y, event);
-        });
-        return took;
-    }
-    return offer(piece, x, y, event);
+    return _walk.active ? offer(piece, x, y, event) : ask(piece, x, y, event);
+}
+
+bool WorldRoot::ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
+    bool took = false;
+    engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &piece, [&] {
+        took = piece.canBeTouch({x, y}) && piece.onTouchBegan2(x, y, event);
+    });
+    return took;
 }
 
 bool WorldRoot::offer(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
@@ -192,10 +193,7 @@ bool WorldRoot::offer(StaticNode& piece, double x, double y, const engine::Touch
                      [&](const std::weak_ptr<StaticNode>& w) { return w.lock() == keep; }) != _walk.offered.end())
         return _walk.takenBy.lock() == keep;
     _walk.offered.push_back(keep);
-    bool took = false;
-    engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &piece, [&] {
-        took = piece.canBeTouch({x, y}) && piece.onTouchBegan2(x, y, event);
-    });
+    const bool took = ask(piece, x, y, event);
     // A piece it handed the touch to while deciding may have taken the finger already.
     if (!_walk.takenBy.expired()) return true;
     if (took) {

@@ -92,6 +92,8 @@ private:
         std::vector<std::weak_ptr<StaticNode>> offered;
         std::weak_ptr<StaticNode> takenBy;
     };
+    // Asks a piece whether it takes a touch (canBeTouch, then onTouchBegan2).
+    bool ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
     // Offers the touch of the walk to piece once; true when the finger is taken.
     bool offer(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
     void follow(Finger& f, const engine::Vec2& screenPoint);
