@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Locations, Monkey, ::testing::ValuesIn(MonkeyLocations:
 // Seeds that once broke an invariant, kept as fixed cases: each plays kFixedSeedEvents in
 // every location, each its own test so that they run side by side. The sanitizer build
 // leaves them to its one long run.
+#if !defined(__SANITIZE_ADDRESS__)
 constexpr std::uint64_t kFixedSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 99, 777, 4242};
 constexpr long kFixedSeedEvents = 20000;
 
@@ -148,9 +149,6 @@ using SeedCase = std::tuple<std::string, std::uint64_t>;
 class MonkeySeed : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(MonkeySeed, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer build plays its one long run instead";
-#endif
     playAndCheck(std::get<0>(GetParam()), std::get<1>(GetParam()),
                  numberFromEnv("KORVEL_MONKEY_EVENTS", kFixedSeedEvents));
 }
@@ -160,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(FixedSeeds, MonkeySeed,
                          [](const ::testing::TestParamInfo<SeedCase>& c) {
                              return std::get<0>(c.param) + "_seed" + std::to_string(std::get<1>(c.param));
                          });
+#endif
 
 }  // namespace
 }  // namespace reliability
