@@ -80,6 +80,11 @@ void S_baseSink::stopWaterSound() {
     _waterSound = zk::kEmptySoundHandle;
 }
 
+void S_baseSink::onExitTransitionStart() {
+    StaticNode::onExitTransitionStart();
+    stopWaterSound();
+}
+
 void S_baseSink::cupFullWater() {
     for (const auto& c : std::vector<engine::NodePtr>(getChildren()))
         if (auto* cup = dynamic_cast<DynamicNode*>(c.get()); cup && cup->isItem() && cup->_categoryName == kCupCategory)

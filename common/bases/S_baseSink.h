@@ -72,6 +72,8 @@ public:
     // The running-water sound, until stopWaterSound (a running one is stopped first).
     virtual void playWaterSound();
     virtual void stopWaterSound();
+    // The water is off whenever the location is entered: its sound stops when it is left.
+    void onExitTransitionStart() override;
     // The cups standing in the member fill: each one's record says isFull.
     void cupFullWater();
 

@@ -13,6 +13,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "zk/services/Globals.h"
+#include "zk/sound/SoundService.h"
 
 namespace common {
 namespace {
@@ -28,7 +29,7 @@ engine::Touch touchAt(double x, double y, const engine::TouchEvent& t) {
 
 }  // namespace
 
-BaseMainLayer::BaseMainLayer() { setAnchorPoint({0, 0}); }
+BaseMainLayer::BaseMainLayer() : _sounds(zk::sound()) { setAnchorPoint({0, 0}); }
 
 void BaseMainLayer::ctor(const nlohmann::json& params) { zk::Class<engine::Node>::ctor(params); }
 
@@ -122,6 +123,14 @@ void BaseMainLayer::onExit() {
     // records are stored as they stand.
     recordUiConfig();
     zk::Class<engine::Node>::onExit();
+}
+
+// Cleanup runs the pieces' onDestructor before this one, so every exit hook of the
+// location has had its chance to stop its own sounds. No location asks for a looping
+// sound to carry on into the next one.
+void BaseMainLayer::onDestructor() {
+    zk::Class<engine::Node>::onDestructor();
+    _sounds.close(_sceneName.empty() ? TAG() : _sceneName);
 }
 
 void BaseMainLayer::recordUiConfig() {

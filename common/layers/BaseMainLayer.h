@@ -9,6 +9,7 @@
 #include "common/records/Record.h"
 #include "engine/Node.h"
 #include "zk/core/Class.h"
+#include "zk/sound/SoundScope.h"
 
 namespace common {
 
@@ -39,6 +40,9 @@ public:
     void onEnterTransitionFinish() override;
     void onExitTransitionStart() override;
     void onExit() override;
+    // After every piece's exit hooks: stops the looping sounds the location started and
+    // left going.
+    void onDestructor() override;
 
     // --- building ---
     // Makes the world root `_bg`: an empty node scaled by KORVEL_BG_SCALE2, worldWidth
@@ -122,6 +126,10 @@ protected:
     void handOutOwnerRoles(RoleBar& bar);
     std::vector<engine::Vec2> _poly;
     bool _stored = false;
+
+private:
+    // The sounds started since this layer was made.
+    zk::SoundScope _sounds;
 };
 
 using BaseMainLayerPtr = std::shared_ptr<BaseMainLayer>;

@@ -1,27 +1,18 @@
 #include "common/layers/WorldRoot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/StaticNode.h"
+#include "common/tool/DrawOrder.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
 
 namespace common {
 namespace {
-
-void sceneObjectsFrontToBack(engine::Node* n, std::vector<SceneObject*>& out) {
-    if (!n->isVisible()) return;
-    // The characters of the screen-fixed bars are the bars' to hand out.
-    if (dynamic_cast<FixedLayer*>(n)) return;
-    const auto& kids = n->getSortedChildren();
-    std::size_t i = kids.size();
-    for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);
-    if (auto* o = dynamic_cast<SceneObject*>(n)) out.push_back(o);
-    for (; i > 0; --i) sceneObjectsFrontToBack(kids[i - 1], out);
-}
 
 // A touch hits an object on its picture's opaque pixels, or anywhere on its box when it
 // shows a placeholder or no picture.
@@ -54,12 +45,18 @@ void WorldRoot::setScrollRange(double lo, double hi, double loY, double hiY) {
 
 // A strip narrower than the screen gives minX above maxX: the range is then closed at
 // maxX, never inverted.
+// A target that is not a finite number (a finger reported at an absurd place) is ignored:
+// clamping would pass NaN through and every box in the world would follow it.
 void WorldRoot::scrollTo(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     setPosition(std::clamp(x, std::min(minX, maxX), maxX), std::clamp(y, std::min(minY, maxY), maxY));
     if (_fixedNode) _fixedNode->keepOnScreen();
 }
 
-void WorldRoot::scrollBy(double dx, double dy) { scrollTo(getPositionX() + dx, getPositionY() + dy); }
+void WorldRoot::scrollBy(double dx, double dy) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    scrollTo(getPositionX() + dx, getPositionY() + dy);
+}
 
 void WorldRoot::loadFixedNode() {
     if (_fixedNode) return;
@@ -136,43 +133,91 @@ void WorldRoot::follow(Finger& f, const engine::Vec2& screenPoint) {
     if (auto n = lockAs(f.node)) n->setPosition(convertToNodeSpace(screenPoint) + f.grabOffset);
 }
 
+// The touch walk, the same for every location: the scene objects under the finger, front
+// first as drawn (an object a clipping node cuts away at that point is not there), each
+// offered the touch at most once. The first item or character that its holder lets go
+// (canTakeOut) is lifted; a piece takes
+// the finger when canBeTouch and onTouchBegan2 both say so (or when a piece it was
+// handed to takes it); a piece that passes it on but follows passed touches still gets
+// the finger's moves and end. Nothing taking it, the world scrolls.
 engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const engine::TouchEvent& event) {
     BaseMainLayer* layer = ZimoTool::instance().mainLayer();
     if (!layer || layer->_noTouch) return engine::TouchResult::Swallow;
     const engine::Vec2 p = touch.location;
-    std::vector<SceneObject*> order;
-    sceneObjectsFrontToBack(this, order);
     std::vector<std::weak_ptr<engine::Node>> candidates;
-    for (SceneObject* o : order)
-        if (hits(*o, p)) candidates.push_back(o->weak_from_this());
+    // The characters of the screen-fixed bars are the bars' to hand out.
+    for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
+        if (auto* o = dynamic_cast<SceneObject*>(n); o && hits(*o, p)) candidates.push_back(o->weak_from_this());
+    _passedOn.erase(touch.id);
+    _walk = Walk{};
+    _walk.active = true;
+    _walk.fingerId = touch.id;
     for (auto& w : candidates) {
         auto node = w.lock();
         auto* o = dynamic_cast<SceneObject*>(node.get());
         if (!o || !o->isRunning() || o->_ignoreTouch) continue;
         if (auto* item = dynamic_cast<DynamicNode*>(o)) {
+            auto holder = std::dynamic_pointer_cast<StaticNode>(item->holder());
+            bool free = true;
+            if (holder)
+                engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(),
+                                                        [&] { free = holder->canTakeOut(*item); });
+            if (!free) continue;
+            _walk = Walk{};
             carry(*item, touch.id, p);
             return engine::TouchResult::Swallow;
         }
         auto* piece = dynamic_cast<StaticNode*>(o);
-        if (!piece) continue;
-        bool took = false;
-        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, piece, [&] {
-            took = piece->canBeTouch(p) && piece->onTouchBegan2(p.x, p.y, event);
-        });
-        if (took) {
-            Finger f;
-            f.mode = Mode::Piece;
-            f.piece = std::static_pointer_cast<StaticNode>(piece->shared_from_this());
-            f.last = p;
-            _fingers[touch.id] = f;
-            return engine::TouchResult::Swallow;
-        }
+        if (!piece || !offer(*piece, p.x, p.y, event)) continue;
+        _walk = Walk{};
+        return engine::TouchResult::Swallow;
     }
+    _walk = Walk{};
     scrollTouchBegan(touch);
     return engine::TouchResult::Swallow;
 }
 
+bool WorldRoot::handTouchBegan(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
+    return _walk.active ? offer(piece, x, y, event) : ask(piece, x, y, event);
+}
+
+bool WorldRoot::ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
+    bool took = false;
+    engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &piece, [&] {
+        took = piece.canBeTouch({x, y}) && piece.onTouchBegan2(x, y, event);
+    });
+    return took;
+}
+
+bool WorldRoot::offer(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
+    auto keep = std::static_pointer_cast<StaticNode>(piece.shared_from_this());
+    if (std::find_if(_walk.offered.begin(), _walk.offered.end(),
+                     [&](const std::weak_ptr<StaticNode>& w) { return w.lock() == keep; }) != _walk.offered.end())
+        return _walk.takenBy.lock() == keep;
+    _walk.offered.push_back(keep);
+    const bool took = ask(piece, x, y, event);
+    // A piece it handed the touch to while deciding may have taken the finger already.
+    if (!_walk.takenBy.expired()) return true;
+    if (took) {
+        Finger f;
+        f.mode = Mode::Piece;
+        f.piece = keep;
+        f.last = {x, y};
+        _fingers[_walk.fingerId] = f;
+        _walk.takenBy = keep;
+        return true;
+    }
+    if (piece._followsPassedTouch) _passedOn[_walk.fingerId].push_back(keep);
+    return false;
+}
+
 void WorldRoot::onTouchMoved(const engine::Touch& touch, const engine::TouchEvent& event) {
+    if (auto it = _passedOn.find(touch.id); it != _passedOn.end())
+        for (const auto& w : std::vector<std::weak_ptr<StaticNode>>(it->second))
+            if (auto piece = lockAs(w))
+                engine::Director::instance().runGuarded(engine::DispatchKind::Touch, piece.get(), [&] {
+                    piece->onTouchMoved2(touch.location.x, touch.location.y, event);
+                });
     auto it = _fingers.find(touch.id);
     if (it == _fingers.end()) return;
     Finger& f = it->second;
@@ -188,6 +233,15 @@ void WorldRoot::onTouchMoved(const engine::Touch& touch, const engine::TouchEven
 }
 
 void WorldRoot::onTouchEnded(const engine::Touch& touch, const engine::TouchEvent& event) {
+    if (auto it = _passedOn.find(touch.id); it != _passedOn.end()) {
+        const auto followers = std::move(it->second);
+        _passedOn.erase(it);
+        for (const auto& w : followers)
+            if (auto piece = lockAs(w))
+                engine::Director::instance().runGuarded(engine::DispatchKind::Touch, piece.get(), [&] {
+                    piece->onTouchEnded2(touch.location.x, touch.location.y, event);
+                });
+    }
     auto it = _fingers.find(touch.id);
     if (it == _fingers.end()) return;
     Finger f = it->second;

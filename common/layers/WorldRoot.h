@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/layers/FixedLayer.h"
 #include "common/records/Record.h"
@@ -52,6 +53,12 @@ public:
     void onTouchMoved(const engine::Touch& touch, const engine::TouchEvent& event) override;
     void onTouchEnded(const engine::Touch& touch, const engine::TouchEvent& event) override;
 
+    // A piece hands the touch it is deciding on to another piece (same point and fingers):
+    // within the touch walk the other piece is offered it only when it has not been
+    // offered this touch yet, and takes the finger when it takes the touch. True when it
+    // took it. Outside a walk it is simply asked.
+    bool handTouchBegan(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
+
     // Touches handed on by a piece that does not use them (the world scrolls).
     void scrollTouchBegan(const engine::Touch& touch);
     void scrollTouchMoved(const engine::Touch& touch);
@@ -77,9 +84,24 @@ private:
         engine::Vec2 grabOffset;  // node position minus finger point, in root units
         engine::Vec2 last;        // last screen point
     };
+    // The touch walk under way in onTouchBegan: the pieces offered the touch so far and
+    // the one that took it.
+    struct Walk {
+        bool active = false;
+        int fingerId = 0;
+        std::vector<std::weak_ptr<StaticNode>> offered;
+        std::weak_ptr<StaticNode> takenBy;
+    };
+    // Asks a piece whether it takes a touch (canBeTouch, then onTouchBegan2).
+    bool ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
+    // Offers the touch of the walk to piece once; true when the finger is taken.
+    bool offer(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
     void follow(Finger& f, const engine::Vec2& screenPoint);
     void release(Finger& f, const engine::TouchEvent& event);
     std::map<int, Finger> _fingers;
+    Walk _walk;
+    // Per finger: pieces that passed its touch on and still follow its moves and end.
+    std::map<int, std::vector<std::weak_ptr<StaticNode>>> _passedOn;
 };
 
 }  // namespace common

@@ -85,9 +85,9 @@ void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
     if (!_myInfo) return;
     engine::Vec2 p = savePosition.value_or(getPosition());
     _myInfo->params["position"] = Params::fromPoint(p);
-    _myInfo->params["z"] = getLocalZOrder();
-    // A record without a size keeps none while the size is the default, so a visit
-    // that only restores a piece leaves its record as it was stored.
+    // A record without a depth or a size keeps none while they are the defaults (0 and
+    // 1), so a visit that only restores a piece leaves its record as it was stored.
+    if (getLocalZOrder() != 0 || _myInfo->params.contains("z")) _myInfo->params["z"] = getLocalZOrder();
     if (_size != 1 || _myInfo->params.contains("size")) _myInfo->params["size"] = _size;
     ZimoTool::instance().markDirty(this);
 }

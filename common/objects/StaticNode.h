@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "common/objects/PlaceParams.h"
@@ -11,14 +10,6 @@ namespace common {
 
 class DynamicNode;
 
-// Order in which pieces are offered a dropped item: higher z first, then the later
-// arrival first.
-struct NodePriority {
-    double z = 0;
-    std::uint64_t arrival = 0;
-    bool operator>(const NodePriority& o) const { return z != o.z ? z > o.z : arrival > o.arrival; }
-};
-
 // A piece of furniture or a fixed part (type names "S_...").
 class StaticNode : public SceneObject {
 public:
@@ -27,13 +18,16 @@ public:
 
     // --- drops ---
     // Offered an item or character that was let go over the piece. False refuses it (the
-    // next piece or the floor gets it); true means the piece dealt with it.
+    // next piece or the floor gets it); true means the piece dealt with it. Pieces are
+    // offered a drop front first, in the order the world is drawn (ZimoTool::dropCandidates).
     virtual bool staticJudgeNode(DynamicNode& node, bool behind = false) { return false; }
     // The screen box that a dropped node must meet (default: the piece's own box).
     engine::Rect getInteractiveBox() const override { return getWorldBoundingBox(); }
-    virtual NodePriority getNodePriority() const { return {getLocalZOrder(), getOrderOfArrival()}; }
 
     // --- what it holds ---
+    // Whether a finger may take out a thing it holds now (false while the thing is shut
+    // away: a touch on it then goes on to what lies behind).
+    virtual bool canTakeOut(const DynamicNode& node) const { return true; }
     // Something it held was lifted.
     virtual void nodeTouchBegan(DynamicNode& node) {}
     virtual void roleTouchBegan(DynamicNode& role) {}
@@ -43,10 +37,15 @@ public:
     // --- taps ---
     // False lets the touch pass to what lies behind.
     virtual bool canBeTouch(const engine::Vec2& screenPoint) { return true; }
-    // False passes the touch on (the world scrolls); true takes it.
+    // False passes the touch on (to the pieces behind, else the world scrolls); true
+    // takes it. A piece that hands the touch to another piece does so through
+    // WorldRoot::handTouchBegan, so that no piece is offered one touch twice.
     virtual bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) { return false; }
     virtual void onTouchMoved2(double x, double y, const engine::TouchEvent& touches) {}
     virtual void onTouchEnded2(double x, double y, const engine::TouchEvent& touches) {}
+    // Set by a piece that passes touches on (onTouchBegan2 false) and still wants the
+    // finger's moves and end, such as one stroked by a finger that scrolls the world.
+    bool _followsPassedTouch = false;
 
     // --- the framework's optional hooks ---
     virtual void night() {}

@@ -13,6 +13,7 @@
 #include "common/records/Params.h"
 #include "common/records/SavedLayouts.h"
 #include "common/registry/TypeRegistry.h"
+#include "common/tool/DrawOrder.h"
 #include "common/tool/Placement.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
@@ -25,16 +26,6 @@ namespace {
 bool ofKind(const SceneObject& o, const std::vector<std::string>& kinds) {
     if (kinds.empty()) return true;
     return std::find(kinds.begin(), kinds.end(), o.myType()) != kinds.end();
-}
-
-// Every node below root in draw order, front first.
-void frontToBack(engine::Node* n, std::vector<engine::Node*>& out) {
-    if (!n->isVisible()) return;
-    const auto& kids = n->getSortedChildren();
-    std::size_t i = kids.size();
-    for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) frontToBack(kids[i - 1], out);
-    out.push_back(n);
-    for (; i > 0; --i) frontToBack(kids[i - 1], out);
 }
 
 }  // namespace
@@ -358,9 +349,7 @@ std::vector<SceneObject*> ZimoTool::getNodesByRect(const engine::Rect& screenRec
 SceneObject* ZimoTool::getTouchNodeByPoint(const engine::Vec2& screenPoint, const std::vector<std::string>& kinds) const {
     WorldRoot* root = rootNode();
     if (!root) return nullptr;
-    std::vector<engine::Node*> order;
-    frontToBack(root, order);
-    for (engine::Node* n : order) {
+    for (engine::Node* n : DrawOrder::frontToBack(root)) {
         auto* o = dynamic_cast<SceneObject*>(n);
         if (o && ofKind(*o, kinds) && o->hitTest(screenPoint)) return o;
     }
@@ -382,18 +371,27 @@ void ZimoTool::pickNode(DynamicNode& node) {
     if (WorldRoot* root = rootNode()) root->carry(node, -1, node.convertToWorldSpaceAR({0, 0}));
 }
 
+// Candidates go front first in the draw order of the whole world, as the child sees
+// them: depth alone orders only the children of one holder. Hidden pieces keep the
+// place they would be drawn at.
 std::vector<StaticNode*> ZimoTool::dropCandidates(const DynamicNode& node) const {
     engine::Rect box = node.getWorldBoundingBox();
-    std::vector<StaticNode*> out;
+    std::vector<StaticNode*> met;
     for (const auto& w : _built) {
         auto o = w.lock();
         if (!o || !o->isStatic() || !o->isRunning() || o->_ignoreDetect) continue;
         if (o.get() == &node || node.isAncestorOf(o.get())) continue;
         auto* piece = static_cast<StaticNode*>(o.get());
-        if (piece->getInteractiveBox().intersectsRect(box)) out.push_back(piece);
+        if (piece->getInteractiveBox().intersectsRect(box)) met.push_back(piece);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const StaticNode* a, const StaticNode* b) { return a->getNodePriority() > b->getNodePriority(); });
+    std::vector<StaticNode*> out;
+    if (met.empty()) return out;
+    for (engine::Node* n : DrawOrder::frontToBack(rootNode(), true))
+        if (auto it = std::find(met.begin(), met.end(), n); it != met.end()) {
+            out.push_back(*it);
+            met.erase(it);
+        }
+    out.insert(out.end(), met.begin(), met.end());  // outside the world root: last
     return out;
 }
 

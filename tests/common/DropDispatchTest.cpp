@@ -40,6 +40,48 @@ TEST_F(DropDispatchTest, PiecesAreOfferedByDepthThenArrivalAndRefusalsFallThroug
     EXPECT_TRUE(h.errors.empty());
 }
 
+// Pieces are offered a drop in the order the child sees them: front first as the whole
+// world is drawn, not by depth compared across different holders. Every piece refuses,
+// so the journal shows the whole order. Children of pieces stand in their holder's
+// units: a refuser is 200 x 100, anchored at its bottom middle.
+TEST_F(DropDispatchTest, PiecesAreOfferedFrontFirstAsTheWorldIsDrawn) {
+    struct Case {
+        const char* what;
+        nlohmann::json table;
+        std::vector<std::string> order;
+    };
+    auto refuser = [](int tag, double x, double z, nlohmann::json child = nullptr) {
+        return rec("S_refuser", {{"position", {x, 100}}, {"z", z}, {"tag", tag}}, std::move(child));
+    };
+    auto inner = [](int tag, double z) {
+        return rec("S_refuser", {{"position", {100, 0}}, {"z", z}, {"tag", tag}});
+    };
+    const Case cases[] = {
+        {"siblings: higher depth first, then the later one",
+         {refuser(1, 500, 1), refuser(2, 510, 1), refuser(3, 520, 5)},
+         {"refuser 3 refused", "refuser 2 refused", "refuser 1 refused"}},
+        {"a deep child of a holder behind comes after a shallow child of a holder in front",
+         {refuser(1, 500, 10, {inner(11, 0)}), refuser(2, 510, 5, {inner(21, 100)})},
+         {"refuser 11 refused", "refuser 1 refused", "refuser 21 refused", "refuser 2 refused"}},
+        {"a child of negative depth is drawn behind its holder",
+         {refuser(1, 500, 0, {inner(11, -1), inner(12, 1)})},
+         {"refuser 12 refused", "refuser 1 refused", "refuser 11 refused"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal().clear();
+        nlohmann::json table = c.table;
+        table.push_back(rec("D_ball", {{"position", {1500, 50}}}));
+        testloc::TestMain::table() = table;
+        h.enter("testroom", {{"isReset", true}});  // the shipped table again
+        auto* ball = h.as<common::DynamicNode>("D_ball");
+        ASSERT_NE(ball, nullptr);
+        h.drag(h.centreOf(*ball), h.centreOf(*h.object("S_refuser")));
+        EXPECT_EQ(journal(), c.order);
+        EXPECT_EQ(ball->getParent(), h.root());
+    }
+}
+
 TEST_F(DropDispatchTest, AnItemNobodyTakesFallsToTheFloorAndIsSavedThere) {
     enterWith({rec("S_refuser", {{"position", {500, 100}}, {"tag", 1}}), rec("D_ball", {{"position", {1500, 250}}})});
     auto* ball = h.as<common::DynamicNode>("D_ball");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -82,12 +83,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class Monkey : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
-    const long events = numberFromEnv("KORVEL_MONKEY_EVENTS", kDefaultEvents);
-    const auto seed = static_cast<std::uint64_t>(numberFromEnv("KORVEL_MONKEY_SEED", kDefaultSeed));
-
+// Plays `events` random events in a location from a fresh session with the seed, then
+// leaves and comes back; every problem found is a failure.
+void playAndCheck(const std::string& location, std::uint64_t seed, long events) {
     korvel::GameSession session;
     korvel::GameSession::Config config;
     config.settings.seed = seed;
@@ -95,7 +93,7 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
     ASSERT_TRUE(session.start(config));
     Watch watch;
 
-    MonkeyPlayer monkey(session, GetParam(), seed);
+    MonkeyPlayer monkey(session, location, seed);
     const auto started = std::chrono::steady_clock::now();
     auto lastPrint = started;
     auto seconds = [](auto from) {
@@ -106,7 +104,7 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
         for (auto& p : LayoutCheck::problems()) found.push_back(std::move(p));
         if (seconds(lastPrint) >= kProgressSeconds) {
             lastPrint = std::chrono::steady_clock::now();
-            std::printf("[monkey] %s: %ld of %ld events, %.0f events/s\n", GetParam().c_str(), monkey.played(), events,
+            std::printf("[monkey] %s: %ld of %ld events, %.0f events/s\n", location.c_str(), monkey.played(), events,
                         monkey.played() / seconds(started));
             std::fflush(stdout);
         }
@@ -119,7 +117,7 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
     const double took = seconds(started);
     std::printf("[monkey] %s: %ld events, %llu frames, %ld re-entries, %zu layout writes in %.1f s: %.0f events/s "
                 "(seed %llu)\n",
-                GetParam().c_str(), monkey.played(),
+                location.c_str(), monkey.played(),
                 static_cast<unsigned long long>(engine::Director::instance().getFrameCount()), monkey.reentries(),
                 common::SavedLayouts::instance().writeCount(), took, monkey.played() / took,
                 static_cast<unsigned long long>(seed));
@@ -127,11 +125,40 @@ TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
     int shown = 0;
     for (const auto& [text, count] : watch.warnings)
         if (shown++ < 8) std::printf("  %ldx %s\n", count, text.c_str());
-    EXPECT_TRUE(problems.empty()) << problems.size() << " kinds of problem:\n" << joined(problems);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " kinds of problem (seed " << seed << "):\n" << joined(problems);
+}
+
+class Monkey : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Monkey, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
+    playAndCheck(GetParam(), static_cast<std::uint64_t>(numberFromEnv("KORVEL_MONKEY_SEED", kDefaultSeed)),
+                 numberFromEnv("KORVEL_MONKEY_EVENTS", kDefaultEvents));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, Monkey, ::testing::ValuesIn(MonkeyLocations::all()),
                          [](const ::testing::TestParamInfo<std::string>& location) { return location.param; });
+
+// Seeds that once broke an invariant, kept as fixed cases: each plays kFixedSeedEvents in
+// every location, each its own test so that they run side by side. The sanitizer build
+// leaves them to its one long run.
+#if !defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kFixedSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 99, 777, 4242};
+constexpr long kFixedSeedEvents = 20000;
+
+using SeedCase = std::tuple<std::string, std::uint64_t>;
+class MonkeySeed : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(MonkeySeed, RandomPlayKeepsTheHouseWholeAndRaisesNoError) {
+    playAndCheck(std::get<0>(GetParam()), std::get<1>(GetParam()),
+                 numberFromEnv("KORVEL_MONKEY_EVENTS", kFixedSeedEvents));
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, MonkeySeed,
+                         ::testing::Combine(::testing::ValuesIn(MonkeyLocations::all()), ::testing::ValuesIn(kFixedSeeds)),
+                         [](const ::testing::TestParamInfo<SeedCase>& c) {
+                             return std::get<0>(c.param) + "_seed" + std::to_string(std::get<1>(c.param));
+                         });
+#endif
 
 }  // namespace
 }  // namespace reliability

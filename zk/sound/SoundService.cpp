@@ -324,6 +324,17 @@ std::size_t SoundService::playingCount() const {
         std::count_if(_plays.begin(), _plays.end(), [](const auto& entry) { return entry.second.playing; }));
 }
 
+std::vector<SoundService::EndlessPlay> SoundService::endlessPlaysSince(SoundHandle first) const {
+    std::vector<EndlessPlay> out;
+    for (auto it = _plays.lower_bound(first); it != _plays.end(); ++it) {
+        const SoundPlay& play = it->second;
+        if (!play.playing || play.inMusicSet) continue;
+        const bool seeksBack = std::any_of(play.marks.begin(), play.marks.end(), [](const SoundPlay::Mark& m) { return !m.once; });
+        if (play.kind == SoundKind::Music || play.loop || seeksBack) out.push_back({it->first, play.kind, play.id});
+    }
+    return out;
+}
+
 // --- clock -------------------------------------------------------------------------------------
 
 void SoundService::advance(double dt) {

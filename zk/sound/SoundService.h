@@ -163,6 +163,19 @@ public:
     double pan(SoundHandle handle) const;
     std::size_t playingCount() const;
 
+    // The handle the next play will get: plays started from now on have this one or a later one.
+    SoundHandle nextHandle() const { return _nextHandle; }
+    // A play still going that would never end by itself: a looping effect or voice, an effect or
+    // voice whose repeating time callback can seek it back, or a background music play (not a
+    // track of playMultipleMusic).
+    struct EndlessPlay {
+        SoundHandle handle = kEmptySoundHandle;
+        SoundKind kind = SoundKind::Effect;
+        std::string id;
+    };
+    // Those plays with a handle of at least `first`, in start order.
+    std::vector<EndlessPlay> endlessPlaysSince(SoundHandle first) const;
+
     // --- clock ---------------------------------------------------------------------------------
     // Moves every play on by dt seconds (one frame). A negative or non-finite dt is ignored with a
     // warning; a call from inside one of the service's callbacks is ignored likewise.

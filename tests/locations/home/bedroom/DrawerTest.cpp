@@ -305,3 +305,32 @@ TEST_F(BedroomTest, AnItemPutInJustBeforeTheDrawerShutsCannotBeReachedInIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawer left while it slides open is stored open; the visit after it restores it
+// open and adds nothing to its record (no depth or size the stored record did not have).
+TEST_F(BedroomTest, ADrawerLeftWhileItSlidesComesBackWithTheRecordItWasStoredWith) {
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE("drawer " + std::to_string(tag));
+        enterHome();
+        S_drawer* d = drawer(tag);
+        tapOn(*d, kTapPoint);
+        h.frames(3);  // still sliding
+        ASSERT_EQ(d->_status, S_drawer::kOpen);
+        common::RecordPtr record = d->_myInfo;
+        h.leave();
+        const nlohmann::json stored = record->toJson();
+
+        revisit();
+        EXPECT_EQ(drawer(tag)->_status, S_drawer::kOpen);
+        h.frames(60);
+        EXPECT_EQ(drawer(tag)->_myInfo->toJson(), stored);
+        // Shut again for the next case.
+        tapOn(*drawer(tag), kTapPoint);
+        h.frames(60);
+        h.leave();
+    }
+}
+
+}  // namespace

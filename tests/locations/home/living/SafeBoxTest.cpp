@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "LivingFixture.h"
@@ -38,12 +39,15 @@ protected:
     engine::Vec2 onSafe(engine::Vec2 p) const { return safe()->convertToWorldSpace(p); }
 
     // Where the key's box centre must be for the key to meet the safe's door and nothing
-    // in front of it: the open outer door stands over the door's right part, and the
-    // kitchen's display cabinet reaches over the door's top.
+    // in front of it that takes it: the open outer door stands over the door's right
+    // part, the kitchen's display cabinet reaches over the door's top, and the kitchen's
+    // dustbin, drawn in front of the safe, stands at its left (the key's bottom middle
+    // stays right of the bin, which then refuses it).
     engine::Vec2 keyDropCentre(const common::DynamicNode& k) const {
         const engine::Rect door = safeDoor()->getInteractiveBox();
+        const engine::Rect bin = h.object("S_dustbin")->getWorldBoundingBox();
         const engine::Size size = k.getWorldBoundingBox().size;
-        return {door.minX() + 5 - size.width / 2, door.minY() + 60 - size.height / 2};
+        return {std::max(door.minX() + 5 - size.width / 2, bin.maxX() + 1), door.minY() + 60 - size.height / 2};
     }
     // A tap where the piece meant is the front-most thing under the finger.
     void tapOn(const common::SceneObject* piece, engine::Vec2 p) {
@@ -186,8 +190,13 @@ TEST_F(SafeTest, TheKeyHopsIntoTheLockTurnsAndOpensTheSafeWithItsSoundsAndSparkl
     h.down(from);
     ASSERT_EQ(h.root()->carried(1), k);
     for (int i = 1; i <= 5; ++i) h.move(from + (to - from) * (i / 5.0));
-    ASSERT_EQ(common::ZimoTool::instance().dropCandidates(*k).front(), safeDoor())
-        << common::ZimoTool::instance().dropCandidates(*k).front()->_typeName;
+    {
+        // The dustbin comes first (it is drawn in front of the safe) and refuses the key.
+        const auto candidates = common::ZimoTool::instance().dropCandidates(*k);
+        ASSERT_GE(candidates.size(), 2u);
+        EXPECT_EQ(candidates[0]->_typeName, "S_dustbin");
+        ASSERT_EQ(candidates[1], safeDoor()) << candidates[1]->_typeName;
+    }
     const double t0 = now();
     h.up(to);
     // Saved in the lock at once, hopping in from where it was let go.
@@ -325,7 +334,12 @@ TEST_F(SafeTest, AReloadInTheMiddleOfThePuzzleRestoresEveryPart) {
     compartmentDoor()->doorEvent();
     h.wait(0.5);
     insertKeyAndWait();
+    const double inLock = key()->getScaleX();
+    EXPECT_DOUBLE_EQ(inLock, S_safeBox::kKeptScale);
     reload();
+    // The key shows in the lock at the size it had there.
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), inLock);
+    EXPECT_DOUBLE_EQ(key()->getScaleY(), inLock);
 
     EXPECT_EQ(banner()->_status, S_pennant::kUp);
     EXPECT_EQ(banner()->getPictureName(), "home/static/safebox/pennant/5.png");
@@ -376,6 +390,31 @@ TEST_F(SafeTest, TheKeyIsReleasedWhenTheSafeDoorIsStillSlidingAsItTurns) {
     EXPECT_EQ(s->_key.lock().get(), key());
     h.wait(0.5);
     EXPECT_TRUE(s->operationKey());
+}
+
+}  // namespace
+
+namespace {
+
+// The key shows at 0.8 of its size in the lock wherever it was brought from: from the
+// shelf (already at that size) or from the floor (at its own size there).
+TEST_F(SafeTest, TheKeyShowsAtItsKeptSizeInTheLockWhereverItCameFrom) {
+    banner()->clickEvent();
+    compartmentDoor()->doorEvent();
+    h.wait(0.5);
+    common::DynamicNode* k = key();
+    common::ZimoTool::instance().pickNode(*k);
+    k->setPosition(h.root()->convertToNodeSpace(onSafe({-200, 20})));
+    drop(*k);
+    h.wait(1);
+    ASSERT_NE(k->getParent(), safe());
+    EXPECT_DOUBLE_EQ(k->getScaleX(), k->_size);
+
+    insertKeyAndWait();
+    ASSERT_EQ(key()->getParent(), safe());
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), S_safeBox::kKeptScale * key()->_size);
+    reload();
+    EXPECT_DOUBLE_EQ(key()->getScaleX(), S_safeBox::kKeptScale * key()->_size);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ void S_kitchen_cabinet2::ctor(const nlohmann::json& params) {
     common::StaticNode::ctor(params);
     _categoryName = "S_kitchen_cabinet2";
     _imgName = "home/static/kitchencabinet2/1.png";
+    // It takes characters too: they are kept under its table index.
+    _canPlaceRole = true;
 }
 
 void S_kitchen_cabinet2::loadOther() {

@@ -89,6 +89,11 @@ bool S_oven::isInside(const engine::Node& child) const {
     return common::DropBox::of(*this, child.getWorldBoundingBox()).bottom.y <= kInsideTop;
 }
 
+bool S_oven::canTakeOut(const common::DynamicNode& node) const {
+    auto door = _door.lock();
+    return !door || door->_status != S_oven_door::kClosed || !isInside(node);
+}
+
 bool S_oven::staticJudgeNode(common::DynamicNode& node, bool) {
     const engine::Vec2 pos = referencePoint(node);
     if (pos.x < kRefuseX) return false;

@@ -76,6 +76,8 @@ public:
 
     // Whether a child's bottom lies inside the compartment.
     bool isInside(const engine::Node& child) const;
+    // Food in the compartment stays in while the door is closed.
+    bool canTakeOut(const common::DynamicNode& node) const override;
     static bool isFood(const common::SceneObject& node);
     static bool isPot(const common::SceneObject& node) { return node._categoryName == "d_pot"; }
 

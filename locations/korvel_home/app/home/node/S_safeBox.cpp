@@ -6,6 +6,7 @@
 #include "common/tool/Tool.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
+#include "locations/korvel_home/app/home/node/S_pennant.h"
 #include "locations/korvel_home/app/home/node/S_safeBox_door2.h"
 #include "zk/actions/A.h"
 #include "zk/services/Analytics.h"
@@ -78,11 +79,13 @@ void S_safeBox::initData() {
         const double savedY =
             item->_myInfo ? common::Params::point(item->_myInfo->params, "position", item->getPosition()).y
                           : item->getPositionY();
+        // Everything the safe holds shows at 0.8 x its size, the key in the lock too (it
+        // is put in at that size); only the key in the lock stays a drop target.
+        item->setScale(kKeptScale * item->_size / (_size == 0 ? 1 : _size));
         if (item->_categoryName == "d_key" && savedY < kInLockBelow) {
             _key = item;
             continue;
         }
-        item->setScale(kKeptScale * item->_size / (_size == 0 ? 1 : _size));
         setIgnoreDetct(*item);
     }
 }
@@ -119,6 +122,22 @@ bool S_safeBox::judgeDynamicNode(common::DynamicNode& node, engine::Vec2 pos) {
 
 void S_safeBox::setIgnoreDetct(common::DynamicNode& node) { node._ignoreDetect = true; }
 
+bool S_safeBox::canTakeOut(const common::DynamicNode& node) const {
+    if (_key.lock().get() == &node) return true;
+    if (node.getPositionY() < kInLockBelow) {
+        auto door = safeDoor();
+        return !door || door->_status == S_safeBox_door2::kOpen;
+    }
+    // The compartment shelf: its door must be open and the banner raised.
+    for (const auto& c : getChildren())
+        if (auto* d = dynamic_cast<S_safeBox_door2*>(c.get()); d && d->_tag == S_safeBox_door2::kCompartmentDoor)
+            if (d->_status != S_safeBox_door2::kOpen) return false;
+    if (getParent())
+        for (const auto& c : getParent()->getChildren())
+            if (auto* banner = dynamic_cast<S_pennant*>(c.get()); banner && banner->_status != S_pennant::kUp) return false;
+    return true;
+}
+
 void S_safeBox::nodeTouchBegan(common::DynamicNode& node) {
     node._ignoreDetect = false;
     if (node._categoryName != "d_key") return;
@@ -140,7 +159,9 @@ void S_safeBox::operationSafeBox(common::DynamicNode& key) {
     common::PlaceParams params;
     params.pos = lock;
     params.z = kKeyDepth;
-    params.size = key.getScaleX() * (_size == 0 ? 1 : _size);
+    // At the size the safe shows what it keeps: a key brought from the floor shrinks as
+    // it goes in, as one from the shelf already has.
+    params.size = kKeptScale * key._size;
     params.high = 0;
     key.placeNode(this, params);
     key.setLocalZOrder(kKeyHopDepth);

@@ -35,6 +35,10 @@ public:
     void onEnterTransitionFinish() override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind) override;
     void nodeTouchBegan(common::DynamicNode& node) override;
+    // What lies in the vault stays in while the safe's door is shut; what lies on the
+    // compartment shelf (the key, at first) while the compartment's door is shut or the
+    // banner hangs down over it. The key in the lock can always be taken out.
+    bool canTakeOut(const common::DynamicNode& node) const override;
 
     // Takes the key into the lock and turns it.
     void operationSafeBox(common::DynamicNode& key);
