@@ -5,7 +5,10 @@ target_compile_options(korvel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
   -Wno-unused-parameter
   # GCC 12 reports false positives inside std::variant and std::function at -O2.
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+  # GCC 12 at -O3 reports false overlaps in std::string's inlined copies (-Wrestrict) on
+  # ordinary concatenations; GCC 13 no longer does.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 option(KORVEL_WERROR "Treat warnings as errors" OFF)
 if(KORVEL_WERROR)
   target_compile_options(korvel_warnings INTERFACE -Werror)
