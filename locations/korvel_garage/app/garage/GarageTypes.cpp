@@ -10,6 +10,10 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_garage/app/garage/node/D_skate.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
+#include "locations/korvel_garage/app/garage/node/S_light.h"
+#include "locations/korvel_garage/app/garage/node/S_light_tube.h"
+#include "locations/korvel_garage/app/garage/node/S_spotlight.h"
+#include "locations/korvel_garage/app/garage/node/S_switch.h"
 
 std::string_view korvel_garage_picture_sizes_json();
 
@@ -28,7 +32,7 @@ void registerGarageTypes() {
           "S_wash_area_ground", "S_wash_shower", "S_wash_workstation", "S_wash_gun", "S_wash_car_brush",
           "S_monitor", "S_equip_library", "S_library_door", "S_chair",
           // Built in their own classes as the hall's pieces land.
-          "S_door", "S_light", "S_light_tube", "S_spotlight", "S_switch", "S_freezer", "S_freezerdoor",
+          "S_door", "S_freezer", "S_freezerdoor",
           "S_holeWall", "S_paint_stand", "S_projectionl_cabinet", "S_skate_shelf", "S_tire_cabinet"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
@@ -36,6 +40,10 @@ void registerGarageTypes() {
                              "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre", "D_bubbleEmptyNode"})
         r.add<common::GenericItem>(kSceneFolder, type);
     r.add<D_skate>(kSceneFolder, "D_skate");
+    r.add<S_light>(kSceneFolder, "S_light");
+    r.add<S_light_tube>(kSceneFolder, "S_light_tube");
+    r.add<S_spotlight>(kSceneFolder, "S_spotlight");
+    r.add<S_switch>(kSceneFolder, "S_switch");
     for (const char* type : {"D_vehicle_karting", "D_vehicle_excavator", "D_vehicle_moto", "D_vehicle_truck",
                              "D_vehicle_suvs", "D_vehicle_sportscar"})
         r.add<D_vehicle>(kSceneFolder, type);
