@@ -38,11 +38,6 @@ protected:
         h.frames(1);
         engine::Vec2 p = test::Harness::centreOf(piece);
         p.y = std::min(p.y, 700.0);
-        if (getenv("GDBG")) {
-            for (const auto& o : common::ZimoTool::instance().builtObjects())
-                if (o->isRunning() && o->getWorldBoundingBox().containsPoint(p)) printf("hit %s z %g\n", o->typeName().c_str(), o->getLocalZOrder());
-            printf("at %g %g root %g\n", p.x, p.y, h.root()->getPositionX());
-        }
         h.tap(p);
     }
 };
@@ -157,10 +152,11 @@ TEST_F(GarageTest, ASpotlightSavedOffIsBuiltOnThenSwitchedOffWithItsSound) {
     zk::sound().clearEvents();
     h.enter("Garage");
     spot = h.as<S_spotlight>("S_spotlight", 2);
+    h.wait(S_spotlight::kBeamFade + 0.05);
     EXPECT_FALSE(spot->isOn());
     EXPECT_EQ(playTimes(S_spotlight::kOffSound).size(), 1u);
     EXPECT_EQ(playTimes(S_spotlight::kOnSound).size(), 0u);
-    EXPECT_FALSE(spot->_light->isVisible() && spot->_light->getOpacity() > 0);
+    EXPECT_FALSE(spot->_light->isVisible());
     EXPECT_TRUE(h.as<S_spotlight>("S_spotlight", 1)->isOn());
 }
 

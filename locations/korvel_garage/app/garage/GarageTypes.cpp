@@ -10,6 +10,13 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_garage/app/garage/node/D_skate.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
+#include "locations/korvel_garage/app/garage/node/S_freezer.h"
+#include "locations/korvel_garage/app/garage/node/S_freezerdoor.h"
+#include "locations/korvel_garage/app/garage/node/S_holeWall.h"
+#include "locations/korvel_garage/app/garage/node/S_paint_stand.h"
+#include "locations/korvel_garage/app/garage/node/S_projectionl_cabinet.h"
+#include "locations/korvel_garage/app/garage/node/S_skate_shelf.h"
+#include "locations/korvel_garage/app/garage/node/S_tire_cabinet.h"
 #include "locations/korvel_garage/app/garage/node/S_light.h"
 #include "locations/korvel_garage/app/garage/node/S_light_tube.h"
 #include "locations/korvel_garage/app/garage/node/S_spotlight.h"
@@ -32,8 +39,7 @@ void registerGarageTypes() {
           "S_wash_area_ground", "S_wash_shower", "S_wash_workstation", "S_wash_gun", "S_wash_car_brush",
           "S_monitor", "S_equip_library", "S_library_door", "S_chair",
           // Built in their own classes as the hall's pieces land.
-          "S_door", "S_freezer", "S_freezerdoor",
-          "S_holeWall", "S_paint_stand", "S_projectionl_cabinet", "S_skate_shelf", "S_tire_cabinet"})
+          "S_door"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
                              "D_projection", "D_dticker", "D_painting", "D_clothes", "D_glasses", "D_aerocraft",
@@ -44,6 +50,13 @@ void registerGarageTypes() {
     r.add<S_light_tube>(kSceneFolder, "S_light_tube");
     r.add<S_spotlight>(kSceneFolder, "S_spotlight");
     r.add<S_switch>(kSceneFolder, "S_switch");
+    r.add<S_freezer>(kSceneFolder, "S_freezer");
+    r.add<S_freezerdoor>(kSceneFolder, "S_freezerdoor");
+    r.add<S_holeWall>(kSceneFolder, "S_holeWall");
+    r.add<S_paint_stand>(kSceneFolder, "S_paint_stand");
+    r.add<S_projectionl_cabinet>(kSceneFolder, "S_projectionl_cabinet");
+    r.add<S_skate_shelf>(kSceneFolder, "S_skate_shelf");
+    r.add<S_tire_cabinet>(kSceneFolder, "S_tire_cabinet");
     for (const char* type : {"D_vehicle_karting", "D_vehicle_excavator", "D_vehicle_moto", "D_vehicle_truck",
                              "D_vehicle_suvs", "D_vehicle_sportscar"})
         r.add<D_vehicle>(kSceneFolder, type);
