@@ -10,6 +10,7 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_garage/app/garage/node/D_skate.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
+#include "locations/korvel_garage/app/garage/node/S_door.h"
 #include "locations/korvel_garage/app/garage/node/S_freezer.h"
 #include "locations/korvel_garage/app/garage/node/S_freezerdoor.h"
 #include "locations/korvel_garage/app/garage/node/S_holeWall.h"
@@ -37,9 +38,7 @@ void registerGarageTypes() {
          {"S_rubbish_pipe", "S_rubbish_box", "S_normal", "S_normal2", "S_crane", "S_crane_console", "S_sjyc",
           "S_park_garage", "S_park_garagebtn", "S_oiling_machine", "S_oiling_gun", "S_wash_area",
           "S_wash_area_ground", "S_wash_shower", "S_wash_workstation", "S_wash_gun", "S_wash_car_brush",
-          "S_monitor", "S_equip_library", "S_library_door", "S_chair",
-          // Built in their own classes as the hall's pieces land.
-          "S_door"})
+          "S_monitor", "S_equip_library", "S_library_door", "S_chair"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
                              "D_projection", "D_dticker", "D_painting", "D_clothes", "D_glasses", "D_aerocraft",
@@ -50,6 +49,7 @@ void registerGarageTypes() {
     r.add<S_light_tube>(kSceneFolder, "S_light_tube");
     r.add<S_spotlight>(kSceneFolder, "S_spotlight");
     r.add<S_switch>(kSceneFolder, "S_switch");
+    r.add<S_door>(kSceneFolder, "S_door");
     r.add<S_freezer>(kSceneFolder, "S_freezer");
     r.add<S_freezerdoor>(kSceneFolder, "S_freezerdoor");
     r.add<S_holeWall>(kSceneFolder, "S_holeWall");
