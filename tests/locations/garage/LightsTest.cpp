@@ -161,3 +161,30 @@ TEST_F(GarageTest, ASpotlightSavedOffIsBuiltOnThenSwitchedOffWithItsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+using garagetest::GarageTest;
+using korvel_garage::GarageLight;
+using korvel_garage::S_light;
+using korvel_garage::S_light_tube;
+using korvel_garage::S_switch;
+
+TEST_F(GarageTest, LightsComeBackAsTheChildLeftThemEvenWhenLeftDuringABreakerCycle) {
+    h.enter("Garage");
+    h.wait(0.2);
+    h.as<S_light_tube>("S_light_tube", 2)->closeLight();
+    h.as<S_switch>("S_switch")->handleEvent();
+    h.wait(0.5);
+    ASSERT_FALSE(h.as<S_light>("S_light")->isOn());
+    h.leave();
+    h.enter("Garage");
+    EXPECT_TRUE(h.as<S_light>("S_light")->isOn()) << "only the breaker had switched it off";
+    EXPECT_TRUE(h.as<S_light_tube>("S_light_tube", 1)->isOn());
+    auto* tube = h.as<S_light_tube>("S_light_tube", 2);
+    EXPECT_FALSE(tube->isOn());
+    ASSERT_EQ(tube->_lightTab.size(), 2u);
+    for (const auto& t : tube->_lightTab) EXPECT_EQ(t->getPictureName(), "garage/static/light_tube/1_1.png");
+}
+
+}  // namespace

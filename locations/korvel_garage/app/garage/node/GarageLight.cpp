@@ -35,7 +35,7 @@ void GarageLight::closeLight() {
 
 void GarageLight::changeStatus(int status) {
     _status = status;
-    if (_myInfo) _myInfo->params["status"] = _isSwitch ? kOn : status;
+    setParam("status", _isSwitch ? kOn : status);
 }
 
 void GarageLight::switchStart() {

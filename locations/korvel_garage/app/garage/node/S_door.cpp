@@ -65,7 +65,7 @@ void S_door::doorEvent() {
     _status = _status % 2 + 1;
     if (_status == kOpen) openDoor();
     else closeDoor();
-    if (_myInfo) _myInfo->params["status"] = _status;
+    setParam("status", _status);
 }
 
 void S_door::openDoor() {
