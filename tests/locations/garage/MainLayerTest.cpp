@@ -176,3 +176,31 @@ TEST_F(GarageTest, TheChangeEffectPlaysItsSoundOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+using garagetest::GarageTest;
+
+TEST_F(GarageTest, PiecesWhosePicturesDoNotShipTakeTheirSizesFromTheTableOrTheirOwnRules) {
+    h.enter("Garage");
+    const struct {
+        const char* type;
+        int n;
+        engine::Size size;
+    } cases[] = {
+        {"S_holeWall", 1, {500, 220}},       {"S_paint_stand", 1, {570, 220}},   {"S_skate_shelf", 1, {340, 120}},
+        {"S_tire_cabinet", 1, {410, 200}},   {"S_projectionl_cabinet", 1, {130, 80}},
+        {"D_vehicle_truck", 1, {480, 320}},  {"D_vehicle_sportscar", 1, {620, 160}},
+        {"D_bubbleEmptyNode", 1, {12, 12}},
+        // Sizes the pieces set themselves.
+        {"S_freezer", 1, {653, 144}},        {"S_door", 1, {310, 520}},          {"S_door", 2, {310, 520}},
+        {"S_light", 1, {115, 500}},          {"S_light_tube", 2, {60, 229.5}},
+    };
+    for (const auto& c : cases) {
+        const common::SceneObject* o = h.object(c.type, c.n);
+        ASSERT_NE(o, nullptr) << c.type << "#" << c.n;
+        EXPECT_EQ(o->getContentSize(), c.size) << c.type << "#" << c.n;
+    }
+}
+
+}  // namespace
