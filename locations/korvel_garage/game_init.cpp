@@ -1,15 +1,13 @@
 #include "locations/korvel_garage/game_init.h"
 
+#include "locations/korvel_garage/app/garage/GarageTypes.h"
+#include "locations/korvel_garage/app/garage/layer/MainLayer.h"
 #include "locations/korvel_garage/app/garage/scene/GarageScene.h"
 #include "locations/korvel_garage/com/DataConfigGarage.h"
 #include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
 
 namespace korvel_garage {
-
-namespace {
-constexpr const char* kPackage = "korvel_garage";
-}  // namespace
 
 void game_init() {
     startup::PackageBootstrap::run(&DataConfigGarage::run);
@@ -18,7 +16,9 @@ void game_init() {
 void registerPackage() {
     startup::PackageRegistry& registry = startup::PackageRegistry::instance();
     registry.addPackage(kPackage, &game_init);
-    registry.addScene<GarageScene>(GarageScene::kName, kPackage, "korvel_garage/garage");
+    registry.addScene<GarageScene>(GarageScene::kName, kPackage, kSceneFolder);
+    registerGarageTypes();
+    startup::ShellScene::setLayerFactory(GarageScene::kName, "main", [] { return std::make_shared<Main>(); });
 }
 
 }  // namespace korvel_garage
