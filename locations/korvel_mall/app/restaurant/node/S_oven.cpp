@@ -5,6 +5,7 @@
 #include "common/objects/DynamicNode.h"
 #include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/restaurant/layer/MainLayer.h"
 #include "locations/korvel_mall/app/restaurant/node/S_oven_door.h"
 #include "locations/korvel_mall/com/node/D_pot.h"
@@ -65,7 +66,7 @@ void S_oven::initData() {
         engine::Vec2 p;
         itemBox(*item, w, h, p);
         if (p.y <= kInsideTop) {
-            item->_size *= kInsideScale;
+            // Shown smaller; its record keeps its own size.
             item->setScale(item->getScaleX() * kInsideScale, item->getScaleY() * kInsideScale);
         } else if (isPot(*item)) {
             lightAppear(p.x);
@@ -119,7 +120,14 @@ bool S_oven::staticJudgeNode(common::DynamicNode& node, bool) {
     common::PlaceParams params;
     params.size = node._size;
     if (drop->z) params.z = *drop->z;
+    const double own = drop->inside ? node._size / kInsideScale : node._size;
     placeBottomAt(node, drop->point, params);
+    if (drop->inside) {
+        // The record keeps the item's own size, so that a later visit (which shows food
+        // inside at 0.8 of its size) does not shrink it again, nor does taking it out.
+        node._size = own;
+        common::ZimoTool::instance().saveNodeInfo(node, "size", own);
+    }
     return true;
 }
 
@@ -132,7 +140,7 @@ std::optional<S_oven::Drop> S_oven::judgeDynamicNode(common::DynamicNode& item, 
         const double z = 300 - p.y;
         common::Tool::limitNodePos(p, 17 + w / 2, 200 - w / 2, 25, 40);
         common::Tool::cascadeSetIgnoreDetect(item, true);
-        return Drop{p, z};
+        return Drop{p, z, true};
     }
     if (p.y > 50 && p.x > -30) {
         if (isPot(item)) {

@@ -38,6 +38,7 @@ public:
     struct Drop {
         engine::Vec2 point;
         std::optional<double> z;
+        bool inside = false;
     };
     std::optional<Drop> judgeDynamicNode(common::DynamicNode& item, engine::Vec2 p);
     void placeFloor(common::DynamicNode& node);
