@@ -5,6 +5,8 @@ namespace reliability {
 const std::vector<std::string>& MonkeyLocations::all() {
     static const std::vector<std::string> scenes = {
         "home",
+        "restaurant",
+        "supermarket",
     };
     return scenes;
 }
