@@ -98,6 +98,8 @@ TEST_F(RestaurantMainTest, TheChristmasDressingStandsOnlyAtChristmas) {
         common::Tool::setDate(2026, c.month, c.day);
         h.enter("restaurant");
         EXPECT_EQ(picturesAt(-5000), c.dressing);
+        // The host names the festival before the location is built.
+        EXPECT_EQ(zk::Globals::instance().KORVEL_FESTIVAL_STATE, c.dressing ? "christmas" : "");
         // The two ribbons wave in every season.
         EXPECT_EQ(picturesAt(400), 2);
         h.leave();
