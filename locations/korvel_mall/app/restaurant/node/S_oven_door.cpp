@@ -2,7 +2,6 @@
 
 #include "common/tool/ActionFn.h"
 #include "locations/korvel_mall/app/restaurant/node/S_oven.h"
-#include "zk/sound/SoundService.h"
 
 namespace korvel_mall::restaurant {
 
@@ -28,7 +27,6 @@ bool S_oven_door::onTouchBegan2(double, double, const engine::TouchEvent&) {
 void S_oven_door::setOpen(bool open) {
     _status = open ? kOpen : kClosed;
     setPicture(picture(open));
-    zk::soundEffect().play(kSound);
     setParam("status", _status);
 }
 

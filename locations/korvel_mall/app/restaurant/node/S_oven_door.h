@@ -14,7 +14,6 @@ class S_oven_door : public common::StaticNode {
 public:
     static constexpr int kOpen = 1;
     static constexpr int kClosed = 0;
-    static constexpr const char* kSound = "sfx26105021";
 
     std::string TAG() const override { return "S_oven_door"; }
     void ctor(const nlohmann::json& params) override;
