@@ -142,3 +142,30 @@ TEST_F(RestaurantOvenTest, TheGuideHopsTheWorktopAndAnOvenWithoutADoorIsClosed) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RestaurantOvenTest, AChildPutsAPotOnAHobAndTakesItOffAgain) {
+    h.root()->scrollTo(-2900, 0);
+    h.frames(2);
+    common::DynamicNode* pot = nullptr;
+    for (int n = 1; auto* p = h.as<common::DynamicNode>("D_pot", n); ++n)
+        if (p->getParent() == h.root()) {
+            pot = p;
+            break;
+        }
+    ASSERT_NE(pot, nullptr);
+    const engine::Vec2 hob = oven->convertToWorldSpace({60.5, 125});
+    h.drag(test::Harness::centreOf(*pot), hob);
+    h.wait(1.5);
+    ASSERT_EQ(pot->getParent(), oven);
+    EXPECT_EQ(oven->_potPos[0], 1);
+    const engine::Vec2 from = test::Harness::centreOf(*pot);
+    h.drag(from, {hob.x - 300, 100});
+    h.wait(1.5);
+    EXPECT_NE(pot->getParent(), oven);
+    EXPECT_EQ(oven->_potPos[0], 0);
+    EXPECT_FALSE(oven->_light[0]->isVisible());
+}
+
+}  // namespace
