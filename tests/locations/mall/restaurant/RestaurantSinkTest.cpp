@@ -125,3 +125,26 @@ TEST_F(RestaurantSinkTest, RunningWaterSoundsWavesFloatingAndCups) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RestaurantSinkTest, AChildTurnsTheTapOnAndOffAndPutsACupIntoTheBasin) {
+    h.root()->scrollTo(-3200, 0);
+    h.frames(2);
+    common::DynamicNode* cup = nullptr;
+    for (int n = 1; auto* c = h.as<common::DynamicNode>("D_cup", n); ++n)
+        if (c->getParent() == h.root() && c->getPositionX() > 3000) cup = c;
+    ASSERT_NE(cup, nullptr);
+    h.drag(test::Harness::centreOf(*cup), sink->convertToWorldSpace({100, 115}));
+    h.wait(1.5);
+    ASSERT_EQ(cup->getParent(), sink);
+    h.tap(test::Harness::centreOf(*tap));
+    EXPECT_TRUE(sink->_isOpen);
+    EXPECT_TRUE(dynamic_cast<korvel_mall::D_cup*>(cup)->isFull());
+    h.wait(2);
+    h.tap(test::Harness::centreOf(*tap));
+    EXPECT_FALSE(sink->_isOpen);
+    EXPECT_EQ(plays(S_sink::kCloseSound), 1);
+}
+
+}  // namespace
