@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../ShopFixture.h"
 #include "common/bases/S_tap.h"
 #include "locations/korvel_mall/app/restaurant/node/S_sink.h"
@@ -107,12 +109,21 @@ TEST_F(RestaurantSinkTest, RunningWaterSoundsWavesFloatingAndCups) {
     EXPECT_EQ(plays(S_sink::kCloseSound), 1);
     EXPECT_FALSE(sink->_floatAct);
     zk::SoundHandle closing = zk::kEmptySoundHandle;
+    double closedAt = 0;
     for (const auto& e : zk::sound().events())
-        if (e.id == S_sink::kCloseSound && e.type == zk::SoundEventType::Play) closing = e.handle;
+        if (e.id == S_sink::kCloseSound && e.type == zk::SoundEventType::Play) {
+            closing = e.handle;
+            closedAt = e.time;
+        }
     h.frames(4);
     bool sought = false;
+    const double length = zk::sound().soundDuration(S_sink::kCloseSound, 0);
     for (const auto& e : zk::sound().events())
-        if (e.handle == closing && e.type == zk::SoundEventType::Seek) sought = true;
+        if (e.handle == closing && e.type == zk::SoundEventType::Seek) {
+            sought = true;
+            EXPECT_NEAR(e.value, std::min(S_sink::kCloseSeek, length), 1e-9);
+            EXPECT_NEAR(e.time - closedAt, S_sink::kCloseDelay, 1.0 / 60 + 1e-9);
+        }
     EXPECT_TRUE(sought);
     h.wait(0.7);
     EXPECT_EQ(waves(), 0);
