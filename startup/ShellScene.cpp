@@ -3,7 +3,9 @@
 #include <map>
 #include <utility>
 
+#include "common/tool/Tool.h"
 #include "zk/services/Advert.h"
+#include "zk/services/Globals.h"
 
 namespace startup {
 namespace {
@@ -25,6 +27,11 @@ std::shared_ptr<engine::Node> ShellScene::createLayer(const std::string& name) {
     auto it = factories().find({getName(), name});
     if (it != factories().end() && it->second) return it->second();
     return common::BaseScene::createLayer(name);
+}
+
+void ShellScene::onRender() {
+    zk::Globals::instance().KORVEL_FESTIVAL_STATE = common::Tool::getNowFestival();
+    common::BaseScene::onRender();
 }
 
 void ShellScene::onEnter() {

@@ -24,6 +24,8 @@ public:
 
     explicit ShellScene(std::string sceneName) : common::BaseScene(std::move(sceneName)) {}
 
+    // Sets KORVEL_FESTIVAL_STATE to the festival now on before the location is built.
+    void onRender() override;
     std::shared_ptr<engine::Node> createLayer(const std::string& name) override;
     void onEnter() override;
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bases/WaterCup.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
@@ -25,6 +27,9 @@ const engine::Vec2 kGarmentBuildPos{27, 17};
 const engine::Vec2 kGarmentWornPos{50, 100};
 constexpr double kThrownMinY = 120;
 constexpr const char* kChangeParticle = "huanzhuang1";
+constexpr double kWaveRiseTime = 0.9;
+constexpr double kWaveSettleTime = 0.1;
+constexpr double kWaveSinkTime = 0.6;
 
 }  // namespace
 
@@ -68,6 +73,34 @@ void S_baseSink::nodeTouchBegan(DynamicNode& node) {
     node._moveAct.reset();
 }
 
+// --- waves ---
+
+void S_baseSink::loadWave() {
+    if (_wavePicture.empty()) return;
+    for (Wave& wave : _waves) {
+        auto node = wave.node.lock();
+        if (node) node->stopAllActions();
+        else {
+            node = addPicture(_wavePicture, _wavePos, wave.z.value_or(0), {0.5, 0});
+            node->setScale(1, wave._offY);
+            ActionFn::shaderWave(*node);
+            wave.node = node;
+        }
+        zk::A::line({{"easing", "sineInOut", {"scaleTo", kWaveRiseTime, 1, wave._offY * 2.8}},
+                     {"fn", [this] { nodeFloating(); }},
+                     {"scaleTo", kWaveSettleTime, 1, wave._offY * 2.7}})
+            .at(node);
+    }
+}
+
+void S_baseSink::sinkWaves() {
+    for (const Wave& wave : _waves)
+        if (auto node = wave.node.lock()) {
+            node->stopAllActions();
+            zk::A::line({{"easing", "sineIn", {"scaleTo", kWaveSinkTime, 1, wave._offY}}, {"remove"}}).at(node);
+        }
+}
+
 // --- sound and cups ---
 
 void S_baseSink::playWaterSound() {
@@ -87,8 +120,10 @@ void S_baseSink::onExitTransitionStart() {
 
 void S_baseSink::cupFullWater() {
     for (const auto& c : std::vector<engine::NodePtr>(getChildren()))
-        if (auto* cup = dynamic_cast<DynamicNode*>(c.get()); cup && cup->isItem() && cup->_categoryName == kCupCategory)
-            ZimoTool::instance().saveNodeInfo(*cup, "isFull", true);
+        if (auto* cup = dynamic_cast<DynamicNode*>(c.get()); cup && cup->isItem() && cup->_categoryName == kCupCategory) {
+            if (auto* water = dynamic_cast<WaterCup*>(cup)) water->canAppearWater(*this);
+            else ZimoTool::instance().saveNodeInfo(*cup, "isFull", true);
+        }
 }
 
 // --- bath-clothes exchange ---

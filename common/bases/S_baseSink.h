@@ -52,8 +52,13 @@ public:
     // The water starts / stops; only bathtubs read the type.
     virtual void waterFlowsOut(std::optional<int> waterType = std::nullopt) {}
     virtual void stopWater(std::optional<int> waterType = std::nullopt) {}
-    // The water surface rises (members with waves).
-    virtual void loadWave() {}
+    // The water surface rises, for members that set _wavePicture: each sheet of _waves
+    // (one still sinking is stopped and reused, else a new one is made at _wavePos,
+    // anchor (0.5, 0), vertical scale _offY) rises to 2.8 x _offY in 0.9 s, starts the
+    // floating cycle and settles to 2.7 x _offY in 0.1 s.
+    virtual void loadWave();
+    // The sheets sink back to _offY in 0.6 s and are removed.
+    void sinkWaves();
 
     // Starts the floating cycle unless one runs: a pass at once, then one every 1.2 s.
     // A pass hands each child item that passes floats() to nodeFloatingAct.
@@ -74,7 +79,8 @@ public:
     virtual void stopWaterSound();
     // The water is off whenever the location is entered: its sound stops when it is left.
     void onExitTransitionStart() override;
-    // The cups standing in the member fill: each one's record says isFull.
+    // The cups standing in the member fill: each one that is a WaterCup is asked
+    // (canAppearWater with this member), any other's record says isFull.
     void cupFullWater();
 
     // --- the bath-clothes exchange of every bathtub ---
@@ -94,7 +100,10 @@ public:
     struct Wave {
         std::weak_ptr<engine::Sprite> node;
         double _offY = 0;
+        std::optional<double> z;  // its depth in the member (default depth when unset)
     };
+    std::string _wavePicture;
+    engine::Vec2 _wavePos;
     std::shared_ptr<engine::Sprite> _water;        // the stream, hidden while no water runs
     std::shared_ptr<engine::Sprite> _waterFlower;  // the splash where the stream lands
     std::vector<std::shared_ptr<engine::Sprite>> _waters;

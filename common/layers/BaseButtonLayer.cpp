@@ -1,5 +1,6 @@
 #include "common/layers/BaseButtonLayer.h"
 
+#include <map>
 #include <set>
 
 #include "common/layers/BaseMainLayer.h"
@@ -36,6 +37,14 @@ std::string BaseButtonLayer::backTarget() const {
     return "";
 }
 
+int BaseButtonLayer::shopFloor(const std::string& shop) {
+    // The hub floor that holds each shop's front: B1 = 1, 1F = 2, 2F = 3.
+    static const std::map<std::string, int> floors = {{"supermarket", 1}, {"gamingshop", 1}, {"couture", 2},
+                                                      {"toyshop", 2},     {"restaurant", 3}, {"beautyroom", 3}};
+    auto it = floors.find(shop);
+    return it == floors.end() ? 1 : it->second;
+}
+
 void BaseButtonLayer::onBackButton() {
     if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) {
         if (auto popup = layer->_popup.lock()) {
@@ -46,8 +55,12 @@ void BaseButtonLayer::onBackButton() {
         }
     }
     std::string target = backTarget();
-    if (target.empty()) SceneRouter::instance().leaveToChooser();
-    else SceneRouter::instance().enter(target, {{"nowIndex", 1}}, 0.6);
+    if (target.empty()) {
+        SceneRouter::instance().leaveToChooser();
+        return;
+    }
+    auto* scene = dynamic_cast<BaseScene*>(getScene());
+    SceneRouter::instance().enter(target, {{"nowIndex", shopFloor(scene ? scene->getName() : "")}}, 0.6);
 }
 
 void BaseButtonLayer::onRefreshButton() {

@@ -25,6 +25,9 @@ public:
 
     // Where the back key leaves to: a scene name, or "" for the host's location list.
     virtual std::string backTarget() const;
+    // The hub floor a mall shop is left for: the floor that holds its front (1 for
+    // any other scene).
+    static int shopFloor(const std::string& shop);
 
     std::shared_ptr<ScreenButton> _backButton;
     std::shared_ptr<ScreenButton> _resetButton;

@@ -10,7 +10,10 @@
 #include "common/objects/StaticNode.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/BaseScene.h"
+#include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
+#include "common/objects/EntranceDoor.h"
+#include "zk/sound/SoundService.h"
 #include "engine/Director.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
@@ -31,7 +34,10 @@ engine::Touch touchAt(double x, double y, const engine::TouchEvent& t) {
 
 BaseMainLayer::BaseMainLayer() : _sounds(zk::sound()) { setAnchorPoint({0, 0}); }
 
-void BaseMainLayer::ctor(const nlohmann::json& params) { zk::Class<engine::Node>::ctor(params); }
+void BaseMainLayer::ctor(const nlohmann::json& params) {
+    zk::Class<engine::Node>::ctor(params);
+    _prefixName = Tool::isChristmas() ? "christmas/" : "";
+}
 
 void BaseMainLayer::onRender() {
     zk::Class<engine::Node>::onRender();
@@ -75,6 +81,24 @@ void BaseMainLayer::loadUI() {
     ZimoTool& zt = ZimoTool::instance();
     std::vector<SceneObjectPtr> built;
     for (const RecordPtr& r : std::vector<RecordPtr>(_bg->_myInfo->child)) zt.loadUI(r, _bg.get(), &built);
+    loadRoleRecords(built);
+    finishBuild(built);
+}
+
+void BaseMainLayer::loadRoles() {
+    if (!_bg) return;
+    std::vector<SceneObjectPtr> built;
+    loadRoleRecords(built);
+    finishBuild(built);
+}
+
+void BaseMainLayer::finishBuild(std::vector<SceneObjectPtr>& built) {
+    for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+    if (RoleBar* bar = roleBar()) handOutOwnerRoles(*bar);
+}
+
+void BaseMainLayer::loadRoleRecords(std::vector<SceneObjectPtr>& built) {
+    ZimoTool& zt = ZimoTool::instance();
     // The characters of the shared table that stand in this location.
     for (const RecordPtr& r : std::vector<RecordPtr>(SavedLayouts::instance().roles())) {
         if (!r || r->sceneId(-1) != _sceneId) continue;
@@ -87,10 +111,7 @@ void BaseMainLayer::loadUI() {
         zt.loadUI(r, parent, &built);
     }
     // The characters that stand in no location wait in the role bar.
-    RoleBar* bar = roleBar();
-    if (bar) bar->loadRoles(&built);
-    for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
-    if (bar) handOutOwnerRoles(*bar);
+    if (RoleBar* bar = roleBar()) bar->loadRoles(&built);
 }
 
 RoleBar* BaseMainLayer::roleBar() const { return _bg && _bg->_fixedNode ? _bg->_fixedNode->_bar.get() : nullptr; }
@@ -135,6 +156,21 @@ void BaseMainLayer::onDestructor() {
 
 void BaseMainLayer::recordUiConfig() {
     if (_bg && _bg->_myInfo) SavedLayouts::instance().store(layoutKey());
+}
+
+void BaseMainLayer::welcomeAndOpenDoor() {
+    BaseScene* s = scene();
+    const bool reset = s ? s->_isReset : _isReset;
+    if (!reset) zk::soundVoice().play(kWelcomeVoice);
+    if (auto door = _door.lock())
+        if (auto* d = dynamic_cast<EntranceDoor*>(door.get())) d->openDoor();
+}
+
+void BaseMainLayer::runFestivalHook(const std::string& festival) {
+    static const std::map<std::string, void (BaseMainLayer::*)()> hooks = {
+        {"christmas", &BaseMainLayer::addchristmasDecorate}};
+    auto it = hooks.find(festival);
+    if (it != hooks.end()) (this->*(it->second))();
 }
 
 void BaseMainLayer::touchSuperRootNodeBegin(double x, double y, const engine::TouchEvent& t, StaticNode*) {

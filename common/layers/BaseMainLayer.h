@@ -56,6 +56,10 @@ public:
     // those that name none into the role bar, then every built piece's initData; last
     // the owner characters are handed out of the bar.
     virtual void loadUI();
+    // The characters part of loadUI alone, for a layer that builds its layout records
+    // another way (ZimoTool::loadUIByConfig): the characters that name this location and
+    // the role bar's, then their initData and the owners' hand-out.
+    void loadRoles();
     virtual void test() {}
     // The location's shipped layout table.
     virtual std::vector<RecordPtr> layoutTable() const { return {}; }
@@ -103,6 +107,20 @@ public:
     // Stores the whole saved layout now.
     void recordUiConfig();
 
+    // --- the shops' entry ---
+    // The end of a shop's entry: the shops' welcome voice unless the scene was entered
+    // through a reset, then the door opens (after a reset too; a shop without a door
+    // registered opens none).
+    void welcomeAndOpenDoor();
+    static constexpr const char* kWelcomeVoice = "v261001";
+
+    // --- festivals ---
+    // Runs the layer's dressing for a festival name ("christmas" -> addchristmasDecorate);
+    // a festival without an entry adds nothing. The table is fixed: stored or outside
+    // text never selects an operation by a built name.
+    void runFestivalHook(const std::string& festival);
+    virtual void addchristmasDecorate() {}
+
     // --- registry shared by every location ---
     int _sceneId = 0;
     std::string _sceneName;
@@ -118,12 +136,19 @@ public:
     int _nightMaskValue = 0;
     // Whether this visit is a rebuild by the reset button.
     bool _isReset = false;
+    // The location's entrance door, which registers itself here (shops and the arcade).
+    std::weak_ptr<StaticNode> _door;
+    // The folder prefix of the festival pictures: "christmas/" while Christmas is on,
+    // else "" (set at construction).
+    std::string _prefixName;
 
     // The scene that holds this layer.
     BaseScene* scene() const;
 
 protected:
     void handOutOwnerRoles(RoleBar& bar);
+    void loadRoleRecords(std::vector<SceneObjectPtr>& built);
+    void finishBuild(std::vector<SceneObjectPtr>& built);
     std::vector<engine::Vec2> _poly;
     bool _stored = false;
 

@@ -86,7 +86,9 @@ engine::ActionPtr ActionFn::slowAction(engine::Node& node, double t, double amou
                                         r));
 }
 
-engine::ActionPtr ActionFn::slowAction2(engine::Node& node, double t, double amount, std::function<void()> callback) {
+engine::ActionPtr ActionFn::slowAction2(engine::Node& node, std::optional<double> time, double amount,
+                                        std::function<void()> callback) {
+    const double t = time.value_or(kSlowAction2Time);
     engine::Vec2 r = restScale(node);
     double k = 0.1 * amount;
     return run(node, kSquashTag,

@@ -39,8 +39,11 @@ public:
 
     // Grows to amount times its scale over t and back over t.
     static engine::ActionPtr slowAction(engine::Node& node, double t, double amount, std::function<void()> callback = {});
-    // A squash: wider and lower by amount x 10 %, then taller, then back, each step t.
-    static engine::ActionPtr slowAction2(engine::Node& node, double t, double amount, std::function<void()> callback = {});
+    // A squash: wider and lower by amount x 10 %, then taller, then back, each step t
+    // (kSlowAction2Time when the caller passes no time).
+    static constexpr double kSlowAction2Time = 0.1;
+    static engine::ActionPtr slowAction2(engine::Node& node, std::optional<double> t, double amount,
+                                         std::function<void()> callback = {});
     // A bounce: squash by a (width) and b (height) x 10 % and back, in t seconds in all.
     static engine::ActionPtr feedback(engine::Node& node, double a, double b, double t, std::function<void()> callback = {});
     // An endless sway between -amount and +amount degrees, s seconds each way.

@@ -9,7 +9,13 @@
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/SkewTo.h"
+#include "engine/actions/Spawn.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "zk/sound/SoundService.h"
@@ -164,6 +170,24 @@ bool Tool::isEaster() {
     easterSunday(y, em, ed);
     long diff = dayNumber(y, m, d) - dayNumber(y, em, ed);
     return diff >= -2 && diff <= 1;
+}
+
+engine::ActionPtr Tool::flagAction(engine::Node& node, double a, double b, double c, double d, double e) {
+    node.stopActionByTag(kFlagTag);
+    const double sx = node.getScaleX(), sy = node.getScaleY();
+    auto swing = engine::Repeat::forever(engine::Sequence::create(
+        {engine::Spawn::create({engine::SkewTo::create(c, a, 0), engine::ScaleTo::create(c, sx, sy * d)}),
+         engine::Spawn::create({engine::SkewTo::create(c, b, 0), engine::ScaleTo::create(c, sx, sy * e)})}));
+    swing->setTag(kFlagTag);
+    node.runAction(swing);
+    return swing;
+}
+
+std::shared_ptr<engine::Node> Tool::loadChristmasDecorate(int kind, bool flag) {
+    auto garland = engine::Sprite::create("christmas/common/garland/" + std::to_string(kind) + ".png");
+    garland->setAnchorPoint({0.5, 1});
+    if (flag) flagAction(*garland, -2, 2, 1.5, 1, 1.02);
+    return garland;
 }
 
 std::string Tool::getNowFestival() { return isChristmas() ? "christmas" : ""; }

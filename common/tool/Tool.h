@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
+#include "engine/actions/Action.h"
 #include "engine/math/Color.h"
 
 namespace common {
@@ -51,6 +52,15 @@ public:
     static std::shared_ptr<engine::Node> loadMask(const engine::Size& size, const engine::Color3& rgb, int opacity);
     // Drops every cached sprite frame.
     static void removeAllFrames();
+
+    // An endless waving of a ribbon or flag: between skew a and b degrees and vertical
+    // scale d and e of its present scale, one half-swing every c seconds (a, b the skew
+    // of both axes' x: the top moves while the anchored end stays).
+    static engine::ActionPtr flagAction(engine::Node& node, double a, double b, double c, double d, double e);
+    static constexpr int kFlagTag = 0x5310;
+    // A festival garland of kind 1 to 4 ("christmas/common/garland/<kind>.png"), not yet
+    // added; flag (default true): it waves gently with flagAction. The caller places it.
+    static std::shared_ptr<engine::Node> loadChristmasDecorate(int kind, bool flag = true);
 
     // Festivals, from the date in force (settable for tests and the program).
     static bool isChristmas();

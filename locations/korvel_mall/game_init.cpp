@@ -9,6 +9,9 @@
 #include "locations/korvel_mall/app/supermarket/scene/SupermarketScene.h"
 #include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
 #include "locations/korvel_mall/com/DataConfigKorvel.h"
+#include "locations/korvel_mall/com/MallTypes.h"
+#include "locations/korvel_mall/app/restaurant/RestaurantTypes.h"
+#include "locations/korvel_mall/app/supermarket/SupermarketTypes.h"
 #include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
 
@@ -34,6 +37,9 @@ void registerPackage() {
     registry.addScene<ToyshopScene>(ToyshopScene::kName, kPackage, "korvel_mall/toyshop");
     registry.addScene<GamingshopScene>(GamingshopScene::kName, kPackage, "korvel_mall/gamingshop");
     registry.addScene<BeautyroomScene>(BeautyroomScene::kName, kPackage, "korvel_mall/beautyroom");
+    registerMallTypes();
+    restaurant::registerRestaurant();
+    supermarket::registerSupermarket();
 }
 
 }  // namespace korvel_mall

@@ -45,7 +45,7 @@ struct RawValue {
 // Writes a raw value of the shared namespace straight into the store file, as another
 // program or a damaged disk might have left it: a text, a blob or a number.
 void writeRaw(const std::filesystem::path& file, const std::string& kind, const std::string* text, double number = 0,
-              bool blob = false) {
+              bool blob = false, const std::string& key = kLayoutKey) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -54,7 +54,7 @@ void writeRaw(const std::filesystem::path& file, const std::string& kind, const 
                                  "VALUES(1, '', ?1, ?2, ?3)",
                                  -1, &st, nullptr),
               SQLITE_OK);
-    sqlite3_bind_text(st, 1, kLayoutKey.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
     if (text && blob) sqlite3_bind_blob64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT);
     else if (text) sqlite3_bind_text64(st, 3, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -271,10 +271,11 @@ const Case kCases[] = {
                  "CREATE TABLE accounts(name TEXT, balance REAL)"),
 };
 
-// One visit of the home through the program's host, on a store file.
+// One visit of a location (the home unless told) through the program's host, on a store
+// file.
 class Visit {
 public:
-    explicit Visit(const std::filesystem::path& file) {
+    explicit Visit(const std::filesystem::path& file, const std::string& scene = "home") {
         korvel::GameSession::Config config;
         config.storeFile = file;
         config.settings.date = korvel::Settings::Date{2026, 6, 1};
@@ -283,8 +284,8 @@ public:
             hookErrors.push_back(e.message);
             if (_previous) _previous(e);
         });
-        entered = started && _session.enter("home", json::object()) &&
-                  engine::Director::instance().getRunningScene()->getName() == "home";
+        entered = started && _session.enter(scene, json::object()) &&
+                  engine::Director::instance().getRunningScene()->getName() == scene;
         if (entered) {
             _session.stepFrames(5);
             built = common::ZimoTool::instance().builtObjects().size();
@@ -409,6 +410,39 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// The mall's shops open with their shipped layout when their saved one cannot be read.
+TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
+    struct Shop {
+        const char* scene;
+        const char* layoutId;
+    };
+    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}}) {
+        SCOPED_TRACE(shop.scene);
+        zk::test::TempDir dir;
+        const std::filesystem::path file = dir / "store.sqlite";
+        std::size_t shipped = 0;
+        {
+            Visit first(file, shop.scene);
+            ASSERT_TRUE(first.entered);
+            shipped = first.layout.size();
+            first.leave();
+        }
+        const std::string text = "{\"node\": this is not json";
+        writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey(shop.layoutId));
+        test::LogRecorder log;
+        Visit again(file, shop.scene);
+        ASSERT_TRUE(again.entered);
+        EXPECT_TRUE(again.hookErrors.empty());
+        EXPECT_EQ(again.layout.size(), shipped);
+        int saying = 0;
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.levels[i] >= engine::LogLevel::Warning &&
+                log.lines[i].find("holds text that is not a table") != std::string::npos)
+                ++saying;
+        EXPECT_EQ(saying, 1);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });

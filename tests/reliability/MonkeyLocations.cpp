@@ -6,6 +6,8 @@ const std::vector<std::string>& MonkeyLocations::all() {
     static const std::vector<std::string> scenes = {
         "home",
         "Garage",
+        "restaurant",
+        "supermarket",
     };
     return scenes;
 }

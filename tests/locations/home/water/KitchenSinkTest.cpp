@@ -4,12 +4,12 @@
 #include "WaterFixture.h"
 #include "common/tool/ActionFn.h"
 #include "locations/korvel_home/app/home/node/S_sink.h"
-#include "locations/korvel_home/app/home/node/S_tap.h"
+#include "common/bases/S_tap.h"
 
 namespace {
 
 using korvel_home::S_sink;
-using korvel_home::S_tap;
+using common::S_tap;
 
 class KitchenSinkTest : public watertest::WaterTest {
 protected:

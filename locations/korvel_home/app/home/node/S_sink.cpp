@@ -19,9 +19,6 @@ const engine::Vec2 kWavePos{72, 85};
 // Wave 1 lies behind the items, wave 2 in front of them.
 constexpr double kWaveDepth[] = {0, 423};
 constexpr double kWaveOffY[] = {0.5, 0.2};
-constexpr double kSwellTime = 0.9;
-constexpr double kSettleTime = 0.1;
-constexpr double kSinkTime = 0.6;
 // Refused items land this far below the sink's bottom line.
 constexpr double kFloorLine = -15;
 constexpr double kMaxDropHeight = 80;
@@ -42,8 +39,13 @@ void S_sink::loadOther() {
     _waterFlower = addPicture(std::string(kSplashFrames) + "1.png", kStreamPos, kStreamDepth);
     _waterFlower->setVisible(false);
     _waters = {_water};
+    _wavePicture = kWavePicture;
+    _wavePos = kWavePos;
     _waves.assign(2, {});
-    for (std::size_t i = 0; i < _waves.size(); ++i) _waves[i]._offY = kWaveOffY[i];
+    for (std::size_t i = 0; i < _waves.size(); ++i) {
+        _waves[i]._offY = kWaveOffY[i];
+        _waves[i].z = kWaveDepth[i];
+    }
 }
 
 void S_sink::onEnterTransitionFinish() {
@@ -118,32 +120,8 @@ void S_sink::stopWater(std::optional<int>) {
     _openTag = false;
     playStreamClose(*_water, kStreamFrames);
     stopFloat();
-    for (const Wave& wave : _waves)
-        if (auto node = wave.node.lock()) {
-            node->stopAllActions();
-            zk::A::line({{"easing", "sineIn", {"scaleTo", kSinkTime, 1, wave._offY}}, {"remove"}}).at(node);
-        }
+    sinkWaves();
     stopWaterSound();
-}
-
-void S_sink::makeWave(std::size_t i) {
-    auto wave = addPicture(kWavePicture, kWavePos, kWaveDepth[i], {0.5, 0});
-    wave->setScale(1, _waves[i]._offY);
-    common::ActionFn::shaderWave(*wave);
-    _waves[i].node = wave;
-}
-
-// A wave still sinking after a stop swells again from where it is.
-void S_sink::loadWave() {
-    for (std::size_t i = 0; i < _waves.size(); ++i) {
-        if (auto node = _waves[i].node.lock()) node->stopAllActions();
-        else makeWave(i);
-        const double offY = _waves[i]._offY;
-        zk::A::line({{"easing", "sineInOut", {"scaleTo", kSwellTime, 1, offY * 2.8}},
-                     {"fn", [this] { nodeFloating(); }},
-                     {"scaleTo", kSettleTime, 1, offY * 2.7}})
-            .at(_waves[i].node.lock());
-    }
 }
 
 bool S_sink::floats(const common::DynamicNode& item) const {

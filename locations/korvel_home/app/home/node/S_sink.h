@@ -37,11 +37,7 @@ public:
 
     void waterFlowsOut(std::optional<int> waterType = std::nullopt) override;
     void stopWater(std::optional<int> waterType = std::nullopt) override;
-    void loadWave() override;
     bool floats(const common::DynamicNode& item) const override;
-
-private:
-    void makeWave(std::size_t i);
 };
 
 }  // namespace korvel_home

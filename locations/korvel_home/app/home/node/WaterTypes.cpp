@@ -7,7 +7,7 @@
 #include "locations/korvel_home/app/home/node/S_carton.h"
 #include "locations/korvel_home/app/home/node/S_road_light.h"
 #include "locations/korvel_home/app/home/node/S_sink.h"
-#include "locations/korvel_home/app/home/node/S_tap.h"
+#include "common/bases/S_tap.h"
 #include "locations/korvel_home/app/home/node/S_tap2.h"
 
 namespace korvel_home {
@@ -18,7 +18,7 @@ namespace korvel_home {
 void registerWaterTypes() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     r.add<S_sink>(kSceneFolder, "S_sink");
-    r.add<S_tap>(kSceneFolder, "S_tap");
+    r.add<common::S_tap>(kSceneFolder, "S_tap");
     r.add<S_bathroom_sink>(kSceneFolder, "S_bathroom_sink");
     r.add<S_tap2>(kSceneFolder, "S_tap2");
     r.add<S_bathtub>(kSceneFolder, "S_bathtub");

@@ -1,18 +1,18 @@
-#include "locations/korvel_home/app/home/node/S_tap.h"
+#include "common/bases/S_tap.h"
 
 #include "common/bases/S_baseSink.h"
 #include "common/objects/generic/DefaultPicture.h"
 
-namespace korvel_home {
+namespace common {
 
 void S_tap::ctor(const nlohmann::json& params) {
-    common::StaticNode::ctor(params);
+    StaticNode::ctor(params);
     _status = kClosed;
 }
 
 void S_tap::loadDisplay() {
-    if (_imgName.empty()) _imgName = common::defaultPicture(*this, "static");
-    common::StaticNode::loadDisplay();
+    if (_imgName.empty()) _imgName = defaultPicture(*this, "static");
+    StaticNode::loadDisplay();
 }
 
 bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
@@ -23,10 +23,10 @@ bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
 
 void S_tap::touchEvent() {
     _status = isOpen() ? kClosed : kOpen;
-    auto* sink = dynamic_cast<common::S_baseSink*>(getParent());
+    auto* sink = dynamic_cast<S_baseSink*>(getParent());
     if (!sink) return;
     if (isOpen()) sink->waterFlowsOut();
     else sink->stopWater();
 }
 
-}  // namespace korvel_home
+}  // namespace common

@@ -4,11 +4,11 @@
 
 #include "common/objects/StaticNode.h"
 
-namespace korvel_home {
+namespace common {
 
-// The kitchen tap on the sink. A tap on it opens or closes it, and it turns the
-// water of the piece it stands on (the sink) on and off. It starts closed on every visit.
-class S_tap : public common::StaticNode {
+// A tap on a sink or basin. A tap on it opens or closes it, and it turns the water of
+// the piece it stands on (an S_baseSink) on and off. It starts closed on every visit.
+class S_tap : public StaticNode {
 public:
     static constexpr int kClosed = 1;
     static constexpr int kOpen = 2;
@@ -27,4 +27,4 @@ protected:
     virtual bool turnsWater() const { return true; }
 };
 
-}  // namespace korvel_home
+}  // namespace common
