@@ -44,7 +44,7 @@ public:
     // corner at the door's (0, 0); the door adds it and returns it.
     std::shared_ptr<engine::ClippingNode> makeDoorClip(const engine::Size& size);
     // Swings every leaf of _doors open; an open door stays open.
-    virtual void openDoor();
+    void openDoor();
     bool isDoorOpen() const { return _isDoorOpen; }
     // Starts watching carried characters (the band must be set by then).
     void startPassage();
