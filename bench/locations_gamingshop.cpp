@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
@@ -14,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "locations/Packages.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -101,6 +104,51 @@ BENCHMARK(BM_ArcadeFrame)->Unit(benchmark::kMicrosecond);
 
 // An item carried over the middle of the screen and let go there, where a piece or the
 // floor takes it; the store write it asks for waits for the frame's flush.
+// One frame with 20 coins riding the belt, each storing its record on every step; the
+// riders that reached the end are put back at its start between frames. Reports the
+// store writes per frame.
+void BM_ArcadeFrameWith20Riders(benchmark::State& state) {
+    using korvel_mall::gamingshop::S_automatic_road;
+    arcadeRunning();
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    S_automatic_road* belt = nullptr;
+    for (const auto& o : zt.builtObjects())
+        if ((belt = dynamic_cast<S_automatic_road*>(o.get())) && o->isRunning()) break;
+    if (!belt) {
+        state.SkipWithError("the arcade has no belt");
+        return;
+    }
+    std::vector<std::shared_ptr<common::DynamicNode>> riders;
+    for (int i = 0; i < 20; ++i) {
+        auto rec = common::Record::make("D_coin", {{"tag", 1}, {"position", {0, 0}}});
+        riders.push_back(std::static_pointer_cast<common::DynamicNode>(zt.loadUI(rec, zt.rootNode())));
+    }
+    auto restart = [&](common::DynamicNode& n, int i) {
+        const double x = 40 + 12.0 * i;
+        const auto edge = S_automatic_road::topPosList()[*S_automatic_road::edgeIndex(x)];
+        n.setPosition(n.getParent()->convertToNodeSpace(belt->convertToWorldSpace({x, edge.y - 10})));
+        belt->staticJudgeNode(n, false);
+    };
+    for (int i = 0; i < 20; ++i) restart(*riders[static_cast<std::size_t>(i)], i);
+    engine::Director::instance().stepSeconds(0.3);
+    const std::size_t writes = common::SavedLayouts::instance().writeCount();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (belt->_beltNode.size() < riders.size()) {
+            state.PauseTiming();
+            for (int i = 0; i < 20; ++i)
+                if (!belt->isRiding(*riders[static_cast<std::size_t>(i)])) restart(*riders[static_cast<std::size_t>(i)], i);
+            state.ResumeTiming();
+        }
+        engine::Director::instance().step();
+        ++frames;
+    }
+    state.counters["riders"] = static_cast<double>(belt->_beltNode.size());
+    state.counters["writes_per_frame"] =
+        static_cast<double>(common::SavedLayouts::instance().writeCount() - writes) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ArcadeFrameWith20Riders)->Unit(benchmark::kMicrosecond);
+
 void BM_StoreArcadeLayout(benchmark::State& state) {
     arcadeRunning();
     for (auto _ : state) common::SavedLayouts::instance().store(kLayoutKey);
