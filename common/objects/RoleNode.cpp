@@ -18,4 +18,13 @@ void RoleNode::ctor(const nlohmann::json& params) {
     _categoryName = Params::text(params, "kind", "adult");
 }
 
+engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {
+    if (!part) {
+        part = engine::Node::create();
+        addChild(part);
+    }
+    part->setPosition({getContentSize().width * at, 0});
+    return part.get();
+}
+
 }  // namespace common

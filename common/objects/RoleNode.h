@@ -31,13 +31,26 @@ public:
     // Without an argument the character is a drop target again.
     virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
     virtual void play_sleep() {}
-    virtual void play_happy() {}
+    virtual void play_happy() { ++_happyCount; }
+    // The two leg parts, children of the character standing on its bottom edge at 0.3
+    // and 0.7 of its width (made when first asked for, kept under the width).
+    engine::Node* getLeftLeg() { return leg(_leftLeg, kLeftLegAt); }
+    engine::Node* getRightLeg() { return leg(_rightLeg, kRightLegAt); }
+    static constexpr double kLeftLegAt = 0.3;
+    static constexpr double kRightLegAt = 0.7;
+    // How often the happy animation was played.
+    int _happyCount = 0;
 
     // The character's identity ("21"); its number is its role index.
     std::string _name;
     int _roleIndex = 0;
     int _sex = 1;
     bool _isSpecialRole = false;
+
+private:
+    engine::Node* leg(std::shared_ptr<engine::Node>& part, double at);
+    std::shared_ptr<engine::Node> _leftLeg;
+    std::shared_ptr<engine::Node> _rightLeg;
 };
 
 using RoleNodePtr = std::shared_ptr<RoleNode>;

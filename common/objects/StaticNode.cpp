@@ -27,10 +27,10 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
         if (pieceBottom >= 10 * scale) target -= static_cast<double>(engine::Random::instance().integer(5, 10)) * scale;
         engine::Vec2 anchorWorld = thing.getParent()->convertToWorldSpace(thing.getPosition());
         anchorWorld.y += target - thingBottom;
-        thing.placeFloor(floor->convertToNodeSpace(anchorWorld));
+        thing.placeFloor(floorPointRule(floor->convertToNodeSpace(anchorWorld)));
         return;
     }
-    thing.placeFloor(zt.getFloorPoint(thing, this));
+    thing.placeFloor(floorPointRule(zt.getFloorPoint(thing, this)));
 }
 
 engine::Vec2 StaticNode::referencePoint(const SceneObject& node, bool interactiveBox) const {

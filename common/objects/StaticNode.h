@@ -71,6 +71,8 @@ public:
 
 protected:
     engine::Vec2 defaultAnchor() const override { return {0.5, 0}; }
+    // A piece's own limit on the landing point placeFloor chose (floor-node units).
+    virtual engine::Vec2 floorPointRule(engine::Vec2 point) const { return point; }
 };
 
 using StaticNodePtr = std::shared_ptr<StaticNode>;

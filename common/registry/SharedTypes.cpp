@@ -1,5 +1,6 @@
 #include "common/registry/SharedTypes.h"
 
+#include "common/objects/D_coin.h"
 #include "common/objects/generic/GenericRole.h"
 #include "common/objects/pictures/D_food2.h"
 #include "common/objects/pictures/D_photo.h"
@@ -14,6 +15,8 @@ void registerSharedTypes() {
     // The snapshot picture items, which the hub makes and every location may hold.
     r.add<D_photo>("", "D_photo");
     r.add<D_food2>("", "D_food2");
+    // The coins and banknotes of the coin machines and the coin changer.
+    r.add<D_coin>("", "D_coin");
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include "common/layers/WorldRoot.h"
 #include "common/objects/SceneObject.h"
 #include "common/scenes/SceneRouter.h"
+#include "common/tool/PictureNumber.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/actions/Repeat.h"
@@ -91,6 +92,14 @@ void Tool::cascadeSetIgnoreDetect(engine::Node& node, bool flag) {
 void Tool::setCascadeOpacity(engine::Node& node, bool on) {
     node.setCascadeOpacityEnabled(on);
     node.setCascadeColorEnabled(on);
+}
+
+std::shared_ptr<PictureNumber> Tool::loadNum(long long value, const std::string& imgPre, engine::Node& parent,
+                                             const engine::Vec2& pos) {
+    auto n = PictureNumber::create(imgPre, value);
+    n->setPosition(pos);
+    parent.addChild(n);
+    return n;
 }
 
 void Tool::remove(const std::weak_ptr<engine::Node>& node) {

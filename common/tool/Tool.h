@@ -13,6 +13,8 @@
 
 namespace common {
 
+class PictureNumber;
+
 // The shared helpers of the scene-object framework that pieces call by name.
 class Tool {
 public:
@@ -29,6 +31,9 @@ public:
     static void cascadeSetIgnoreDetect(engine::Node& node, bool flag);
     // Opacity (and tint) of the node carried to its children.
     static void setCascadeOpacity(engine::Node& node, bool on);
+    // A picture number ({value, imgPre}) added to parent at pos; it answers setValue.
+    static std::shared_ptr<PictureNumber> loadNum(long long value, const std::string& imgPre, engine::Node& parent,
+                                                  const engine::Vec2& pos);
     // Removes the node when it still exists.
     static void remove(const std::weak_ptr<engine::Node>& node);
     // Moves node under parent at z keeping its place on screen, then sets its scale.

@@ -3,6 +3,8 @@
 #include "common/registry/SharedTypes.h"
 #include "locations/korvel_mall/app/beautyroom/scene/BeautyroomScene.h"
 #include "locations/korvel_mall/app/couture/scene/CoutureScene.h"
+#include "locations/korvel_mall/app/gamingshop/GamingshopTypes.h"
+#include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
 #include "locations/korvel_mall/app/gamingshop/scene/GamingshopScene.h"
 #include "locations/korvel_mall/app/restaurant/scene/RestaurantScene.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
@@ -14,6 +16,7 @@
 #include "locations/korvel_mall/app/supermarket/SupermarketTypes.h"
 #include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
+#include "startup/ShellScene.h"
 
 namespace korvel_mall {
 
@@ -36,6 +39,8 @@ void registerPackage() {
     registry.addScene<RestaurantScene>(RestaurantScene::kName, kPackage, "korvel_mall/restaurant");
     registry.addScene<ToyshopScene>(ToyshopScene::kName, kPackage, "korvel_mall/toyshop");
     registry.addScene<GamingshopScene>(GamingshopScene::kName, kPackage, "korvel_mall/gamingshop");
+    gamingshop::registerGamingshopTypes();
+    startup::ShellScene::setLayerFactory(GamingshopScene::kName, "main", [] { return std::make_shared<gamingshop::Main>(); });
     registry.addScene<BeautyroomScene>(BeautyroomScene::kName, kPackage, "korvel_mall/beautyroom");
     registerMallTypes();
     restaurant::registerRestaurant();

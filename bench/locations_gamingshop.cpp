@@ -1,0 +1,158 @@
+// The arcade through the host, on a store file: entering it from its saved layout (build,
+// restore, first frame), one frame with everything in it running, storing its layout,
+// and, as the baseline of the same run, parsing that layout's JSON text.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "locations/Packages.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
+#include "startup/Startup.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+const std::string kLayoutKey = "6";
+const char* const kScene = "gamingshop";
+
+// Once per process: start-up on a store file in a fresh temporary folder, then a first
+// visit of the arcade, so that every later visit builds from a saved layout.
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    locations::Packages::registerAll();
+    startup::Startup::Options options;
+    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
+    options.enterLocationList = false;
+    if (!startup::Startup(options).run()) std::abort();
+}
+
+void enterArcade() {
+    common::SceneRouter::instance().enter(kScene, nlohmann::json::object(), 0);
+    engine::Director::instance().step();
+}
+
+void leaveArcade() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+}
+
+// The arcade entered and played in for a few seconds, so that everything in it runs.
+void arcadeRunning() {
+    startOnce();
+    engine::Scene* s = engine::Director::instance().getRunningScene();
+    if (s && s->getName() == kScene) return;
+    enterArcade();
+    leaveArcade();
+    enterArcade();
+    engine::Director::instance().stepSeconds(3);
+}
+
+std::string storedLayoutText() {
+    arcadeRunning();
+    common::SavedLayouts::instance().store(kLayoutKey);
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
+    st.setCommon(false);
+    return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void BM_ParseLayoutJsonBaseline(benchmark::State& state) {
+    const std::string text = storedLayoutText();
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseLayoutJsonBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_EnterArcadeFromSavedLayout(benchmark::State& state) {
+    arcadeRunning();
+    for (auto _ : state) {
+        state.PauseTiming();
+        leaveArcade();
+        state.ResumeTiming();
+        enterArcade();
+    }
+    state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
+    engine::Director::instance().stepSeconds(3);
+}
+BENCHMARK(BM_EnterArcadeFromSavedLayout)->Unit(benchmark::kMillisecond);
+
+void BM_ArcadeFrame(benchmark::State& state) {
+    arcadeRunning();
+    for (auto _ : state) engine::Director::instance().step();
+}
+BENCHMARK(BM_ArcadeFrame)->Unit(benchmark::kMicrosecond);
+
+// An item carried over the middle of the screen and let go there, where a piece or the
+// floor takes it; the store write it asks for waits for the frame's flush.
+// One frame with 20 coins riding the belt, each storing its record on every step; the
+// riders that reached the end are put back at its start between frames. Reports the
+// store writes per frame.
+void BM_ArcadeFrameWith20Riders(benchmark::State& state) {
+    using korvel_mall::gamingshop::S_automatic_road;
+    arcadeRunning();
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    S_automatic_road* belt = nullptr;
+    for (const auto& o : zt.builtObjects())
+        if ((belt = dynamic_cast<S_automatic_road*>(o.get())) && o->isRunning()) break;
+    if (!belt) {
+        state.SkipWithError("the arcade has no belt");
+        return;
+    }
+    std::vector<std::shared_ptr<common::DynamicNode>> riders;
+    for (int i = 0; i < 20; ++i) {
+        auto rec = common::Record::make("D_coin", {{"tag", 1}, {"position", {0, 0}}});
+        riders.push_back(std::static_pointer_cast<common::DynamicNode>(zt.loadUI(rec, zt.rootNode())));
+    }
+    auto restart = [&](common::DynamicNode& n, int i) {
+        const double x = 40 + 12.0 * i;
+        const auto edge = S_automatic_road::topPosList()[*S_automatic_road::edgeIndex(x)];
+        n.setPosition(n.getParent()->convertToNodeSpace(belt->convertToWorldSpace({x, edge.y - 10})));
+        belt->staticJudgeNode(n, false);
+    };
+    for (int i = 0; i < 20; ++i) restart(*riders[static_cast<std::size_t>(i)], i);
+    engine::Director::instance().stepSeconds(0.3);
+    const std::size_t writes = common::SavedLayouts::instance().writeCount();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (belt->_beltNode.size() < riders.size()) {
+            state.PauseTiming();
+            for (int i = 0; i < 20; ++i)
+                if (!belt->isRiding(*riders[static_cast<std::size_t>(i)])) restart(*riders[static_cast<std::size_t>(i)], i);
+            state.ResumeTiming();
+        }
+        engine::Director::instance().step();
+        ++frames;
+    }
+    state.counters["riders"] = static_cast<double>(belt->_beltNode.size());
+    state.counters["writes_per_frame"] =
+        static_cast<double>(common::SavedLayouts::instance().writeCount() - writes) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ArcadeFrameWith20Riders)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreArcadeLayout(benchmark::State& state) {
+    arcadeRunning();
+    for (auto _ : state) common::SavedLayouts::instance().store(kLayoutKey);
+}
+BENCHMARK(BM_StoreArcadeLayout)->Unit(benchmark::kMillisecond);
+
+}  // namespace

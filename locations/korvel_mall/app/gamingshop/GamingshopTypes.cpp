@@ -1,0 +1,44 @@
+#include "locations/korvel_mall/app/gamingshop/GamingshopTypes.h"
+
+#include <string_view>
+
+#include "common/objects/generic/GenericStatic.h"
+#include "common/registry/SharedPictureSizes.h"
+#include "common/registry/SharedTypes.h"
+#include "common/registry/TypeRegistry.h"
+#include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_cabinet1.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_door.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_lightgrid.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_obstacle.h"
+
+// Defined by the build from res/pictures/korvel_mall_gamingshop.json.
+std::string_view korvel_mall_gamingshop_picture_sizes_json();
+
+namespace korvel_mall::gamingshop {
+
+void registerGamingshopTypes() {
+    // The pictures are sized before any piece shows one.
+    common::registerSharedPictureSizes();
+    engine::PictureSizeTable::instance().addRows(kSceneFolder, korvel_mall_gamingshop_picture_sizes_json());
+    common::registerSharedTypes();
+    common::TypeRegistry& r = common::TypeRegistry::instance();
+    // Plain stand-ins: built from their records, showing their pictures, holding their
+    // children, refusing drops (what is let go on them falls to the floor).
+    for (const char* type :
+         {"S_register", "S_basketball_machine", "S_rim",
+          "S_mole_attack_machine", "S_prizewheel", "S_moto_machine", "S_moto", "S_massage_chair", "S_VR_chair",
+          "S_sweet_machine", "S_coinchanger", "S_cottoncandy_machine", "S_box", "S_light_board", "S_light_board2",
+          "S_lightpipe", "S_carpet", "S_spotlight", "S_chair", "S_dustbin"})
+        r.add<common::GenericStatic>(kSceneFolder, type);
+    r.add<S_automatic_road>(kSceneFolder, "S_automatic_road");
+    r.add<S_cabinet1>(kSceneFolder, "S_cabinet1");
+    r.add<S_cashier>(kSceneFolder, "S_cashier");
+    r.add<S_door>(kSceneFolder, "S_door");
+    r.add<S_lightgrid>(kSceneFolder, "S_lightgrid");
+    r.add<S_obstacle>(kSceneFolder, "S_obstacle");
+}
+
+}  // namespace korvel_mall::gamingshop
