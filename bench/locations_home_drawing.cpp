@@ -208,6 +208,9 @@ void BM_HomePlayMinute(benchmark::State& state) {
                 compareMs.push_back(msSince(t0));
             }
         }
+        // Left while the sound service still stands: at exit, its plays would be gone
+        // before the home's layers close them.
+        leaveHome();
     }
     const Spread dr = spreadOf(drawMs), cmp = spreadOf(compareMs), st = spreadOf(stepUs);
     state.counters["draw_median_ms"] = dr.median;

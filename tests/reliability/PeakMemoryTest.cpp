@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "locations/Packages.h"
 #include "reliability/ChildProcess.h"
 #include "reliability/KorvelRun.h"
 #include "support/StandInArt.h"
@@ -84,10 +85,14 @@ protected:
     }
 
     // A resource folder holding the build's own files and a stand-in at its working size
-    // for every picture the rounds ask for.
+    // (its picture-size table row, else its folder's size) for every picture the rounds
+    // ask for.
     // Sets largestLocationKb to the decoded size of the pictures of the location that
     // has most (its own folder and the shared "common" one).
     std::filesystem::path standInArt() {
+        // The packages' rows of the picture-size table, as the program registers them,
+        // give the stand-ins their sizes.
+        locations::Packages::registerAll();
         const std::filesystem::path art = dir / "art";
         std::filesystem::create_directories(art);
         const char* root = std::getenv("KORVEL_RES_ROOT");

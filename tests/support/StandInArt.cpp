@@ -3,13 +3,20 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
+
+#include "engine/resources/PictureSizeTable.h"
 
 namespace support {
 
 StandInArt::Size StandInArt::sizeFor(std::string_view path) {
+    // Whole pixels, rounded up as the engine's placeholders are.
+    if (const std::optional<engine::Size> row = engine::PictureSizeTable::instance().sizeFor(path))
+        return {static_cast<int>(std::ceil(row->width)), static_cast<int>(std::ceil(row->height))};
     auto has = [&](std::string_view folder) {
         return path.starts_with(std::string(folder) + "/") || path.find("/" + std::string(folder) + "/") != std::string_view::npos;
     };

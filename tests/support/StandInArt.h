@@ -16,10 +16,11 @@ public:
         int width = 0;
         int height = 0;
     };
-    // The working size of the picture at a path, by its folder: backdrops (numbered
-    // pictures of "background" folders) 800 x 720, furniture ("static", and the other
-    // pictures of backgrounds) 240 x 300, everything else (items, characters, buttons)
-    // 90 x 90.
+    // The working size of the picture at a path: its row's size in the engine's
+    // picture-size table (rounded up to whole pixels; the caller registers the
+    // packages' rows first), else by its folder: backdrops (numbered pictures of
+    // "background" folders) 800 x 720, furniture ("static", and the other pictures of
+    // backgrounds) 240 x 300, everything else (items, characters, buttons) 90 x 90.
     static Size sizeFor(std::string_view path);
     // The picture paths a log reports missing ("picture \"PATH\" not found"), each once,
     // in the order first reported.
