@@ -7,7 +7,7 @@ namespace {
 using garagetest::GarageTest;
 using korvel_garage::S_door;
 
-class DoorTest : public GarageTest {
+class GarageDoorTest : public GarageTest {
 protected:
     void SetUp() override {
         GarageTest::SetUp();
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(DoorTest, BothVariantsOpenToTheirPointsWithOneSoundAndSaveIt) {
+TEST_F(GarageDoorTest, BothVariantsOpenToTheirPointsWithOneSoundAndSaveIt) {
     struct Case {
         int n;
         engine::Vec2 leaf1, leaf2;
@@ -48,7 +48,7 @@ TEST_F(DoorTest, BothVariantsOpenToTheirPointsWithOneSoundAndSaveIt) {
     }
 }
 
-TEST_F(DoorTest, ARecordWithoutASlopeSlidesFiftyAcrossAndFortyUp) {
+TEST_F(GarageDoorTest, ARecordWithoutASlopeSlidesFiftyAcrossAndFortyUp) {
     auto rec = common::Record::make("S_door", {{"position", {100, 100}}});
     auto door = std::dynamic_pointer_cast<S_door>(common::ZimoTool::instance().loadUI(rec, h.root()));
     ASSERT_NE(door, nullptr);
@@ -57,7 +57,7 @@ TEST_F(DoorTest, ARecordWithoutASlopeSlidesFiftyAcrossAndFortyUp) {
     EXPECT_TRUE(door->_ignoreDetect);
 }
 
-TEST_F(DoorTest, ATapDuringTheSlideIsIgnoredAndALaterOneClosesTheDoor) {
+TEST_F(GarageDoorTest, ATapDuringTheSlideIsIgnoredAndALaterOneClosesTheDoor) {
     tapRight();
     ASSERT_EQ(right()->_status, S_door::kOpen);
     h.wait(0.2);
@@ -73,7 +73,7 @@ TEST_F(DoorTest, ATapDuringTheSlideIsIgnoredAndALaterOneClosesTheDoor) {
     EXPECT_EQ(right()->_doorList[1]->getPosition(), (engine::Vec2{60, 100}));
 }
 
-TEST_F(DoorTest, ADoorLeftOpenIsBuiltOpenWithoutASound) {
+TEST_F(GarageDoorTest, ADoorLeftOpenIsBuiltOpenWithoutASound) {
     tapRight();
     h.wait(0.1);  // left while it still slides: stored as open
     h.leave();
@@ -86,7 +86,7 @@ TEST_F(DoorTest, ADoorLeftOpenIsBuiltOpenWithoutASound) {
     EXPECT_EQ(plays(S_door::kOpenSound), 0);
 }
 
-TEST_F(DoorTest, AnItemDroppedOnADoorIsNeverPlacedOnIt) {
+TEST_F(GarageDoorTest, AnItemDroppedOnADoorIsNeverPlacedOnIt) {
     h.root()->scrollTo(-100000, 0);
     h.frames(1);
     common::DynamicNode* item = itemAt(*right(), {150, 300});

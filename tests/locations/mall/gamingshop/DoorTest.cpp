@@ -12,7 +12,7 @@ using arcadetest::ArcadeTest;
 using korvel_mall::gamingshop::S_door;
 using korvel_mall::gamingshop::S_obstacle;
 
-class DoorTest : public ArcadeTest {
+class ArcadeDoorTest : public ArcadeTest {
 protected:
     S_door& door() { return *main()->door(); }
     std::vector<S_obstacle*> posts() {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(DoorTest, ARoleHandedOverStandsInFrontOfTheArcadeOnTheHubsFirstFloor) {
+TEST_F(ArcadeDoorTest, ARoleHandedOverStandsInFrontOfTheArcadeOnTheHubsFirstFloor) {
     for (std::uint64_t seed : {1u, 2u, 3u, 7u, 42u, 1000u, 31337u}) {
         engine::Random::instance().seed(seed);
         common::RoleNode* role = roleAt(door(), {door().getContentSize().width / 2, 5});
@@ -49,7 +49,7 @@ TEST_F(DoorTest, ARoleHandedOverStandsInFrontOfTheArcadeOnTheHubsFirstFloor) {
     }
 }
 
-TEST_F(DoorTest, TheHandOverReportsTheEndAndFadesToTheHubAndTheStoredTableHasTheRole) {
+TEST_F(ArcadeDoorTest, TheHandOverReportsTheEndAndFadesToTheHubAndTheStoredTableHasTheRole) {
     zk::Analytics::reset();
     common::RoleNode* role = roleAt(door(), {door().getContentSize().width / 2, 5});
     const std::string name = role->_name;
@@ -77,14 +77,14 @@ TEST_F(DoorTest, TheHandOverReportsTheEndAndFadesToTheHubAndTheStoredTableHasThe
     EXPECT_TRUE(found);
 }
 
-TEST_F(DoorTest, WithoutARoleTheVisitStillEnds) {
+TEST_F(ArcadeDoorTest, WithoutARoleTheVisitStillEnds) {
     door().nextStep(nullptr);
     h.wait(1.2);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].scene, "select");
 }
 
-TEST_F(DoorTest, ARoleLetGoInTheMiddleBandOfTheOpenDoorGoesThroughAndElsewhereFalls) {
+TEST_F(ArcadeDoorTest, ARoleLetGoInTheMiddleBandOfTheOpenDoorGoesThroughAndElsewhereFalls) {
     const double w = door().getContentSize().width;
     struct Case {
         double ratio;
@@ -103,7 +103,7 @@ TEST_F(DoorTest, ARoleLetGoInTheMiddleBandOfTheOpenDoorGoesThroughAndElsewhereFa
     }
 }
 
-TEST_F(DoorTest, AThingTheDoorSendsToTheFloorNeverLandsLeftOfX130) {
+TEST_F(ArcadeDoorTest, AThingTheDoorSendsToTheFloorNeverLandsLeftOfX130) {
     for (double x : {-200.0, 0.0, 50.0, 129.0}) {
         common::DynamicNode* item = itemAt(*h.root(), {x, 400}, "D_coin");
         door().staticJudgeNode(*item, false);
@@ -112,7 +112,7 @@ TEST_F(DoorTest, AThingTheDoorSendsToTheFloorNeverLandsLeftOfX130) {
     }
 }
 
-TEST_F(DoorTest, APostBlinksForFourPassesAndIsBusyForTheFirstTwo) {
+TEST_F(ArcadeDoorTest, APostBlinksForFourPassesAndIsBusyForTheFirstTwo) {
     S_obstacle* post = posts().at(0);
     auto& lower = post->_light.at(1);
     zk::sound().reset();
@@ -133,7 +133,7 @@ TEST_F(DoorTest, APostBlinksForFourPassesAndIsBusyForTheFirstTwo) {
     EXPECT_EQ(plays(S_obstacle::kSound), 1);
 }
 
-TEST_F(DoorTest, TapsOnAPostCloseTogetherGiveOneBlinkAndFartherApartTwo) {
+TEST_F(ArcadeDoorTest, TapsOnAPostCloseTogetherGiveOneBlinkAndFartherApartTwo) {
     struct Case {
         double gap;
         int blinks;
@@ -150,7 +150,7 @@ TEST_F(DoorTest, TapsOnAPostCloseTogetherGiveOneBlinkAndFartherApartTwo) {
     }
 }
 
-TEST_F(DoorTest, ARoleCarriedNearTheDoorMakesThePostsBlinkOncePerApproach) {
+TEST_F(ArcadeDoorTest, ARoleCarriedNearTheDoorMakesThePostsBlinkOncePerApproach) {
     ASSERT_EQ(posts().size(), 2u);
     const double w = door().getContentSize().width;
     common::RoleNode* role = roleAt(*h.root(), {2000, 100});
@@ -174,7 +174,7 @@ TEST_F(DoorTest, ARoleCarriedNearTheDoorMakesThePostsBlinkOncePerApproach) {
     (void)near;
 }
 
-TEST_F(DoorTest, ADoorWithoutPostsTwinklesNothing) {
+TEST_F(ArcadeDoorTest, ADoorWithoutPostsTwinklesNothing) {
     auto rec = common::Record::make("S_door", {{"position", {1000, 100}}});
     auto bare = std::dynamic_pointer_cast<S_door>(common::ZimoTool::instance().loadUI(rec, h.root()));
     ASSERT_NE(bare, nullptr);
