@@ -16,7 +16,7 @@ void registerHostStandIns() {
           "S_carpet",  "S_carton",   "S_cloud",      "S_colum",  "S_curtain",  "S_desk",       "S_desk2",
           "S_desk3",   "S_disinfect_door", "S_door", "S_drawer", "S_dustbin",  "S_glassdoor",  "S_hanger",
           "S_key",     "S_lamp",     "S_lovelist",   "S_nail",   "S_nozzle",   "S_piano",      "S_puzzlemachine",
-          "S_sheep",   "S_shelf",    "S_sink",       "S_stool",  "S_tap",      "S_tent",       "S_wordlamp"})
+          "S_shelf",    "S_sink",       "S_stool",  "S_tap",      "S_tent",       "S_wordlamp"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
          {"D_apron",     "D_babycar",     "D_babylove",      "D_ball",      "D_ballon",    "D_basket",

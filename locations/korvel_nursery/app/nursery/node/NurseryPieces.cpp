@@ -4,6 +4,7 @@
 #include "locations/korvel_nursery/app/nursery/node/R_baby.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
+#include "locations/korvel_nursery/app/nursery/node/S_sheep.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sound.h"
 #include "locations/korvel_nursery/app/nursery/node/S_starlamp.h"
 #include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
@@ -19,6 +20,7 @@ void registerNurseryPieces() {
     r.add<S_starlamp>(kSceneFolder, "S_starlamp");
     r.add<S_ufolamp>(kSceneFolder, "S_ufolamp");
     r.add<S_sound>(kSceneFolder, "S_sound");
+    r.add<S_sheep>(kSceneFolder, "S_sheep");
     r.add<R_baby>(kSceneFolder, "R_baby");
 }
 
