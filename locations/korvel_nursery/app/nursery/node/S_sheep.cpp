@@ -119,6 +119,8 @@ std::shared_ptr<common::DynamicNode> S_sheep::loadGift() {
     toy->setPositionY(kGiftPlace.y - 0.3 * toy->getContentSize().height);
     toy->setLocalZOrder(-1);
     toy->_ignoreTouch = true;
+    _unsaved[toy.get()] = toy->_myInfo;
+    toy->_myInfo.reset();
     return toy;
 }
 
@@ -126,6 +128,11 @@ void S_sheep::toyDown(const std::shared_ptr<common::DynamicNode>& toy) {
     common::ZimoTool& zt = common::ZimoTool::instance();
     common::WorldRoot* root = zt.rootNode();
     if (!root) return;
+    common::RecordPtr record;
+    if (auto it = _unsaved.find(toy.get()); it != _unsaved.end()) {
+        record = it->second;
+        _unsaved.erase(it);
+    }
     effect("sfx26118039");
     const double scale = zk::Globals::instance().KORVEL_BG_SCALE2;
     const engine::Vec2 from = toy->getParent()->convertToWorldSpace(toy->getPosition());
@@ -142,9 +149,10 @@ void S_sheep::toyDown(const std::shared_ptr<common::DynamicNode>& toy) {
     toy->runAction(engine::Sequence::create(
         {engine::Spawn::create({sine(engine::JumpTo::create(0.6, landing, 160, 1)), sine(engine::RotateBy::create(0.6, 720)),
                                 engine::ScaleTo::create(0.6, toy->_size)}),
-         engine::CallFunc::create([weak] {
+         engine::CallFunc::create([weak, record] {
              auto t = weak.lock();
              if (!t) return;
+             if (record) t->_myInfo = record;
              common::Tool::changeAnchorP(*t, {0.5, 0});
              common::Tool::loadCommonFloorPar(*t);
              t->updateNodeData();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "common/objects/StaticNode.h"
+#include "common/records/Record.h"
 
 namespace korvel_nursery {
 
@@ -42,6 +44,9 @@ public:
     bool _isTouch = false;
     std::shared_ptr<engine::Node> _shadow;
     std::weak_ptr<engine::Node> _particle;
+    // The records of lambs not landed yet: a lamb has no record until it lies on the
+    // floor, so nothing saves it, or looks for it in the saved layout, before then.
+    std::map<const engine::Node*, common::RecordPtr> _unsaved;
 };
 
 }  // namespace korvel_nursery

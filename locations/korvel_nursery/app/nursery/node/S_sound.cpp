@@ -1,6 +1,7 @@
 #include "locations/korvel_nursery/app/nursery/node/S_sound.h"
 
 #include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
@@ -42,7 +43,7 @@ void S_sound::initData() {
 
 void S_sound::changeStatus(int status) {
     _status = status;
-    if (_myInfo) _myInfo->params["status"] = status;
+    if (_myInfo) common::ZimoTool::instance().saveNodeInfo(*this, "status", status);
 }
 
 void S_sound::openSound(bool notChange) {
