@@ -18,4 +18,16 @@ void RoleNode::ctor(const nlohmann::json& params) {
     _categoryName = Params::text(params, "kind", "adult");
 }
 
+void RoleNode::lieLeftAction(bool, int pose) {
+    _status = 3;
+    _liePose = pose == 2 ? 2 : 1;
+}
+
+void RoleNode::roleNodeFall() {
+    std::vector<std::shared_ptr<DynamicNode>> carried;
+    for (const auto& c : getChildren())
+        if (auto item = std::dynamic_pointer_cast<DynamicNode>(c); item && item->isItem()) carried.push_back(item);
+    for (const auto& item : carried) item->placeFloor();
+}
+
 }  // namespace common
