@@ -2,7 +2,9 @@
 #include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
 #include "locations/korvel_nursery/app/nursery/node/R_baby.h"
+#include "common/objects/S_normal.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
+#include "locations/korvel_nursery/app/nursery/node/S_bed1.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sheep.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sound.h"
@@ -21,6 +23,8 @@ void registerNurseryPieces() {
     r.add<S_ufolamp>(kSceneFolder, "S_ufolamp");
     r.add<S_sound>(kSceneFolder, "S_sound");
     r.add<S_sheep>(kSceneFolder, "S_sheep");
+    r.add<S_bed1>(kSceneFolder, "S_bed1");
+    r.add<common::S_normal>(kSceneFolder, "S_normal");
     r.add<R_baby>(kSceneFolder, "R_baby");
 }
 
