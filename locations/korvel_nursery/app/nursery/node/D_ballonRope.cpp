@@ -5,7 +5,7 @@
 namespace korvel_nursery {
 
 void D_ballonRope::loadDisplay() {
-    common::DynamicNode::loadDisplay();
+    common::GenericItem::loadDisplay();
     if (_myInfo) setRotation(common::Params::number(_myInfo->params, "angle", 0));
 }
 

@@ -16,7 +16,7 @@ constexpr int kBalloonTags[] = {4, 5, 6};
 
 void S_balloonbase::onRender() {
     if (Main* m = Main::current()) m->_ballonBase = std::static_pointer_cast<S_balloonbase>(shared_from_this());
-    common::StaticNode::onRender();
+    common::GenericStatic::onRender();
 }
 
 void S_balloonbase::initData() {

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/objects/generic/GenericStatic.h"
 
 namespace korvel_nursery {
 
 // The balloon stand: it registers itself as the main layer's _ballonBase, lists the
 // ropes it is built with in the layer's _ballons (oldest first), and ties one more rope
 // with its balloon on request.
-class S_balloonbase : public common::StaticNode {
+class S_balloonbase : public common::GenericStatic {
 public:
     // Where a new rope is tied when no place is given, and its balloon on it.
     static constexpr engine::Vec2 kRopePlace{45, 30};

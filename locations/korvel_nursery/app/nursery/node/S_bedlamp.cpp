@@ -7,7 +7,7 @@ namespace korvel_nursery {
 
 void S_bedlamp::onRender() {
     if (Main* m = Main::current()) m->_bedlamp = std::static_pointer_cast<S_bedlamp>(shared_from_this());
-    common::StaticNode::onRender();
+    common::GenericStatic::onRender();
 }
 
 void S_bedlamp::loadOther() {

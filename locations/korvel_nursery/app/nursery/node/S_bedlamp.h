@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/objects/generic/GenericStatic.h"
 
 namespace korvel_nursery {
 
@@ -11,7 +11,7 @@ class LampGlow;
 
 // The lamp above the lamp bed: it registers itself as the main layer's _bedlamp when
 // shown (before the beds' initData), and lights while a baby lies in the bed.
-class S_bedlamp : public common::StaticNode {
+class S_bedlamp : public common::GenericStatic {
 public:
     std::string TAG() const override { return "S_bedlamp"; }
     void onRender() override;

@@ -20,7 +20,7 @@ std::string keyFrame(int i) { return std::string(S_sound::kKeyFolder) + std::to_
 }  // namespace
 
 void S_sound::ctor(const nlohmann::json& params) {
-    common::StaticNode::ctor(params);
+    common::GenericStatic::ctor(params);
     _categoryName = "s_sound";
     _canTouch = true;
     _status = kPlaying;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/objects/generic/GenericStatic.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,7 +17,7 @@ namespace korvel_nursery {
 // The nursery's music box: every tap steps the music choice (1 to 4 a track, 5 silence);
 // while music plays its winding key turns, the box pulses and, after a tap, notes rise.
 // It ignores taps while the star-night show runs and takes no dropped item.
-class S_sound : public common::StaticNode {
+class S_sound : public common::GenericStatic {
 public:
     static constexpr int kPlaying = 2;
     static constexpr int kStopped = 1;

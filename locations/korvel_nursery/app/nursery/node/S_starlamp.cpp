@@ -8,7 +8,7 @@ namespace korvel_nursery {
 void S_starlamp::onRender() {
     if (Main* m = Main::current())
         m->_effectNodes.push_back(std::static_pointer_cast<S_starlamp>(shared_from_this()));
-    common::StaticNode::onRender();
+    common::GenericStatic::onRender();
 }
 
 void S_starlamp::loadOther() {

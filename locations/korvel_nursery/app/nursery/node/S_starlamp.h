@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/objects/generic/GenericStatic.h"
 #include "locations/korvel_nursery/app/nursery/node/ShowLamp.h"
 
 namespace korvel_nursery {
@@ -12,7 +12,7 @@ class LampGlow;
 
 // A ceiling lamp of the first screen: it joins the star-night show (the main layer's
 // _effectNodes) and glows while the show runs.
-class S_starlamp : public common::StaticNode, public ShowLamp {
+class S_starlamp : public common::GenericStatic, public ShowLamp {
 public:
     std::string TAG() const override { return "S_starlamp"; }
     void onRender() override;

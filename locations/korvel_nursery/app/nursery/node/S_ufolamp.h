@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/objects/generic/GenericStatic.h"
 
 namespace korvel_nursery {
 
@@ -13,7 +13,7 @@ class LampGlow;
 // star-night show. It registers itself as the main layer's _ufo and hangs a line node
 // (_ufoLine) above itself, lights its lamp and beam, and goes up out of view; the show's
 // end lowers it back and clears its busy flag.
-class S_ufolamp : public common::StaticNode {
+class S_ufolamp : public common::GenericStatic {
 public:
     std::string TAG() const override { return "S_ufolamp"; }
     void loadOther() override;
