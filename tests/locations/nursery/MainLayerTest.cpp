@@ -95,7 +95,10 @@ TEST_F(NurseryTest, TheFourBabiesLieInTheirHoldersAndTheStandHoldsThreeBalloons)
         int sex;
     };
     const Case cases[] = {{"22", "S_bed1", 2}, {"21", "S_bathtub", 1}, {"23", "D_babycar", 1}, {"102", nullptr, 1}};
+    // As the layout places them, and again after a visit, from the character table.
+    for (int visit = 0; visit < 2; ++visit)
     for (const Case& c : cases) {
+        SCOPED_TRACE(visit);
         common::RoleNode* baby = nullptr;
         for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
             if (r->_name == c.name) baby = r;
@@ -109,6 +112,7 @@ TEST_F(NurseryTest, TheFourBabiesLieInTheirHoldersAndTheStandHoldsThreeBalloons)
         } else {
             EXPECT_EQ(baby->getParent(), h.root()) << c.name;
         }
+        if (&c == &cases[3] && visit == 0) comeBack();
     }
     // The lamp bed's lamp and the stand registered themselves.
     EXPECT_NE(main()->_bedlamp.lock(), nullptr);

@@ -19,11 +19,11 @@ void registerHostStandIns() {
           "S_shelf",    "S_sink",       "S_stool",  "S_tap",      "S_tent",       "S_wordlamp"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
-         {"D_apron",     "D_babycar",     "D_babylove",      "D_ball",      "D_ballon",    "D_basket",
+         {"D_apron",     "D_babylove",      "D_ball",      "D_ballon",    "D_basket",
           "D_bathtowel", "D_blocks",      "D_book",          "D_bubble_toy", "D_carton",   "D_circle",
           "D_clothes",   "D_cup",         "D_cup2",          "D_diaper",    "D_disinfect", "D_drumstick",
-          "D_food",      "D_foodFruit",   "D_horse",         "D_juicer",    "D_kettle",    "D_kit",
-          "D_movechair", "D_nipple",      "D_octavebox",     "D_paper",     "D_percussioninstrument",
+          "D_food",      "D_foodFruit",   "D_juicer",    "D_kettle",    "D_kit",
+          "D_nipple",      "D_octavebox",     "D_paper",     "D_percussioninstrument",
           "D_plate",     "D_rabbitbox",   "D_rabbitboxcap",  "D_robot3",    "D_shampoo_bottle",
           "D_toy",       "D_toySnail"})
         r.add<common::GenericItem>(kSceneFolder, type);

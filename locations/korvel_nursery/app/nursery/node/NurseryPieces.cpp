@@ -1,6 +1,7 @@
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
+#include "locations/korvel_nursery/app/nursery/node/D_seatItem.h"
 #include "locations/korvel_nursery/app/nursery/node/R_baby.h"
 #include "common/objects/S_normal.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
@@ -26,6 +27,7 @@ void registerNurseryPieces() {
     r.add<S_bed1>(kSceneFolder, "S_bed1");
     r.add<common::S_normal>(kSceneFolder, "S_normal");
     r.add<R_baby>(kSceneFolder, "R_baby");
+    for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
 }
 
 }  // namespace korvel_nursery
