@@ -228,3 +228,43 @@ TEST_F(BedTest, TheCradleRocksWithItsLullabyAndSwingsWhenTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A baby the layout placed on the floor, laid in a bed, leaves the saved layout for the
+// character table at once: what is stored (and would be read after the program was
+// stopped) holds it once, in the table, and the next visit builds it once, in the bed.
+TEST_F(BedTest, ABabyMovedFromTheLayoutToABedLeavesTheStoredLayoutAtOnce) {
+    common::RoleNode* baby = nullptr;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
+        if (r->_name == "102") baby = r;
+    ASSERT_NE(baby, nullptr);
+    S_bed1* b = bed(1);
+    baby->setAnchorPoint({0.5, 0});
+    baby->setPosition(h.root()->convertToNodeSpace(b->convertToWorldSpace({90, 60})));
+    ASSERT_TRUE(b->staticJudgeNode(*baby, false));
+    h.wait(1);
+    zk::ST().setCommon(true);
+    const nlohmann::json stored = zk::ST().getTable(common::SavedLayouts::storeKey("12")).value_or(nlohmann::json());
+    zk::ST().setCommon(false);
+    std::function<int(const nlohmann::json&)> count = [&](const nlohmann::json& list) {
+        int n = 0;
+        for (const auto& r : list) {
+            if (r.value("node", "") == "R_baby" && r["params"].value("name", "") == "102") ++n;
+            if (r.contains("child")) n += count(r["child"]);
+        }
+        return n;
+    };
+    ASSERT_TRUE(stored.is_array());
+    EXPECT_EQ(count(stored), 0);
+    comeBack();
+    int found = 0;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
+        if (r->_name == "102") {
+            ++found;
+            EXPECT_EQ(r->getParent(), bed(1));
+        }
+    EXPECT_EQ(found, 1);
+}
+
+}  // namespace
