@@ -153,6 +153,25 @@ TEST_F(SheepTest, TheDropRuleTakesBabiesAndSmallItemsOnItsBack) {
     }
 }
 
+TEST_F(SheepTest, ARiderIsOnTheSheepAgainAfterAVisit) {
+    common::RoleNode* baby = nullptr;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
+        if (r->_name == "102") baby = r;
+    ASSERT_NE(baby, nullptr);
+    baby->setAnchorPoint({0.5, 0});
+    baby->setPosition(h.root()->convertToNodeSpace(sheep()->convertToWorldSpace({150, 180})));
+    ASSERT_TRUE(sheep()->staticJudgeNode(*baby, false));
+    h.wait(1);
+    comeBack();
+    int found = 0;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
+        if (r->_name == "102") {
+            ++found;
+            EXPECT_EQ(r->getParent(), sheep());
+        }
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(SheepTest, ElevenChildrenOrAHolderOfCharactersAreRefused) {
     common::DynamicNode* cart = dropAt({150, 180}, {40, 40}, "D_babycar", {{"tblIndex", 60}});
     cart->_canPlaceRole = true;

@@ -40,6 +40,8 @@ void S_sheep::ctor(const nlohmann::json& params) {
     _imgName = "nursery/static/sheep/1.png";
     _touchCnt = 0;
     _particleIndex = zk::N::random(1, 3);
+    // Babies ride on it and are built on it again: it holds characters.
+    _canPlaceRole = true;
 }
 
 void S_sheep::onRender() {
