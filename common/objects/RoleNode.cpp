@@ -27,4 +27,16 @@ engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {
     return part.get();
 }
 
+void RoleNode::lieLeftAction(bool, int pose) {
+    _status = 3;
+    _liePose = pose == 2 ? 2 : 1;
+}
+
+void RoleNode::roleNodeFall() {
+    std::vector<std::shared_ptr<DynamicNode>> carried;
+    for (const auto& c : getChildren())
+        if (auto item = std::dynamic_pointer_cast<DynamicNode>(c); item && item->isItem()) carried.push_back(item);
+    for (const auto& item : carried) item->placeFloor();
+}
+
 }  // namespace common

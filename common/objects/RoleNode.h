@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "common/objects/DynamicNode.h"
@@ -22,6 +24,13 @@ public:
     virtual double sitAction() { _status = 2; return 0; }
     virtual void lieAction() { _status = 3; }
     virtual void lieLeftAction() { _status = 3; }
+    // Lies down facing left in one of the two lying poses (1 or 2; anything else is 1).
+    // noSnd: without the character's voice.
+    virtual void lieLeftAction(bool noSnd, int pose);
+    // Lets go of every item it carries: each falls to the floor below it.
+    virtual void roleNodeFall();
+    // A character of kind "baby" (the nursery's beds and toys take only babies).
+    bool isBaby() const { return _categoryName == "baby"; }
     virtual void downAction(const engine::Vec2& p) {}
     // Back to standing.
     virtual void recovery() { _status = 1; }
@@ -46,6 +55,13 @@ public:
     int _roleIndex = 0;
     int _sex = 1;
     bool _isSpecialRole = false;
+    // The lying pose last taken (0 none).
+    int _liePose = 0;
+    // The parts of the character's body; 1 is its head (a node at the top of the
+    // picture whose world x holders can measure to).
+    std::map<int, std::weak_ptr<engine::Node>> _parts;
+    // The holder a piece keeps the character for (0 none).
+    int _bsuperId = 0;
 
 private:
     engine::Node* leg(std::shared_ptr<engine::Node>& part, double at);

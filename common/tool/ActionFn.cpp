@@ -3,7 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/tool/Tool.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/Spawn.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/Repeat.h"
@@ -138,6 +143,24 @@ void ActionFn::shaderWave(engine::Node& node, const WaveOptions& options) {
     }
     picture->setWave(engine::Sprite::Wave{options.high.value_or(kWaveHigh), options.speed.value_or(kWaveSpeed),
                                           options.waveNum.value_or(kWaveNum), options.offY.value_or(kWaveOffY)});
+}
+
+std::shared_ptr<engine::Node> ActionFn::loadRotUpPar(const std::string& name, engine::Node& node,
+                                                    const engine::Vec2& point, double rise, double turn, double z) {
+    auto burst = Tool::createParticle(name, &node, false);
+    if (!burst) return nullptr;
+    burst->setPosition(point);
+    burst->setLocalZOrder(z);
+    std::weak_ptr<engine::Node> weak = burst;
+    burst->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, {0, rise}), engine::RotateBy::create(kRiseSeconds, turn)}),
+         engine::CallFunc::create([weak] {
+             if (auto p = std::dynamic_pointer_cast<engine::ParticleSystem>(weak.lock())) p->stopSystem();
+         }),
+         engine::DelayTime::create(kRiseSeconds), engine::CallFunc::create([weak] {
+             if (auto p = weak.lock()) p->removeFromParent();
+         })}));
+    return burst;
 }
 
 }  // namespace common

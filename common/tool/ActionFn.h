@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Node.h"
 
@@ -71,6 +73,13 @@ public:
 
     // A hop in place of height after delay seconds.
     static engine::ActionPtr jumpAction(engine::Node& node, double delay, double height);
+
+    // A rising burst: the named particle effect starts at point on node (node's units)
+    // at depth z, rises by `rise` while turning by `turn` degrees over kRiseSeconds, then
+    // stops emitting and leaves once its last particles are gone. Returns the effect.
+    static constexpr double kRiseSeconds = 1;
+    static std::shared_ptr<engine::Node> loadRotUpPar(const std::string& name, engine::Node& node,
+                                                      const engine::Vec2& point, double rise, double turn, double z);
 };
 
 }  // namespace common

@@ -206,7 +206,12 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
         // table index.
         auto& roles = SavedLayouts::instance().roles();
         if (std::none_of(roles.begin(), roles.end(), [&](const RecordPtr& r) { return r == rec; })) {
-            if (RecordPtr old = findParentRecord(rec.get())) old->removeChild(rec.get());
+            // A character that a layout placed leaves the layout for the table: the
+            // layout is stored again too.
+            if (RecordPtr old = findParentRecord(rec.get())) {
+                old->removeChild(rec.get());
+                if (!_layoutKey.empty()) SavedLayouts::instance().markDirty(_layoutKey);
+            }
             roles.push_back(rec);
         }
         if (BaseMainLayer* layer = mainLayer()) rec->setSceneId(layer->_sceneId);

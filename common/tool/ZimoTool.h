@@ -55,6 +55,9 @@ public:
     std::vector<SceneObjectPtr> loadUIByConfig(const std::vector<RecordPtr>& records, engine::Node* parent);
     // Objects built so far in this location, in build order (for tests and scripts).
     std::vector<SceneObjectPtr> builtObjects() const;
+    // A piece made in code, without a record, joins the built objects: it is offered
+    // drops like the layout's pieces.
+    void addBuilt(const SceneObjectPtr& obj) { _built.push_back(obj); }
 
     // --- saving ---
     // Files the object's record under its holder's record (default: the scene object

@@ -271,11 +271,12 @@ const Case kCases[] = {
                  "CREATE TABLE accounts(name TEXT, balance REAL)"),
 };
 
-// One visit of a location (the home unless told) through the program's host, on a store
-// file.
+// One visit of a location (the home unless told; its saved layout's id) through the
+// program's host, on a store file.
 class Visit {
 public:
-    explicit Visit(const std::filesystem::path& file, const std::string& scene = "home") {
+    explicit Visit(const std::filesystem::path& file, std::string scene = "home", std::string savedId = "9")
+        : _savedId(std::move(savedId)) {
         korvel::GameSession::Config config;
         config.storeFile = file;
         config.settings.date = korvel::Settings::Date{2026, 6, 1};
@@ -295,7 +296,7 @@ public:
     // Leaves for the location list; the layout is stored on the way out.
     json leave() {
         _session.enter("locationList", json::object());
-        return LayoutCheck::stored("9").layout;
+        return LayoutCheck::stored(_savedId).layout;
     }
     ~Visit() { engine::ErrorHandler::install(std::move(_previous)); }
 
@@ -306,6 +307,7 @@ public:
     std::vector<std::string> hookErrors;
 
 private:
+    std::string _savedId;
     korvel::GameSession _session;
     engine::ErrorHandler::Fn _previous;
 };
@@ -407,6 +409,45 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
     ASSERT_TRUE(stored.is_array());
     ASSERT_GE(stored.size(), whole);
     for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+}
+
+// The nursery entered with a saved layout that holds one damaged record after its good
+// ones: it opens, says so once, and keeps every good record.
+TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne) {
+    zk::test::TempDir dir;
+    const std::filesystem::path file = dir / "store.sqlite";
+    json good;
+    {
+        Visit first(file, "Nursery", "12");
+        ASSERT_TRUE(first.entered) << "the nursery did not open";
+        good = first.leave();
+    }
+    ASSERT_TRUE(good.is_array());
+    ASSERT_GE(good.size(), 70u);
+    const std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
+    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("12"));
+
+    std::vector<std::string> warnings;
+    json layout, stored;
+    {
+        test::LogRecorder log;
+        Visit visit(file, "Nursery", "12");
+        ASSERT_TRUE(visit.entered) << "the nursery did not open";
+        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
+        layout = visit.layout;
+        stored = visit.leave();
+    }
+    int saying = 0;
+    for (const std::string& line : warnings)
+        if (line.find("unknown type \"S_no_such_piece\"") != std::string::npos) ++saying;
+    EXPECT_EQ(saying, 1);
+    ASSERT_GE(layout.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i)
+        ASSERT_EQ(layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], layout[i]);
+    ASSERT_GE(stored.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

@@ -1,0 +1,33 @@
+#include "common/registry/TypeRegistry.h"
+#include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
+#include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
+#include "locations/korvel_nursery/app/nursery/node/D_seatItem.h"
+#include "locations/korvel_nursery/app/nursery/node/R_baby.h"
+#include "common/objects/S_normal.h"
+#include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
+#include "locations/korvel_nursery/app/nursery/node/S_bed1.h"
+#include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
+#include "locations/korvel_nursery/app/nursery/node/S_sheep.h"
+#include "locations/korvel_nursery/app/nursery/node/S_sound.h"
+#include "locations/korvel_nursery/app/nursery/node/S_starlamp.h"
+#include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
+
+namespace korvel_nursery {
+
+// The nursery's own pieces and the host pieces whose behaviour its rules rely on.
+void registerNurseryPieces() {
+    common::TypeRegistry& r = common::TypeRegistry::instance();
+    r.add<S_balloonbase>(kSceneFolder, "S_balloonbase");
+    r.add<D_ballonRope>(kSceneFolder, "D_ballonRope");
+    r.add<S_bedlamp>(kSceneFolder, "S_bedlamp");
+    r.add<S_starlamp>(kSceneFolder, "S_starlamp");
+    r.add<S_ufolamp>(kSceneFolder, "S_ufolamp");
+    r.add<S_sound>(kSceneFolder, "S_sound");
+    r.add<S_sheep>(kSceneFolder, "S_sheep");
+    r.add<S_bed1>(kSceneFolder, "S_bed1");
+    r.add<common::S_normal>(kSceneFolder, "S_normal");
+    r.add<R_baby>(kSceneFolder, "R_baby");
+    for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
+}
+
+}  // namespace korvel_nursery
