@@ -96,6 +96,12 @@ public:
     // a location whose machines keep lists of their pictures adds it there.
     virtual void pictureItemBuilt(DynamicNode& item) {}
 
+    // Every tick of the world root's schedule (nothing by default).
+    virtual void scheduleUpdateEvent() {}
+    // A table index for a character holder built without one, or nothing, in which case
+    // the scene tool gives one of its own.
+    virtual std::optional<int> newTableIndex() { return std::nullopt; }
+
     // Stores the whole saved layout now.
     void recordUiConfig();
 

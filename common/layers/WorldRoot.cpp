@@ -86,6 +86,7 @@ int WorldRoot::maskOpacity() const { return _mask ? _mask->getOpacity() : 0; }
 void WorldRoot::openSchedule() { scheduleUpdate(); }
 
 void WorldRoot::update(double dt) {
+    if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) layer->scheduleUpdateEvent();
     const double width = engine::Director::instance().getWinSize().width;
     for (auto& [id, f] : _fingers) {
         if (f.mode != Mode::Carry || !lockAs(f.node)) continue;
