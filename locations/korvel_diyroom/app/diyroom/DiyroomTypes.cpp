@@ -4,6 +4,7 @@
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
 
@@ -14,7 +15,9 @@ void registerDiyroomTypes() {
     engine::PictureSizeTable::instance().addRows(kPackage, korvel_diyroom_picture_sizes_json());
     common::registerSharedTypes();
     registerDiyroomStandIns();
-    common::TypeRegistry::instance().add<S_texture>(kSceneFolder, "S_texture");
+    common::TypeRegistry& r = common::TypeRegistry::instance();
+    r.add<S_texture>(kSceneFolder, "S_texture");
+    r.add<S_wallthing>(kSceneFolder, "S_wallthing");
 }
 
 }  // namespace korvel_diyroom

@@ -7,10 +7,25 @@
 namespace korvel_diyroom {
 
 // The fixed pieces of the room's layout are plain pictures; the dustbin stands in as one
-// until the room's bins are built.
+// until the room's bins are built. The room's furniture stands in as plain furniture
+// (showing its picture, holding its children, sending drops on to the floor); those that
+// hold characters take a table index. Their child pieces are plain pieces, the items
+// plain items.
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type : {"S_door", "S_door_out", "S_column", "S_dustbin"}) r.add<common::GenericStatic>(kSceneFolder, type);
+    for (const char* type : {"S_door", "S_door_out", "S_column", "S_tap", "S_sink", "S_drawer", "S_cabinet_door",
+                             "S_oven_door", "S_refrigerator_door", "S_washer_door", "S_washer_button", "S_tissue_box"})
+        r.add<common::GenericStatic>(kSceneFolder, type);
+    for (const char* type : {"S_dustbin", "S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_cupboard",
+                             "S_drawercabinet", "S_doorcabinet", "S_washstand", "S_hanger", "S_tv", "S_washer",
+                             "S_oven", "S_refrigerator", "S_hanging_machine", "S_shelf", "S_lamp", "S_stool"})
+        r.add<common::BaseFurniture>(kSceneFolder, type);
+    for (const char* type : {"S_bed", "S_bathtub", "S_closestool"})
+        r.add(kSceneFolder, type, [] {
+            auto piece = std::make_shared<common::BaseFurniture>();
+            piece->_canPlaceRole = true;
+            return std::static_pointer_cast<common::SceneObject>(piece);
+        });
     for (const char* type : {"D_paintbucket"}) r.add<common::GenericItem>(kSceneFolder, type);
 }
 
