@@ -3,6 +3,7 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
 
@@ -18,6 +19,7 @@ void registerDiyroomTypes() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     r.add<S_texture>(kSceneFolder, "S_texture");
     r.add<S_wallthing>(kSceneFolder, "S_wallthing");
+    r.add<S_hanger>(kSceneFolder, "S_hanger");
 }
 
 }  // namespace korvel_diyroom

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_diyroom/app/diyroom/Config.h"
+#include "locations/korvel_diyroom/app/diyroom/node/bar/Config.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
 #include "zk/store/Store.h"
@@ -469,6 +470,32 @@ void Main::scheduleUpdateEvent() {
 }
 
 // --- bars ---
+
+common::SceneObject* Main::placeRow(const nlohmann::json& row, engine::Vec2 screenPoint) {
+    common::WorldRoot* root = _bg.get();
+    if (!root) return nullptr;
+    common::RecordPtr rec = bar::Config::pieceRecord(row);
+    if (!rec) return nullptr;
+    // Row flags the piece itself reads.
+    if (row.value("flipLock", false)) rec->params["flipLock"] = true;
+    if (row.value("isPairs", false)) rec->params["isPairs"] = true;
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    common::SceneObjectPtr obj = zt.loadUI(rec, root);
+    if (!obj) return nullptr;
+    obj->setPosition(root->convertToNodeSpace(screenPoint));
+    zt.saveData(*obj);
+    if (auto* piece = dynamic_cast<common::BaseFurniture*>(obj.get())) {
+        const bool stands = piece->judgePosEvent();
+        piece->_fail = !stands;
+        piece->closeTipsStatus(stands);
+        if (!stands) furnitureFailed(*piece, true);
+        piece->updateNodeData();
+        if (stands) piece->placeEffect();
+    } else if (auto* item = dynamic_cast<common::DynamicNode*>(obj.get())) {
+        zt.dropNode(*item);
+    }
+    return obj.get();
+}
 
 void Main::loadDiyUi() {
     // The tab bar is left for later; the field stays empty.

@@ -77,6 +77,11 @@ public:
     void nodeTouchBeganEvent(common::DynamicNode& node);
     void nodeTouchEndEvent(common::DynamicNode& node);
     void scheduleUpdateEvent() override;
+    // A catalogue row taken into the room at a screen point: a new piece built from a copy
+    // of the row's record, saved, then placed by the furniture base (furniture) or the
+    // drop protocol (items). Holders of characters take their index from getTblIndex
+    // once built. Returns the piece, or nullptr when the row builds nothing.
+    common::SceneObject* placeRow(const nlohmann::json& row, engine::Vec2 screenPoint);
     void loadDiyUi();
     void loadDiyContentUi();
     void loadDeleteBtn();
