@@ -1,5 +1,7 @@
 #include "common/bars/ContentBar.h"
 
+#include "common/bars/ContentCell.h"
+#include "common/popups/BaseScrollview.h"
 #include "common/records/Params.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
@@ -13,6 +15,7 @@ std::shared_ptr<ContentBar> ContentBar::create(const nlohmann::json& params) {
     bar->setAnchorPoint(Params::point(params, "anchor").value_or(engine::Vec2{1, 1}));
     bar->_enterPos = Params::point(params, "enterPos").value_or(engine::Vec2{0, 0});
     bar->_parkPos = bar->_enterPos;
+    bar->setContentSize({kWidth, kHeight});
     return bar;
 }
 
@@ -56,5 +59,36 @@ void ContentBar::delayEnter(double seconds, std::function<void()> before, std::f
 }
 
 void ContentBar::stopDelayEnter() { _pendingEnter.cancel(); }
+
+void ContentBar::showRows(const std::vector<std::string>& pictures, engine::Color3 colour, engine::Node& copyLayer) {
+    if (_list) _list->removeFromParent();
+    if (_back) _back->removeFromParent();
+    _back = engine::LayerColor::create({colour.r, colour.g, colour.b, 255}, {kWidth, kHeight});
+    addChild(_back, -1);
+    const double cell = kHeight / kShown;
+    std::vector<std::shared_ptr<BaseItem>> cells;
+    std::weak_ptr<ContentBar> weak = std::static_pointer_cast<ContentBar>(shared_from_this());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto c = zk::create<ContentCell>(
+            {{"image", pictures[i]}, {"id", static_cast<int>(i) + 1}, {"contentSize", {kWidth, cell}}});
+        if (!c) continue;
+        c->_layer = copyLayer.weak_from_this();
+        c->_onDrop = [weak](int row, engine::Vec2 p) {
+            auto b = weak.lock();
+            if (b && b->onRowDropped) b->onRowDropped(row, p);
+        };
+        c->_onDragBegan = [weak] {
+            auto b = weak.lock();
+            if (b && b->onDragBegan) b->onDragBegan();
+        };
+        c->_onDragEnded = [weak] {
+            auto b = weak.lock();
+            if (b && b->onDragEnded) b->onDragEnded();
+        };
+        cells.push_back(c);
+    }
+    _list = BaseScrollview::create({{"contentSize", {kWidth, kHeight}}, {"showNum", kShown}}, std::move(cells));
+    addChild(_list);
+}
 
 }  // namespace common

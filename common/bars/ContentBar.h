@@ -3,13 +3,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
+#include "engine/math/Color.h"
+#include "engine/nodes/LayerColor.h"
 #include "zk/core/PlanHandle.h"
 
 namespace common {
+
+class BaseScrollview;
 
 // The decoration content bar: it shows the rows of the chosen catalogue tab and slides
 // out of sight while something is dragged in the room, coming back once the drag is
@@ -35,12 +40,27 @@ public:
     // Whether it is shown (at or on its way to enterPos).
     bool isEntered() const { return _entered; }
 
+    // Shows a list of rows, one cell per picture (row numbers from 1), on a background of
+    // the given colour; a cell dragged out puts its copy on copyLayer. A new list replaces
+    // the old one.
+    void showRows(const std::vector<std::string>& pictures, engine::Color3 colour, engine::Node& copyLayer);
+    // A row let go in the room, and the start and end of a drag out of the bar.
+    std::function<void(int row, engine::Vec2 screenPoint)> onRowDropped;
+    std::function<void()> onDragBegan;
+    std::function<void()> onDragEnded;
+
+    std::shared_ptr<BaseScrollview> _list;
+    std::shared_ptr<engine::LayerColor> _back;
+
     double _size = 1;
     engine::Vec2 _enterPos;
     engine::Vec2 _parkPos;
     bool _ignoreTouch = true;
 
     static constexpr double kMoveTime = 0.3;
+    static constexpr double kWidth = 160;
+    static constexpr double kHeight = 540;
+    static constexpr int kShown = 4;
     static constexpr int kMoveTag = 7301;
 
 private:

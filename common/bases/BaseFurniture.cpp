@@ -5,6 +5,7 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/DecorationHost.h"
 #include "common/layers/WorldRoot.h"
+#include "common/objects/generic/DefaultPicture.h"
 #include "common/objects/DynamicNode.h"
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
@@ -32,6 +33,11 @@ void BaseFurniture::ctor(const nlohmann::json& params) {
     _detectStaticNode = Params::boolean(params, "detectStaticNode", false);
     _depth = Params::number(params, "depth", 0);
     _ignoreMoveHight = Params::boolean(params, "ignoreMoveHight", false);
+}
+
+void BaseFurniture::loadDisplay() {
+    if (_imgName.empty() && !_contentSizeParam) _imgName = defaultPicture(*this, "static");
+    StaticNode::loadDisplay();
 }
 
 void BaseFurniture::onRender() {
@@ -248,8 +254,9 @@ void BaseFurniture::renovationOnTouchEnded(double x, double y, const engine::Tou
         return;
     }
     if (state != TouchState::Drag) return;
+    const bool onDelete = h && h->isOnDeleteButton(*this);
     if (h) h->deleteBtnJudge(nullptr);
-    if (h && h->isOnDeleteButton(*this)) {
+    if (onDelete) {
         h->diyNodeTouchEnd();
         removeForGood();
         return;

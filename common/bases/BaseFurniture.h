@@ -34,6 +34,8 @@ public:
     bool isFurniture() const override { return true; }
 
     void ctor(const nlohmann::json& params) override;
+    // A piece whose record names no picture shows its type's default one.
+    void loadDisplay() override;
     // The base's render, then the saved mirror and the furniture lists.
     void onRender() override;
     void onDestructor() override;

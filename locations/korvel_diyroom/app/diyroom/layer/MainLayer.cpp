@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/bars/ContentBar.h"
+#include "common/bars/DeleteButton.h"
+#include "common/bars/DiyBar.h"
 #include "common/bases/BaseFurniture.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
@@ -429,13 +431,11 @@ void Main::closeBtns(common::BaseFurniture* keep) {
 }
 
 void Main::deleteBtnJudge(common::BaseFurniture* dragged) {
-    if (!_deleteBtn) return;
-    _deleteBtn->setPosition(dragged ? _deleteBtnPos : engine::Vec2{_deleteBtnPos.x - zk::Globals::instance().X_OFFSET - 200, _deleteBtnPos.y});
+    if (_deleteBtn) _deleteBtn->updateState(dragged);
 }
 
 bool Main::isOnDeleteButton(const common::BaseFurniture& dragged) const {
-    if (!_deleteBtn) return false;
-    return _deleteBtn->getWorldBoundingBox().intersectsRect(dragged.getWorldBoundingBox());
+    return _deleteBtn && _deleteBtn->covers(dragged);
 }
 
 void Main::diyNodeTouchBegan() {
@@ -498,7 +498,52 @@ common::SceneObject* Main::placeRow(const nlohmann::json& row, engine::Vec2 scre
 }
 
 void Main::loadDiyUi() {
-    // The tab bar is left for later; the field stays empty.
+    if (!_bg || !_bg->_fixedNode) return;
+    const zk::Globals& g = zk::Globals::instance();
+    const engine::Size win = engine::Director::instance().getWinSize();
+    common::FixedLayer& fixed = *_bg->_fixedNode;
+    const engine::Vec2 p = fixed.convertToNodeSpace({common::FixedLayer::getButtonX_Right(), win.height - 150 - g.Y_OFFSET / 2});
+    std::vector<common::DiyBar::Tab> tabs;
+    for (int t = 1; t <= static_cast<int>(bar::Config::tabCount()); ++t)
+        tabs.push_back({bar::Config::iconColour(t, false), bar::Config::iconColour(t, true)});
+    _diyUi = common::DiyBar::create({{"anchor", {0.5, 0.5}}, {"startPos", {p.x, p.y}}}, std::move(tabs));
+    fixed.addChild(_diyUi, kBarZ);
+    _diyUi->setPosition(p);
+    _diyUi->setScale(1 / g.KORVEL_BG_SCALE2);
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    auto self = [weak] { return std::dynamic_pointer_cast<Main>(weak.lock()); };
+    _diyUi->onOpen = [self] {
+        if (auto m = self()) {
+            if (!m->_deleteBtn) m->loadDeleteBtn();
+            m->openDIY();
+        }
+    };
+    _diyUi->onClose = [self] {
+        if (auto m = self()) {
+            m->closeDIY();
+            if (m->_bar) m->_bar->quit(true, {}, true);
+        }
+    };
+    _diyUi->onTab = [self](int tab) {
+        if (auto m = self()) m->showTab(tab);
+    };
+}
+
+void Main::showTab(int tab) {
+    if (!_bar || !_bg || !_bg->_fixedNode) return;
+    _tabRows.clear();
+    std::vector<std::string> pictures;
+    for (const auto& group : bar::Config::groups(tab))
+        for (const auto& row : group) {
+            _tabRows.push_back(&row);
+            const nlohmann::json& info = row["info"];
+            const nlohmann::json& params = info["params"];
+            pictures.push_back(params.value("imgName", "diyroom/icon/" + info.value("node", std::string()) + "/" +
+                                                           std::to_string(params.value("tag", 1)) + ".png"));
+        }
+    _bar->showRows(pictures, bar::Config::contentColour(tab), *_bg->_fixedNode);
+    _bar->stopDelayEnter();
+    _bar->enter(true);
 }
 
 void Main::loadDiyContentUi() {
@@ -512,6 +557,17 @@ void Main::loadDiyContentUi() {
     fixed.addChild(_bar, kBarZ);
     _bar->park(parked);
     _bar->_ignoreTouch = false;
+    std::weak_ptr<engine::Node> layer = weak_from_this();
+    _bar->onRowDropped = [layer](int row, engine::Vec2 p) {
+        auto m = std::dynamic_pointer_cast<Main>(layer.lock());
+        if (m && row >= 1 && row <= static_cast<int>(m->_tabRows.size())) m->placeRow(*m->_tabRows[row - 1], p);
+    };
+    _bar->onDragBegan = [layer] {
+        if (auto m = std::dynamic_pointer_cast<Main>(layer.lock())) m->diyNodeTouchBegan();
+    };
+    _bar->onDragEnded = [layer] {
+        if (auto m = std::dynamic_pointer_cast<Main>(layer.lock())) m->diyNodeTouchEnd();
+    };
     std::weak_ptr<common::ContentBar> weak = _bar;
     plan([weak] {
         if (auto b = weak.lock()) b->_ignoreTouch = false;
@@ -523,13 +579,12 @@ void Main::loadDeleteBtn() {
     const zk::Globals& g = zk::Globals::instance();
     const engine::Size win = engine::Director::instance().getWinSize();
     common::FixedLayer& fixed = *_bg->_fixedNode;
-    _deleteBtnPos = fixed.convertToNodeSpace({fixed.getButtonX_Left(), win.height - 150 - g.Y_OFFSET / 2});
-    auto btn = engine::Sprite::create("diyroom/ui/delete_button.png");
-    btn->setAnchorPoint({0.5, 0.5});
-    fixed.addChild(btn, kDeleteZ);
-    btn->setPosition({_deleteBtnPos.x - g.X_OFFSET - 200, _deleteBtnPos.y});
-    btn->setScale(1 / g.KORVEL_BG_SCALE2);
-    _deleteBtn = btn;
+    _deleteBtnPos = fixed.convertToNodeSpace({common::FixedLayer::getButtonX_Left(), win.height - 150 - g.Y_OFFSET / 2});
+    const engine::Vec2 quit{_deleteBtnPos.x - g.X_OFFSET - 200, _deleteBtnPos.y};
+    _deleteBtn = common::DeleteButton::create(
+        {{"anchor", {0.5, 0.5}}, {"enterPos", {_deleteBtnPos.x, _deleteBtnPos.y}}, {"quitPos", {quit.x, quit.y}}});
+    fixed.addChild(_deleteBtn, kDeleteZ);
+    _deleteBtn->setScale(1 / g.KORVEL_BG_SCALE2);
 }
 
 }  // namespace korvel_diyroom

@@ -13,6 +13,8 @@
 namespace common {
 class BaseFurniture;
 class ContentBar;
+class DeleteButton;
+class DiyBar;
 class DynamicNode;
 }  // namespace common
 
@@ -85,6 +87,8 @@ public:
     void loadDiyUi();
     void loadDiyContentUi();
     void loadDeleteBtn();
+    // The tab bar's choice: the content bar shows the tab's rows and comes in.
+    void showTab(int tab);
 
     // DecorationHost
     void furnitureJoined(common::BaseFurniture& piece) override;
@@ -106,9 +110,11 @@ public:
     std::vector<std::weak_ptr<common::DynamicNode>> _dymicTable;
     std::vector<int> _tblIndexPool;
     std::weak_ptr<engine::Node> nowTouchNode;
-    std::shared_ptr<engine::Node> _diyUi;
+    std::shared_ptr<common::DiyBar> _diyUi;
     std::shared_ptr<common::ContentBar> _bar;
-    std::shared_ptr<engine::Node> _deleteBtn;
+    std::shared_ptr<common::DeleteButton> _deleteBtn;
+    // The rows of the chosen tab, in the content bar's order.
+    std::vector<const nlohmann::json*> _tabRows;
     engine::Vec2 _deleteBtnPos;
     std::weak_ptr<common::StaticNode> _washer;
     std::vector<std::weak_ptr<common::DynamicNode>> _tennis;
