@@ -88,6 +88,8 @@ void ContentBar::showRows(const std::vector<std::string>& pictures, engine::Colo
         cells.push_back(c);
     }
     _list = BaseScrollview::create({{"contentSize", {kWidth, kHeight}}, {"showNum", kShown}}, std::move(cells));
+    // The list is anchored at its middle.
+    _list->setPosition({kWidth / 2, kHeight / 2});
     addChild(_list);
 }
 

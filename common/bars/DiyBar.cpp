@@ -19,7 +19,7 @@ std::shared_ptr<DiyBar> DiyBar::create(const nlohmann::json& params, std::vector
         auto icon = ScreenButton::create("diyroom/ui/tab" + std::to_string(tab) + ".png", [weak, tab] {
             if (auto b = weak.lock()) b->chooseTab(tab);
         });
-        icon->setPosition({0, -kSpacing * tab});
+        icon->setPosition({-kSpacing * tab, 0});
         icon->setVisible(false);
         bar->addChild(icon);
         bar->_tabs.push_back(icon);

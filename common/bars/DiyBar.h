@@ -13,7 +13,8 @@
 namespace common {
 
 // The decoration tab bar, kept simple for a child: a decorate toggle (decoration mode on
-// and off) above the tab icons, each tinted with its normal colour and, once chosen, its
+// and off) with the tab icons in a row to its left (clear of the content bar below it),
+// each tinted with its normal colour and, once chosen, its
 // selected colour. Tabs can be chosen only while decoration mode is on. Made with
 // {anchor, startPos}.
 class DiyBar : public engine::Node {
