@@ -43,15 +43,24 @@ TEST_F(DiyTest, TwoFlipsRestoreAndLockedPiecesDoNotFlip) {
     EXPECT_TRUE(tv->_deleteBtn);
 }
 
-TEST_F(DiyTest, AMirroredPieceComesBackMirrored) {
+TEST_F(DiyTest, AMovedMirroredPieceComesBackWhereItWasWithTheModeOff) {
     h.enter("diyroom");
-    piece("S_sofa", {600, 120})->flipEffect();
+    auto* placed = piece("S_sofa", {600, 120});
+    main()->openDIY();
+    h.drag(h.centreOf(*placed) - engine::Vec2{0, 20}, {900, 300});
+    const engine::Vec2 at = placed->getPosition();
+    placed->flipEffect();
     h.leave();
     h.enter("diyroom");
+    EXPECT_TRUE(main()->_decorateLock);
     auto* sofa = h.as<common::BaseFurniture>("S_sofa");
     ASSERT_NE(sofa, nullptr);
+    EXPECT_NEAR(sofa->getPositionX(), at.x, 1e-6);
+    EXPECT_NEAR(sofa->getPositionY(), at.y, 1e-6);
+    EXPECT_GT(at.x, 700);
     EXPECT_TRUE(sofa->_isFlip);
     EXPECT_TRUE(sofa->isFlippedX());
+    EXPECT_FALSE(sofa->_isCanRenovation);
 }
 
 TEST_F(DiyTest, ADeletedPieceLosesItsRecordAndGivesItsIndexBack) {

@@ -67,6 +67,8 @@ TEST_F(DiyTest, RecyclingAndTestingIndices) {
     auto* table = piece("S_table", {900, 120});
     main()->garbageCollection(table);  // no index: nothing
     main()->garbageCollection(nullptr);
+    auto* damaged = piece("S_bed", {1200, 120}, {{"tblIndex", -3}});  // a damaged saved index
+    main()->garbageCollection(damaged);
     EXPECT_EQ(pool(), std::vector<int>{9});
 
     EXPECT_EQ(main()->tblIndexIsUsed(9), std::optional<bool>(true));
