@@ -41,7 +41,7 @@ public:
     void onDestructor() override;
 
     // --- drops ---
-    bool staticJudgeNode(DynamicNode& node, bool behind = false) final;
+    bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
     virtual std::optional<bool> forwardLogic(DynamicNode& node, bool fromOther = false) { return false; }
 
     // --- decoration mode ---

@@ -96,6 +96,10 @@ public:
     // a location whose machines keep lists of their pictures adds it there.
     virtual void pictureItemBuilt(DynamicNode& item) {}
 
+    // A finger picks up an item or character, or lets it go (nothing by default; the DIY
+    // room moves its content bar away meanwhile).
+    virtual void nodeTouchBeganEvent(DynamicNode& node) {}
+    virtual void nodeTouchEndEvent(DynamicNode& node) {}
     // Every tick of the world root's schedule (nothing by default).
     virtual void scheduleUpdateEvent() {}
     // A table index for a character holder built without one, or nothing, in which case

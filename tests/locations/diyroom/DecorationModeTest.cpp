@@ -80,6 +80,19 @@ TEST_F(DiyTest, ItemDragsMoveTheBarOnlyWhileDecorating) {
     EXPECT_TRUE(main()->_dymicTable.empty());
     h.wait(1.9);
     EXPECT_EQ(bar.getPosition(), shown);
+
+    // A finger carrying the item does the same.
+    item->setContentSize({40, 40});
+    item->setPosition(h.root()->convertToNodeSpace({640, 400}));
+    h.down({640, 400});
+    h.move({660, 420});
+    h.wait(0.5);
+    EXPECT_EQ(bar.getPosition(), bar._parkPos);
+    EXPECT_EQ(main()->_dymicTable.size(), 1u);
+    h.up({660, 420});
+    EXPECT_TRUE(main()->_dymicTable.empty());
+    h.wait(1.9);
+    EXPECT_EQ(bar.getPosition(), shown);
 }
 
 TEST_F(DiyTest, PerTickCallsReachLivePiecesThatAskOnlyWhileDecorating) {

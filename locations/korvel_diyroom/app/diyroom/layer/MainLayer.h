@@ -76,8 +76,8 @@ public:
     bool isOnDeleteButton(const common::BaseFurniture& dragged) const override;
     void diyNodeTouchBegan() override;
     void diyNodeTouchEnd() override;
-    void nodeTouchBeganEvent(common::DynamicNode& node);
-    void nodeTouchEndEvent(common::DynamicNode& node);
+    void nodeTouchBeganEvent(common::DynamicNode& node) override;
+    void nodeTouchEndEvent(common::DynamicNode& node) override;
     void scheduleUpdateEvent() override;
     // A catalogue row taken into the room at a screen point: a new piece built from a copy
     // of the row's record, saved, then placed by the furniture base (furniture) or the
