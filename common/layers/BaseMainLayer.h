@@ -104,6 +104,16 @@ public:
     // a location whose machines keep lists of their pictures adds it there.
     virtual void pictureItemBuilt(DynamicNode& item) {}
 
+    // A finger picks up an item or character, or lets it go (nothing by default; the DIY
+    // room moves its content bar away meanwhile).
+    virtual void nodeTouchBeganEvent(DynamicNode& node) {}
+    virtual void nodeTouchEndEvent(DynamicNode& node) {}
+    // Every tick of the world root's schedule (nothing by default).
+    virtual void scheduleUpdateEvent() {}
+    // A table index for a character holder built without one, or nothing, in which case
+    // the scene tool gives one of its own.
+    virtual std::optional<int> newTableIndex() { return std::nullopt; }
+
     // Stores the whole saved layout now.
     void recordUiConfig();
 

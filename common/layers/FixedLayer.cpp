@@ -4,6 +4,7 @@
 #include "common/bars/RoleBar.h"
 #include "common/layers/ScreenButton.h"
 #include "engine/Director.h"
+#include "zk/services/Globals.h"
 
 namespace common {
 namespace {
@@ -99,5 +100,11 @@ void FixedLayer::toggleEmojiBar() {
 }
 
 bool FixedLayer::takeDrop(DynamicNode& node) { return _bar && _iconsShown && _bar->takeDrop(node); }
+
+double FixedLayer::getButtonX_Left() { return kButtonColumnInset + zk::Globals::instance().X_OFFSET / 2; }
+
+double FixedLayer::getButtonX_Right() {
+    return engine::Director::instance().getWinSize().width - kButtonColumnInset - zk::Globals::instance().X_OFFSET / 2;
+}
 
 }  // namespace common

@@ -33,6 +33,12 @@ public:
     // Lets the icons take touches again after a drag that hid them (DIY room).
     virtual void updateIconTouch();
 
+    // The screen x of the left and right button columns (the back button's column and
+    // its mirror), inside the safe area.
+    static double getButtonX_Left();
+    static double getButtonX_Right();
+    static constexpr double kButtonColumnInset = 60;
+
     bool iconsShown() const { return _iconsShown; }
 
     // The role bar's and the emoji bar's buttons.

@@ -83,6 +83,7 @@ int WorldRoot::maskOpacity() const { return _mask ? _mask->getOpacity() : 0; }
 void WorldRoot::openSchedule() { scheduleUpdate(); }
 
 void WorldRoot::update(double dt) {
+    if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) layer->scheduleUpdateEvent();
     const double width = engine::Director::instance().getWinSize().width;
     for (auto& [id, f] : _fingers) {
         if (f.mode != Mode::Carry || !lockAs(f.node)) continue;
@@ -120,6 +121,7 @@ void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& scree
     else node.setLocalZOrder(kCarryZ);
     node.setHolder(nullptr);
     if (fingerId < 0) return;
+    if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) layer->nodeTouchBeganEvent(node);
     Finger f;
     f.mode = Mode::Carry;
     f.node = keep;
@@ -259,6 +261,7 @@ void WorldRoot::onTouchEnded(const engine::Touch& touch, const engine::TouchEven
 void WorldRoot::release(Finger& f, const engine::TouchEvent& event) {
     auto node = lockAs(f.node);
     if (!node) return;
+    if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) layer->nodeTouchEndEvent(*node);
     // A character let go over the role bar goes back into the bar.
     if (_fixedNode && _fixedNode->takeDrop(*node)) return;
     ZimoTool::instance().dropNode(*node);

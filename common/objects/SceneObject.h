@@ -48,6 +48,8 @@ public:
     bool isStatic() const { return _myType == "StaticNode"; }
     bool isItem() const { return _myType == "DynamicNode"; }
     bool isRole() const { return _myType == "RoleNode"; }
+    // Whether the object is movable furniture of the decoration mode (BaseFurniture).
+    virtual bool isFurniture() const { return false; }
 
     // Writes the present position, z, size and params into the record and marks the
     // layout to be stored. A piece with a fixed home place (a door saved open) gives the
@@ -96,7 +98,7 @@ public:
     int _tblIndex = 0;
     bool _canPlaceRole = false;
     bool _isFlipX = false;
-    // Movable furniture of the DIY room answers "Furniture" here and may be mirrored.
+    // Movable furniture (isFurniture) may be mirrored.
     bool _isFlip = false;
     std::optional<engine::Size> _contentSizeParam;
 

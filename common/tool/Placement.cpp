@@ -117,7 +117,7 @@ DynamicNode* Placement::placeNode(DynamicNode* node, engine::Node* parent, const
 
     // On mirrored furniture the saved place is the one in the unmirrored layout.
     std::optional<engine::Vec2> savePos;
-    if (parentObject && parentObject->_typeName == "Furniture" && parentObject->_isFlip &&
+    if (parentObject && parentObject->isFurniture() && parentObject->_isFlip &&
         node->getRotation() <= 10) {
         engine::Vec2 a = node->_anchor.value_or(node->getAnchorPoint());
         double w = parentObject->getContentSize().width;

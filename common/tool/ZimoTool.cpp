@@ -105,6 +105,12 @@ void ZimoTool::registerRoleHolder(SceneObject& obj) {
     BaseMainLayer* layer = mainLayer();
     if (!layer) return;
     if (obj._tblIndex == 0) {
+        if (std::optional<int> given = layer->newTableIndex()) {
+            obj._tblIndex = *given;
+            if (obj._myInfo) obj._myInfo->params["tblIndex"] = *given;
+            layer->_roleStaticNode[obj._tblIndex] = obj.weak_from_this();
+            return;
+        }
         // A holder of characters needs a table index for its characters to find it again:
         // one is given once and kept in its record.
         int next = kFirstGivenTableIndex;

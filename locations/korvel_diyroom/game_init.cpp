@@ -2,16 +2,14 @@
 
 #include "common/tool/Placement.h"
 #include "common/tool/ZimoTool.h"
+#include "locations/korvel_diyroom/app/diyroom/DiyroomTypes.h"
+#include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
 #include "locations/korvel_diyroom/app/diyroom/scene/DiyroomScene.h"
 #include "locations/korvel_diyroom/com/DataConfigDiyroom.h"
 #include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
 
 namespace korvel_diyroom {
-
-namespace {
-constexpr const char* kPackage = "korvel_diyroom";
-}  // namespace
 
 void game_init() {
     startup::PackageBootstrap::run(&DataConfigDiyroom::run);
@@ -21,7 +19,9 @@ void game_init() {
 void registerPackage() {
     startup::PackageRegistry& registry = startup::PackageRegistry::instance();
     registry.addPackage(kPackage, &game_init);
-    registry.addScene<DiyroomScene>(DiyroomScene::kName, kPackage, "korvel_diyroom/diyroom");
+    registry.addScene<DiyroomScene>(DiyroomScene::kName, kPackage, kSceneFolder);
+    registerDiyroomTypes();
+    startup::ShellScene::setLayerFactory(DiyroomScene::kName, "main", [] { return std::make_shared<Main>(); });
 }
 
 }  // namespace korvel_diyroom

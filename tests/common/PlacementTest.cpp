@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLocation.h"
+#include "common/bases/BaseFurniture.h"
 #include "common/tool/Placement.h"
 
 namespace {
@@ -108,22 +109,30 @@ TEST_F(PlacementTest, PlaceNodeReleasesAtOnceWithoutAHopUnlessTheNodeKeepsItsLoc
 }
 
 TEST_F(PlacementTest, MirroredFurnitureSavesThePlaceOfItsUnmirroredLayout) {
-    auto furniture = std::make_shared<common::GenericStatic>();
-    furniture->_typeName = "Furniture";
-    furniture->_isFlip = true;
-    furniture->setContentSize({200, 100});
-    h.root()->addChild(furniture);
+    // The furniture family is the piece's own answer; a record type name that happens to
+    // read "Furniture" is no furniture and mirrors nothing.
+    auto furniture = std::make_shared<common::BaseFurniture>();
+    auto namedOnly = std::make_shared<common::GenericStatic>();
+    namedOnly->_typeName = "Furniture";
+    for (const auto& piece : {std::static_pointer_cast<common::StaticNode>(furniture),
+                              std::static_pointer_cast<common::StaticNode>(namedOnly)}) {
+        piece->_isFlip = true;
+        piece->setContentSize({200, 100});
+        h.root()->addChild(piece);
+    }
     ball->setAnchorPoint({0.5, 0.5});
     ball->_anchor = engine::Vec2{0.5, 0.5};
     struct Case {
+        common::StaticNode* parent;
         double angle, savedX;
     };
-    for (const Case c : {Case{0, 170}, Case{45, 30}, Case{-30, 170}}) {
+    for (const Case c : {Case{furniture.get(), 0, 170}, Case{furniture.get(), 45, 30}, Case{furniture.get(), -30, 170},
+                         Case{namedOnly.get(), 0, 30}}) {
         ball->setRotation(c.angle);
         ball->setPosition(30, 40);
         common::PlaceParams p;
         p.high = 0;
-        common::ZimoTool::instance().placeNode(ball, furniture.get(), p);
+        common::ZimoTool::instance().placeNode(ball, c.parent, p);
         EXPECT_NEAR(ball->_myInfo->params["position"][0].get<double>(), c.savedX, 1e-9) << c.angle;
         EXPECT_NEAR(ball->getPositionX(), 30, 1e-9);
     }

@@ -1,0 +1,123 @@
+// The DIY room through the host, on a store file: entering it from a furnished saved
+// layout of 300 records (build, restore, first frame) against parsing that layout's JSON
+// text, and one frame in decoration mode with 100 furniture pieces.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/layers/WorldRoot.h"
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "locations/Packages.h"
+#include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
+#include "startup/Startup.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+const std::string kLayoutKey = "30";
+constexpr int kRecords = 300;
+constexpr int kFurniture = 100;
+
+void enterRoom() {
+    common::SceneRouter::instance().enter("diyroom", nlohmann::json::object(), 0);
+    engine::Director::instance().step();
+}
+
+void leaveRoom() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+}
+
+// Once per process: start-up on a store file in a fresh temporary folder, a first visit
+// that furnishes the room up to 300 records, stored as the room is left.
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    common::Tool::setDate(2026, 12, 31);
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    locations::Packages::registerAll();
+    startup::Startup::Options options;
+    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
+    options.enterLocationList = false;
+    if (!startup::Startup(options).run()) std::abort();
+    enterRoom();
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    // 100 furniture pieces (the dustbin among them), the rest items.
+    const char* furniture[] = {"S_sofa", "S_table", "S_bed", "S_cabinet", "S_wallthing"};
+    const std::size_t have = zt.layoutRoot()->child.size();
+    int pieces = 1;
+    for (std::size_t i = have; i < kRecords; ++i) {
+        const bool isPiece = pieces < kFurniture && (i % 3 == 0 || kRecords - static_cast<int>(i) <= kFurniture - pieces);
+        if (isPiece) ++pieces;
+        const char* type = isPiece ? furniture[i % std::size(furniture)] : "D_paintbucket";
+        const double x = 300 + static_cast<double>(i % 40) * 110;
+        const double y = 40 + static_cast<double>(i % 7) * 30;
+        auto rec = common::Record::make(type, {{"position", {x, y}}, {"tag", 1 + i % 3}});
+        if (auto obj = zt.loadUI(rec, zt.rootNode())) zt.saveData(*obj);
+    }
+    leaveRoom();
+}
+
+std::string storedLayoutText() {
+    startOnce();
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
+    st.setCommon(false);
+    return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void BM_ParseDiyroomLayoutJsonBaseline(benchmark::State& state) {
+    const std::string text = storedLayoutText();
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseDiyroomLayoutJsonBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_EnterDiyroomFromSavedLayout(benchmark::State& state) {
+    startOnce();
+    for (auto _ : state) {
+        enterRoom();
+        state.PauseTiming();
+        leaveRoom();
+        state.ResumeTiming();
+    }
+    enterRoom();
+    state.counters["records"] = static_cast<double>(common::ZimoTool::instance().layoutRoot()->child.size());
+    leaveRoom();
+}
+BENCHMARK(BM_EnterDiyroomFromSavedLayout)->Unit(benchmark::kMillisecond);
+
+void BM_DecorationFrameWith100Pieces(benchmark::State& state) {
+    startOnce();
+    enterRoom();
+    korvel_diyroom::Main* main = korvel_diyroom::Main::current();
+    if (!main) {
+        state.SkipWithError("the room did not open");
+        return;
+    }
+    main->openDIY();
+    engine::Director::instance().stepSeconds(1);
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["furniture"] = static_cast<double>(main->_furnitureTable.size());
+    main->closeDIY();
+    leaveRoom();
+}
+BENCHMARK(BM_DecorationFrameWith100Pieces)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
