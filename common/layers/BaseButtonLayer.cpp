@@ -1,5 +1,6 @@
 #include "common/layers/BaseButtonLayer.h"
 
+#include <map>
 #include <set>
 
 #include "common/layers/BaseMainLayer.h"
@@ -28,12 +29,23 @@ void BaseButtonLayer::onRender() {
     addChild(_resetButton, 10);
 }
 
+namespace {
+// The mall's shops and the hub floor their door stands on.
+const std::map<std::string, int> kMallShopFloors = {{"supermarket", 1}, {"gamingshop", 1}, {"couture", 2},
+                                                    {"toyshop", 2},     {"restaurant", 3}, {"beautyroom", 3}};
+}  // namespace
+
 std::string BaseButtonLayer::backTarget() const {
-    static const std::set<std::string> mallShops = {"couture", "supermarket", "restaurant", "toyshop", "gamingshop",
-                                                    "beautyroom"};
     auto* scene = dynamic_cast<BaseScene*>(getScene());
-    if (scene && mallShops.count(scene->getName())) return "select";
+    if (scene && kMallShopFloors.count(scene->getName())) return "select";
     return "";
+}
+
+int BaseButtonLayer::backFloor() const {
+    auto* scene = dynamic_cast<BaseScene*>(getScene());
+    if (!scene) return 1;
+    auto it = kMallShopFloors.find(scene->getName());
+    return it == kMallShopFloors.end() ? 1 : it->second;
 }
 
 void BaseButtonLayer::onBackButton() {
@@ -47,7 +59,7 @@ void BaseButtonLayer::onBackButton() {
     }
     std::string target = backTarget();
     if (target.empty()) SceneRouter::instance().leaveToChooser();
-    else SceneRouter::instance().enter(target, {{"nowIndex", 1}}, 0.6);
+    else SceneRouter::instance().enter(target, {{"nowIndex", backFloor()}}, 0.6);
 }
 
 void BaseButtonLayer::onRefreshButton() {

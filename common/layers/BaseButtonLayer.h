@@ -25,6 +25,9 @@ public:
 
     // Where the back key leaves to: a scene name, or "" for the host's location list.
     virtual std::string backTarget() const;
+    // The hub floor a mall shop's back key opens: the floor its door stands on, so that
+    // the child comes back in front of it (1 for any other scene).
+    int backFloor() const;
 
     std::shared_ptr<ScreenButton> _backButton;
     std::shared_ptr<ScreenButton> _resetButton;

@@ -76,7 +76,7 @@ void BaseMainLayer::loadUI() {
     for (const RecordPtr& r : std::vector<RecordPtr>(_bg->_myInfo->child)) zt.loadUI(r, _bg.get(), &built);
     // The characters of the shared table that stand in this location.
     for (const RecordPtr& r : std::vector<RecordPtr>(SavedLayouts::instance().roles())) {
-        if (!r || r->sceneId(-1) != _sceneId) continue;
+        if (!r || !showsRole(*r)) continue;
         engine::Node* parent = _bg.get();
         if (r->hasParentId()) {
             auto it = _roleStaticNode.find(r->parentId());

@@ -9,7 +9,14 @@
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/SkewTo.h"
+#include "engine/actions/Spawn.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "zk/sound/SoundService.h"
@@ -176,6 +183,29 @@ void Tool::enterSceneWithLoading(const std::string& scene, const nlohmann::json&
                                  double seconds, const engine::Color3& colour) {
     double fade = transition == "fade" ? seconds : 0;
     SceneRouter::instance().enter(scene, params, fade, colour);
+}
+
+}  // namespace common
+
+namespace common {
+
+std::shared_ptr<engine::Node> Tool::loadChristmasDecorate(int kind) {
+    if (kind < 1 || kind > 4) {
+        engine::Log::warning("garland kind " + std::to_string(kind) + " does not exist; kind 1 is shown");
+        kind = 1;
+    }
+    auto s = engine::Sprite::create("christmas/garland/" + std::to_string(kind) + ".png");
+    s->setAnchorPoint({0.5, 1});
+    return s;
+}
+
+void Tool::flagAction(engine::Node& node, double a, double b, double c, double d, double e) {
+    const double half = c > 0 ? c : 0.1;
+    const double sx = node.getScaleX();
+    const double sy = node.getScaleY();
+    node.runAction(engine::Repeat::forever(engine::Sequence::create(
+        {engine::Spawn::create({engine::SkewTo::create(half, a, b), engine::ScaleTo::create(half, sx, sy * e)}),
+         engine::Spawn::create({engine::SkewTo::create(half, -a, -b), engine::ScaleTo::create(half, sx, sy * d)})})));
 }
 
 }  // namespace common

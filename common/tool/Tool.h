@@ -49,6 +49,13 @@ public:
                           std::optional<double> farDist = std::nullopt);
     // A solid rectangle anchored at its lower-left corner that takes no touches.
     static std::shared_ptr<engine::Node> loadMask(const engine::Size& size, const engine::Color3& rgb, int opacity);
+    // A Christmas garland of kind 1 to 4 ("christmas/garland/<kind>.png"), anchored at
+    // its top middle, for the caller to place; another kind is logged and shows kind 1.
+    static std::shared_ptr<engine::Node> loadChristmasDecorate(int kind);
+    // An endless waving motion for a pennant or ribbon: the node leans to skew angle a
+    // (x) and b (y) and back to -a, -b, each half in c seconds, while its height swings
+    // between d and e times its own.
+    static void flagAction(engine::Node& node, double a, double b, double c, double d, double e);
     // Drops every cached sprite frame.
     static void removeAllFrames();
 

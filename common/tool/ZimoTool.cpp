@@ -218,7 +218,7 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
             if (RecordPtr old = findParentRecord(rec.get())) old->removeChild(rec.get());
             roles.push_back(rec);
         }
-        if (BaseMainLayer* layer = mainLayer()) rec->setSceneId(layer->_sceneId);
+        if (BaseMainLayer* layer = mainLayer()) layer->stampRole(*rec);
         auto* seat = dynamic_cast<StaticNode*>(holder.get());
         if (seat && seat->_tblIndex != 0) rec->setParentId(seat->_tblIndex);
         else rec->clearParentId();

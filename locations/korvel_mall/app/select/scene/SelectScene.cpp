@@ -17,6 +17,7 @@ void SelectScene::ctor(const nlohmann::json& params) {
     _isFadeWhite = Params::boolean(_params, "isFadeWhite", false);
     _isMulChange = Params::boolean(_params, "isMulChange", false);
     _downTag = Params::boolean(_params, "downTag", false);
+    _hasNowBgPoint = Params::point(_params, "nowBgPoint").has_value();
 }
 
 }  // namespace korvel_mall

@@ -1,0 +1,34 @@
+#include "locations/korvel_mall/app/select/SelectTypes.h"
+
+#include "common/objects/generic/GenericItem.h"
+#include "common/objects/generic/GenericStatic.h"
+#include "common/registry/TypeRegistry.h"
+#include "locations/korvel_mall/app/select/node/S_door.h"
+#include "locations/korvel_mall/app/select/node/S_doll_machine.h"
+#include "locations/korvel_mall/app/select/node/S_elevator.h"
+#include "locations/korvel_mall/app/select/node/S_elevatorButton.h"
+
+namespace korvel_mall {
+
+void registerSelectTypes() {
+    common::TypeRegistry& r = common::TypeRegistry::instance();
+    r.add<S_elevator>(kSelectFolder, "S_elevator");
+    r.add<S_elevatorButton>(kSelectFolder, "S_elevatorButton");
+    r.add<S_door>(kSelectFolder, "S_door");
+    r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
+    // Display-only pieces of the floors and the fronts not built yet: built from their
+    // records, showing their picture and holding their children.
+    for (const char* type :
+         {"S_adBorad", "S_adScreen3", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
+          "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_packingpaper", "S_poster",
+          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging", "S_shopGaming", "S_signboard", "S_shopBarber",
+          "Beautyroom", "Dessertshop", "Restaurant", "S_door1", "S_door3", "S_door4", "S_guardrail",
+          "S_shopBarber_lamp", "S_tree", "S_snowman"})
+        r.add<common::GenericStatic>(kSelectFolder, type);
+    for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
+                             "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
+                             "D_normalgoods", "D_toy", "D_colorball", "D_coin"})
+        r.add<common::GenericItem>(kSelectFolder, type);
+}
+
+}  // namespace korvel_mall

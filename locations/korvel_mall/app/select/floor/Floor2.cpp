@@ -1,0 +1,104 @@
+#include "locations/korvel_mall/app/select/floor/Floor2.h"
+
+#include "common/layers/WorldRoot.h"
+#include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Random.h"
+#include "locations/korvel_mall/app/select/floor/FloorPicture.h"
+#include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "zk/services/Globals.h"
+
+namespace korvel_mall {
+namespace {
+
+constexpr double kSecondFrame = 1.0 / 60;
+
+struct Garland {
+    int kind;
+    engine::Vec2 at;
+    int z;
+};
+
+const Garland kGarlands[] = {{1, {258.5, 743.6}, -5000}, {2, {460, 731}, -5000}, {3, {1425.6, 749}, -5000},
+                             {1, {2362, 743}, 0},        {2, {2158, 721}, 0}};
+const engine::Vec2 kBaubles[] = {{1749.4, 30}, {1909.5, 131.7}, {1602.2, 77}, {1772.9, 36.5}, {1953.5, 36.1}};
+
+}  // namespace
+
+void Floor2::loadNodes() {
+    loadWall();
+    loadBgModule();
+}
+
+void Floor2::loadWall() {
+    addFloorPicture({"select/1.png", {0, 0}, {0, 0}, -8000, 1.408, 1.408});
+    for (int i = 1; i <= 6; ++i) {
+        const double x = i <= 3 ? 510.0 + 327 * (i - 1) : 1214.0 + 327 * (i - 1);
+        addFloorPicture({"select/floor.png", {0, 0}, {x, 0}, -10000, 1.3, 1.3});
+    }
+}
+
+void Floor2::loadBgModule() {
+    const bool night = zk::Globals::instance().IS_KORVEL_NIGHT;
+    addFloorPicture({"select/2/background/1.png", {0, 0}, {507, 222}, -10000, 1.064, 1.064});
+    addFloorPicture({night ? "select/2/background/2_night.png" : "select/2/background/2.png", {0, 0}, {1426, 0}, -10000});
+    addFloorPicture(
+        {night ? "select/2/background/3_night.png" : "select/2/background/3.png", {1, 0}, {3755, 0}, -10000, 1.05, 1.08});
+    addFloorPicture({"select/2/static/carpet.png", {0.5, 0.5}, {1810.7, 114.8}, -9000});
+    // The clothes-shop front stands in as a picture with its waving pennant.
+    auto front = addFloorPicture({"select/2/static/clothesshop.png", {0.5, 0.5}, {970, 620}, -8000, 0.98, 0.98});
+    if (front) {
+        auto flag = engine::Sprite::create("select/2/static/flag.png");
+        flag->setAnchorPoint({0.5, 1});
+        flag->setPosition(front->getContentSize().width / 2, 53);
+        front->addChild(flag, -1);
+        common::Tool::flagAction(*flag, -4, 0, 0.8, 1, 1.05);
+        std::weak_ptr<engine::Node> weak = front;
+        front->scheduleOnce([weak](double) {
+            if (!weak.lock()) return;
+            addFloorPicture({"select/2/background/toyshop/2.png", {0.5, 0}, {2692, 476}, -9002});
+            addFloorPicture({"select/2/background/toyshop/3.png", {0.5, 0}, {2706.75, 225.58}, -9001});
+        }, kSecondFrame, "floor2.second");
+    }
+    loadToyshopSignboard();
+    if (common::Tool::isChristmas()) addchristmasDecorate();
+}
+
+void Floor2::loadToyshopSignboard() {
+    addFloorObject({{"node", "S_signboard"},
+                    {"params",
+                     {{"imgName", "select/2/background/toyshop/1.png"}, {"position", {2696, 543}}, {"anchor", {0.5, 0}},
+                      {"z", -9000}}}});
+}
+
+void Floor2::addchristmasDecorate() {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
+    for (const Garland& g : kGarlands) {
+        auto garland = common::Tool::loadChristmasDecorate(g.kind);
+        garland->setPosition(g.at);
+        root->addChild(garland, g.z);
+    }
+    for (const engine::Vec2& at : kBaubles) {
+        const std::string picture = "christmas/select/ball/" + std::to_string(engine::Random::instance().integer(4, 5)) + ".png";
+        addFloorPicture({picture.c_str(), {0.5, 0}, at, -8000});
+    }
+    _particle = common::Tool::createParticle("waijingxuelz", root, false);
+    _particle->setLocalZOrder(-9000);
+    _particle->setScale(0.8);
+    _particle->setPosition(1826, 630);
+}
+
+std::vector<engine::Vec2> Floor2::getFloorEdgePos() const {
+    return {{20, 0}, {80, 282}, {390, 282}, {440, 226}, {3683, 226}, {3733, 0}};
+}
+
+std::vector<common::BufferScreen> Floor2::getBufferInfo() {
+    if (Main* m = Main::current()) {
+        m->_left = 265;
+        m->_right = 150;
+    }
+    return {{{78, -16}, 1, -8000}, {{-110, 0}, 1.01, -8000}};
+}
+
+}  // namespace korvel_mall

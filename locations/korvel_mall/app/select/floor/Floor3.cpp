@@ -1,0 +1,26 @@
+#include "locations/korvel_mall/app/select/floor/Floor3.h"
+
+#include "locations/korvel_mall/app/select/floor/FloorPicture.h"
+#include "zk/store/Store.h"
+
+namespace korvel_mall {
+
+void Floor3::loadNodes() {
+    addFloorPicture({"select/1.png", {0, 0}, {0, 0}, -8000, 1.408, 1.408});
+    for (int i = 1; i <= 10; ++i) addFloorPicture({"select/floor.png", {0, 0}, {440.0 + 327 * (i - 1), 0}, -10000, 1.3, 1.3});
+    const bool renovation = zk::ST().getNumber(kRenovationKey, 0).value_or(0) == 1;
+    addFloorObject({{"node", renovation ? "S_shopBarber" : "Beautyroom"},
+                    {"params", {{"position", {2500, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
+    addFloorObject({{"node", "Dessertshop"}, {"params", {{"position", {1900, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
+    addFloorObject({{"node", "Restaurant"}, {"params", {{"position", {1391, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
+}
+
+std::vector<engine::Vec2> Floor3::getFloorEdgePos() const {
+    return {{20, 0}, {80, 282}, {390, 282}, {440, 226}, {3683, 226}, {3733, 0}};
+}
+
+std::vector<common::BufferScreen> Floor3::getBufferInfo() {
+    return {{{78, -16}, 1, -8000}, {{-110, 0}, 1.01, -8000}};
+}
+
+}  // namespace korvel_mall

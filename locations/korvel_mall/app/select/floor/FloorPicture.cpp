@@ -1,0 +1,28 @@
+#include "locations/korvel_mall/app/select/floor/FloorPicture.h"
+
+#include "common/layers/WorldRoot.h"
+#include "common/records/Record.h"
+#include "common/tool/ZimoTool.h"
+
+namespace korvel_mall {
+
+std::shared_ptr<engine::Sprite> addFloorPicture(const FloorPicture& p) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return nullptr;
+    auto s = engine::Sprite::create(p.picture);
+    s->setAnchorPoint(p.anchor);
+    s->setPosition(p.position);
+    s->setScaleX(p.scaleX);
+    s->setScaleY(p.scaleY);
+    root->addChild(s, p.z);
+    return s;
+}
+
+void addFloorObject(const nlohmann::json& record) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
+    auto list = common::Record::listFromJson(nlohmann::json::array({record}), "floor scenery");
+    if (!list.empty()) common::ZimoTool::instance().loadUI(list.front(), root);
+}
+
+}  // namespace korvel_mall

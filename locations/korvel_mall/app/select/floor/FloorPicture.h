@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/nodes/Sprite.h"
+
+namespace korvel_mall {
+
+// One plain picture of a floor's scenery, as the floor builders list them.
+struct FloorPicture {
+    const char* picture;
+    engine::Vec2 anchor;
+    engine::Vec2 position;
+    int z;
+    double scaleX = 1;
+    double scaleY = 1;
+};
+
+// Adds the picture to the world root and returns it (nullptr without a world root).
+std::shared_ptr<engine::Sprite> addFloorPicture(const FloorPicture& p);
+// Builds a record of a stand-in type on the world root; the object is not saved.
+void addFloorObject(const nlohmann::json& record);
+
+}  // namespace korvel_mall
