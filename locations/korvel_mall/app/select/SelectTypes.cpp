@@ -27,7 +27,7 @@ void registerSelectTypes() {
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
-                             "D_normalgoods", "D_toy", "D_colorball", "D_coin"})
+                             "D_normalgoods", "D_toy", "D_colorball", "D_coin", "D_hat", "D_food"})
         r.add<common::GenericItem>(kSelectFolder, type);
 }
 
