@@ -7,6 +7,7 @@
 
 #include "common/layers/BaseButtonLayer.h"
 #include "common/records/SavedLayouts.h"
+#include "common/registry/SharedTypes.h"
 #include "common/roles/RoleRoster.h"
 #include "common/scenes/BaseScene.h"
 #include "locations/korvel_mall/app/select/SelectTypes.h"
@@ -35,6 +36,7 @@ public:
 };
 
 inline test::Harness::Opener opener() {
+    common::registerSharedTypes();
     korvel_mall::registerSelectTypes();
     return [](const std::string& name, const nlohmann::json& params) -> engine::ScenePtr {
         static const std::set<std::string> shops = {"couture", "supermarket", "restaurant",
