@@ -207,3 +207,32 @@ TEST_F(HubTest, TheBackKeyOfAShopOpensTheHubAtItsDoor) {
 }
 
 }  // namespace
+
+#include "locations/korvel_mall/app/select/ResourcesInfos.h"
+
+namespace {
+
+TEST(HubPreload, B1PreloadsTheCommonEntryThenItsOwnInAFreshListEachCall) {
+    using korvel_mall::ResourcesInfos;
+    auto list = ResourcesInfos::getRessourcesInfo(1);
+    ASSERT_EQ(list.size(), 85u);
+    EXPECT_EQ(list.front(), (common::PreloadEntry{"image", "select/chair/chair_2_2"}));
+    EXPECT_EQ(list[1], (common::PreloadEntry{"image", "common/elevator/inside"}));
+    EXPECT_EQ(list.back(), (common::PreloadEntry{"image", "select/1"}));
+    std::set<std::string> paths;
+    for (const auto& e : list) {
+        EXPECT_EQ(e.kind, "image");
+        paths.insert(e.path);
+    }
+    EXPECT_EQ(paths.size(), 85u);
+    list.clear();
+    EXPECT_EQ(ResourcesInfos::getRessourcesInfo(1).size(), 85u);
+    EXPECT_EQ(ResourcesInfos::resInfosCommon().size(), 1u);
+    for (int f = 2; f <= 4; ++f) {
+        auto other = ResourcesInfos::getRessourcesInfo(f);
+        EXPECT_GT(other.size(), 1u);
+        EXPECT_EQ(other.front(), ResourcesInfos::resInfosCommon().front());
+    }
+}
+
+}  // namespace

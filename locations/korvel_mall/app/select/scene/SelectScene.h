@@ -18,6 +18,8 @@ public:
     SelectScene() : startup::ShellScene(kName) {}
 
     void ctor(const nlohmann::json& params) override;
+    // The preload list of the floor entered.
+    std::vector<common::PreloadEntry> getResourcesInfos() const override;
 
     int _nowIndex = kDefaultFloor;
     bool _arriveFloor = false;
