@@ -5,6 +5,7 @@ namespace reliability {
 const std::vector<std::string>& MonkeyLocations::all() {
     static const std::vector<std::string> scenes = {
         "home",
+        "select",
     };
     return scenes;
 }

@@ -1,6 +1,7 @@
 #include "locations/korvel_mall/app/select/floor/FloorPicture.h"
 
 #include "common/layers/WorldRoot.h"
+#include "common/objects/SceneObject.h"
 #include "common/records/Record.h"
 #include "common/tool/ZimoTool.h"
 
@@ -22,7 +23,10 @@ void addFloorObject(const nlohmann::json& record) {
     common::WorldRoot* root = common::ZimoTool::instance().rootNode();
     if (!root) return;
     auto list = common::Record::listFromJson(nlohmann::json::array({record}), "floor scenery");
-    if (!list.empty()) common::ZimoTool::instance().loadUI(list.front(), root);
+    if (list.empty()) return;
+    // Scenery is made anew on every entry and is no part of the saved layout: once built
+    // from its record it keeps none, as nodes made in code do.
+    if (common::SceneObjectPtr o = common::ZimoTool::instance().loadUI(list.front(), root)) o->_myInfo.reset();
 }
 
 }  // namespace korvel_mall

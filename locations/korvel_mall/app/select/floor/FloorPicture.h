@@ -22,7 +22,7 @@ struct FloorPicture {
 
 // Adds the picture to the world root and returns it (nullptr without a world root).
 std::shared_ptr<engine::Sprite> addFloorPicture(const FloorPicture& p);
-// Builds a record of a stand-in type on the world root; the object is not saved.
+// Builds a record on the world root; the object keeps no record and is never saved.
 void addFloorObject(const nlohmann::json& record);
 
 }  // namespace korvel_mall
