@@ -8,6 +8,7 @@
 #include "locations/korvel_mall/app/select/Configs.h"
 #include "locations/korvel_mall/app/select/floor/Floor1.h"
 #include "locations/korvel_mall/app/select/floor/Floor2.h"
+#include "locations/korvel_mall/app/select/node/S_door.h"
 
 namespace {
 
@@ -89,6 +90,71 @@ TEST_F(HubTest, TheB1TableAndItsTwinHoldTheirRecords) {
     };
     EXPECT_TRUE(bench(Configs::table(1, false))->child.empty());
     EXPECT_EQ(bench(twin)->child.size(), 2u);
+}
+
+TEST_F(HubTest, The1FAnd2FTablesAndTheirTwins) {
+    struct Case {
+        int floor;
+        bool christmas;
+        std::size_t top;
+        std::size_t all;
+    };
+    for (const Case c : {Case{2, false, 31, 32}, Case{2, true, 40, 48}, Case{3, false, 31, 61}, Case{3, true, 39, 77}}) {
+        SCOPED_TRACE(std::to_string(c.floor) + (c.christmas ? " christmas" : ""));
+        auto t = Configs::table(c.floor, c.christmas);
+        EXPECT_EQ(t.size(), c.top);
+        EXPECT_EQ(countAll(t), c.all);
+        // One elevator and one call button on every floor, the screen showing the floor.
+        int elevators = 0, buttons = 0;
+        for (const auto& r : t) {
+            elevators += r->node == "S_elevator";
+            buttons += r->node == "S_elevatorButton";
+        }
+        EXPECT_EQ(elevators, 1);
+        EXPECT_EQ(buttons, 1);
+        EXPECT_EQ(find(t, "S_adScreen3")->params["type"], c.floor);
+        if (c.floor == 2) {
+            EXPECT_EQ(t.front()->node, "S_elevatorButton");
+            EXPECT_EQ(find(t, "S_fountain") != nullptr, !c.christmas);
+            EXPECT_NE(find(t, "S_door1"), nullptr);
+            EXPECT_EQ(py(*find(t, "S_brand")), c.christmas ? 620 : 628);
+        } else {
+            EXPECT_NE(find(t, "S_photo_machine"), nullptr);
+            EXPECT_EQ(py(*find(t, "S_brand")), 628);
+            // Four deep: counter, cone stand, cone, cone.
+            const common::Record* shop = find(t, "S_icecream_shop");
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->child.size(), 14u);
+            const common::Record* stand = find(shop->child, "D_stand");
+            ASSERT_NE(stand, nullptr);
+            ASSERT_EQ(stand->child.size(), 2u);
+            EXPECT_EQ(stand->child[0]->child.size(), 1u);
+            EXPECT_EQ(t.back()->node, c.christmas ? "S_snowman" : "S_chair");
+        }
+    }
+}
+
+TEST_F(HubTest, TheShopDoorsOfEachFloorLeadToTheirShops) {
+    struct Case {
+        int floor;
+        const char* type;
+        int n;
+        const char* shop;
+    };
+    const Case cases[] = {{1, "S_door", 1, "supermarket"}, {2, "S_door", 1, "couture"}, {2, "S_door", 2, "toyshop"},
+                          {3, "S_door3", 1, "restaurant"}, {3, "S_door4", 1, "beautyroom"}};
+    for (const Case& c : cases) {
+        enterHub(c.floor);
+        auto* door = h.as<korvel_mall::S_door>(c.type, c.n);
+        ASSERT_NE(door, nullptr) << c.type;
+        EXPECT_EQ(door->shopName(), c.shop);
+        h.leave();
+    }
+    enterHub(2);
+    EXPECT_NE(main()->_mallGate.lock(), nullptr);
+    h.leave();
+    enterHub(1);
+    EXPECT_EQ(main()->_mallGate.lock(), nullptr);
 }
 
 TEST_F(HubTest, EachFloorKeepsOneLayoutPerTable) {
