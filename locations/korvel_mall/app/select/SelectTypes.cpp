@@ -3,6 +3,7 @@
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/TypeRegistry.h"
+#include "locations/korvel_mall/app/select/SelectPictureSizes.h"
 #include "locations/korvel_mall/app/select/node/S_door.h"
 #include "locations/korvel_mall/app/select/node/S_door1.h"
 #include "locations/korvel_mall/app/select/node/S_doll_machine.h"
@@ -12,6 +13,8 @@
 namespace korvel_mall {
 
 void registerSelectTypes() {
+    // The pictures are sized before any piece shows one.
+    registerSelectPictureSizes();
     common::TypeRegistry& r = common::TypeRegistry::instance();
     r.add<S_elevator>(kSelectFolder, "S_elevator");
     r.add<S_elevatorButton>(kSelectFolder, "S_elevatorButton");
