@@ -266,3 +266,69 @@ TEST_F(HubTest, The1FBuilderSwapsTwoBackdropsByNightAndDressesAtChristmas) {
 }
 
 }  // namespace
+
+#include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
+
+namespace {
+
+using korvel_mall::ChildrenDayBalloon;
+
+TEST_F(HubTest, ABalloonBunchTakesItsSizesWhereTheyAreNumbersAndAtMostFourBalloons) {
+    enterHub(1);
+    struct Case {
+        nlohmann::json params;
+        std::vector<double> scales;
+    };
+    const Case cases[] = {
+        {{{"balloonTags", {7, 10, 23}}, {"balloonPosList", {{-20, 70}, {30, 133}, {50, 50}}}}, {1, 1, 1}},
+        {{{"balloonTags", {7, 10, 23}}, {"balloonPosList", {{-20, 70}, {30, 133}, {50, 50}}}, {"balloonSizeList", {0.5}}},
+         {0.5, 1, 1}},
+        {{{"balloonTags", {7, 10}}, {"balloonPosList", {{0, 0}, {1, 1}}}, {"balloonSizeList", {"big", 1.2}}}, {1, 1.2}},
+        {{{"balloonTags", {1, 2, 3, 4, 5, 6}}, {"balloonPosList", {{0, 0}}}}, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto bunch = zk::create<ChildrenDayBalloon>(c.params);
+        ASSERT_NE(bunch, nullptr);
+        ASSERT_EQ(bunch->_childList.size(), c.scales.size()) << c.params.dump();
+        for (std::size_t i = 0; i < c.scales.size(); ++i)
+            EXPECT_DOUBLE_EQ(bunch->_childList[i]->getScale(), c.scales[i]) << c.params.dump() << " " << i;
+    }
+    EXPECT_EQ(ChildrenDayBalloon::anchorOf(2), engine::Vec2(0.71, 0.04));
+    EXPECT_EQ(ChildrenDayBalloon::anchorOf(15), engine::Vec2(0.5, 0.5));
+}
+
+TEST_F(HubTest, TheBalloonsLapAndTheirStringsFollow) {
+    enterHub(1);
+    auto bunch = zk::create<ChildrenDayBalloon>({{"balloonTags", {7, 10}}, {"balloonPosList", {{-20, 70}, {30, 133}}}});
+    h.root()->addChild(bunch, 0);
+    h.frames(1);
+    const engine::Vec2 start = bunch->_childList[0]->getPosition();
+    // On an ellipse about its rest point (-20, 70), 5 to 15 wide and 10 to 15 high.
+    EXPECT_GE(start.x, -20 + 5 - 0.5);
+    EXPECT_LE(start.x, -20 + 15 + 0.5);
+    h.wait(1.2);
+    EXPECT_NE(bunch->_childList[0]->getPosition(), start);
+    EXPECT_GT(bunch->_childList[0]->getPositionY(), 70);
+    // A lap of 5 s brings the first balloon back to where it started.
+    h.wait(5 - 1.2);
+    EXPECT_NEAR(bunch->_childList[0]->getPositionX(), start.x, 0.5);
+    EXPECT_NEAR(bunch->_childList[0]->getPositionY(), start.y, 0.5);
+    ASSERT_NE(bunch->_drawNode, nullptr);
+    EXPECT_EQ(bunch->getChildrenCount(), 3u);
+}
+
+TEST_F(HubTest, EnteringAFloorShowsNoBalloonsUntilTheyArePutUp) {
+    enterHub(2);
+    auto bunches = [] {
+        int n = 0;
+        for (const auto& c : common::ZimoTool::instance().rootNode()->getChildren())
+            n += dynamic_cast<ChildrenDayBalloon*>(c.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(bunches(), 0);
+    korvel_mall::Floor2 f;
+    f.loadBallon();
+    EXPECT_EQ(bunches(), 7);
+}
+
+}  // namespace

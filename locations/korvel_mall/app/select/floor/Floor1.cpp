@@ -72,6 +72,11 @@ void Floor1::addchristmasDecorate() {
     }
 }
 
+void Floor1::loadBallon() {
+    addBalloonBunch({2060, 0}, 2000, {{"balloonTags", {7, 10, 23}}, {"balloonPosList", {{-20, 70}, {30, 133}, {50, 50}}}});
+    addBalloonBunch({1570, 203}, -8000, {{"balloonTags", {6, 2, 3}}, {"balloonPosList", {{-34, 70}, {0, 90}, {50, 80}}}});
+}
+
 std::vector<engine::Vec2> Floor1::getFloorEdgePos() const {
     return {{20, 0},     {80, 282},   {390, 282},  {462, 208},  {669, 208},  {668, 162},  {1019, 158},
             {1020, 193}, {2522, 191}, {2554, 134}, {2783, 134}, {2796, 221}, {3683, 226}, {3733, 0}};

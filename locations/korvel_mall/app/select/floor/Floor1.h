@@ -13,6 +13,8 @@ public:
     std::vector<engine::Vec2> getFloorEdgePos() const override;
     std::vector<common::BufferScreen> getBufferInfo() override;
 
+    // Puts the floor's balloon bunches up (the floor is built without them).
+    void loadBallon();
     void loadWall();
     void loadBgModule();
     static void loadOtherBg();

@@ -89,6 +89,24 @@ void Floor2::addchristmasDecorate() {
     _particle->setPosition(1826, 630);
 }
 
+nlohmann::json Floor2::getBalloonInfo() {
+    return nlohmann::json::parse(R"([
+        {"position": [910, 216], "balloonTags": [10, 11], "balloonPosList": [[25, 80], [-12, 60]]},
+        {"position": [510, 0], "z": 2000, "balloonTags": [20, 22, 23], "balloonPosList": [[0, 80], [-15, 63], [17, 50]]},
+        {"position": [2310, 0], "z": 2000, "balloonTags": [11, 20, 22, 23],
+         "balloonPosList": [[-15, 102], [17, 90], [-15, 50], [17, 50]], "balloonSizeList": [1.1, 0.9, 0.9, 1]},
+        {"position": [2500, 210], "balloonTags": [9, 8], "balloonPosList": [[-34, 102], [17, 60]], "balloonSizeList": [0.9, 1]},
+        {"position": [2910, 210], "balloonTags": [24, 25], "balloonPosList": [[-5, 102], [27, 60]]},
+        {"position": [3310, 0], "z": 2000, "balloonTags": [9, 12, 26], "balloonPosList": [[-40, 102], [40, 102], [-8, 56]]},
+        {"position": [1410, 290], "z": -9200, "balloonTags": [6, 12], "balloonPosList": [[-4, 102], [0, 102]]}
+    ])");
+}
+
+void Floor2::loadBallon() {
+    for (const nlohmann::json& row : getBalloonInfo())
+        addBalloonBunch({row["position"][0].get<double>(), row["position"][1].get<double>()}, row.value("z", -8000), row);
+}
+
 std::vector<engine::Vec2> Floor2::getFloorEdgePos() const {
     return {{20, 0}, {80, 282}, {390, 282}, {440, 226}, {3683, 226}, {3733, 0}};
 }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "common/layers/FloorBuilder.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/Node.h"
 
 namespace korvel_mall {
@@ -16,6 +18,10 @@ public:
     std::vector<engine::Vec2> getFloorEdgePos() const override;
     std::vector<common::BufferScreen> getBufferInfo() override;
 
+    // Puts the floor's balloon bunches up (the floor is built without them).
+    void loadBallon();
+    // The 1F bunches: position, z (none: -8000), tags, points and sizes.
+    static nlohmann::json getBalloonInfo();
     void loadWall();
     void loadBgModule();
     void loadToyshopSignboard();

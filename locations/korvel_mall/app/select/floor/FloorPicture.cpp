@@ -4,6 +4,7 @@
 #include "common/objects/SceneObject.h"
 #include "common/records/Record.h"
 #include "common/tool/ZimoTool.h"
+#include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
 
 namespace korvel_mall {
 
@@ -27,6 +28,15 @@ void addFloorObject(const nlohmann::json& record) {
     // Scenery is made anew on every entry and is no part of the saved layout: once built
     // from its record it keeps none, as nodes made in code do.
     if (common::SceneObjectPtr o = common::ZimoTool::instance().loadUI(list.front(), root)) o->_myInfo.reset();
+}
+
+void addBalloonBunch(const engine::Vec2& pos, int z, const nlohmann::json& params) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
+    auto bunch = zk::create<ChildrenDayBalloon>(params);
+    if (!bunch) return;
+    bunch->setPosition(pos);
+    root->addChild(bunch, z);
 }
 
 }  // namespace korvel_mall

@@ -25,4 +25,7 @@ std::shared_ptr<engine::Sprite> addFloorPicture(const FloorPicture& p);
 // Builds a record on the world root; the object keeps no record and is never saved.
 void addFloorObject(const nlohmann::json& record);
 
+// Puts a balloon bunch (ChildrenDayBalloon params) on the world root at pos and z.
+void addBalloonBunch(const engine::Vec2& pos, int z, const nlohmann::json& params);
+
 }  // namespace korvel_mall
