@@ -9,6 +9,9 @@
 #include "locations/korvel_mall/app/select/node/S_doll_machine.h"
 #include "locations/korvel_mall/app/select/node/S_elevator.h"
 #include "locations/korvel_mall/app/select/node/S_elevatorButton.h"
+#include "locations/korvel_mall/app/select/node/S_packingpaper.h"
+#include "locations/korvel_mall/app/select/node/S_shopGaming.h"
+#include "locations/korvel_mall/app/select/node/S_signboard.h"
 
 namespace korvel_mall {
 
@@ -21,13 +24,16 @@ void registerSelectTypes() {
     // The shop doors: B1 and 1F, the restaurant's and the beauty salon's on 2F.
     for (const char* type : {"S_door", "S_door3", "S_door4"}) r.add<S_door>(kSelectFolder, type);
     r.add<S_door1>(kSelectFolder, "S_door1");
+    r.add<S_shopGaming>(kSelectFolder, "S_shopGaming");
+    r.add<S_signboard>(kSelectFolder, "S_signboard");
+    r.add<S_packingpaper>(kSelectFolder, "S_packingpaper");
     r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
          {"S_adBorad", "S_adScreen3", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
-          "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_packingpaper", "S_poster",
-          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging", "S_shopGaming", "S_signboard", "S_shopBarber",
+          "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_poster",
+          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging", "S_shopBarber",
           "Beautyroom", "Dessertshop", "Restaurant", "S_guardrail", "S_shopwindow", "S_adScreen", "S_adScreen2",
           "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
           "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf", "S_photowall", "S_photo_machine",

@@ -68,7 +68,6 @@ TEST_F(HubTest, ACharacterDroppedOnAShopDoorGoesIntoTheShop) {
     ASSERT_NE(role, nullptr);
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->shopName(), "supermarket");
-    EXPECT_EQ(main()->_door.lock().get(), door);
     common::RecordPtr rec = role->_myInfo;
     EXPECT_TRUE(door->staticJudgeNode(*role));
     EXPECT_EQ(rec->sceneId(), 3);

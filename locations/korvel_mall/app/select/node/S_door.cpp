@@ -23,11 +23,14 @@ int S_door::shopSceneId(const std::string& shop) {
     return it == ids.end() ? 0 : it->second;
 }
 
+void S_door::ctor(const nlohmann::json& params) {
+    common::GenericStatic::ctor(params);
+    if (params.contains("specialId")) _specialId = params["specialId"];
+}
+
 std::string S_door::shopName() const {
-    if (_myInfo) {
-        std::string named = common::Params::text(_myInfo->params, "specialId");
-        if (shopSceneId(named) != 0) return named;
-    }
+    if (_specialId.is_number() && _specialId == kArcadeSpecialId) return "gamingshop";
+    if (_specialId.is_string() && shopSceneId(_specialId.get<std::string>()) != 0) return _specialId.get<std::string>();
     Main* m = Main::current();
     if (!m) return "";
     std::string best;

@@ -16,7 +16,11 @@ public:
     static constexpr double kShopEntryX = 400;
     static constexpr double kShopEntryY = 20;
 
+    // specialId 1 is the arcade's entrance, which its front makes.
+    static constexpr int kArcadeSpecialId = 1;
+
     std::string TAG() const override { return "S_door"; }
+    void ctor(const nlohmann::json& params) override;
     void initData() override;
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override { return true; }
     void onTouchEnded2(double x, double y, const engine::TouchEvent& touches) override;
@@ -27,6 +31,9 @@ public:
     // The scene id of one of the mall's shops (0: not a shop).
     static int shopSceneId(const std::string& shop);
     void enterShop();
+
+    // The record's specialId: a shop's scene name, or kArcadeSpecialId.
+    nlohmann::json _specialId;
 };
 
 }  // namespace korvel_mall

@@ -2,7 +2,6 @@
 
 #include "common/objects/DynamicNode.h"
 #include "common/objects/PlaceParams.h"
-#include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 
@@ -17,12 +16,25 @@ void S_elevator::initData() {
         m->_elevator = std::static_pointer_cast<S_elevator>(shared_from_this());
 }
 
+engine::Vec2 S_elevator::cabinPoint() const {
+    const engine::Rect box = getBoundingBox();
+    return {box.midX(), box.minY() + kCabinY};
+}
+
+bool S_elevator::inCabin(const engine::Node& role) const {
+    if (role.getParent() != getParent()) return false;
+    const engine::Rect box = getBoundingBox();
+    const engine::Vec2 p = role.getPosition();
+    return p.x >= box.minX() && p.x <= box.maxX() && p.y >= box.minY() && p.y <= box.maxY();
+}
+
 bool S_elevator::staticJudgeNode(common::DynamicNode& node, bool) {
-    if (!node.isRole()) return false;
+    if (!node.isRole() || !getParent()) return false;
+    // The character stands in the cabin, on the floor in front of the elevator's back.
     common::PlaceParams p;
-    p.pos = engine::Vec2{getContentSize().width / 2, kCabinY};
-    p.z = 1;
-    common::ZimoTool::instance().placeNode(&node, this, p);
+    p.pos = cabinPoint();
+    p.z = getLocalZOrder() + 1;
+    node.placeNode(getParent(), p);
     return true;
 }
 
@@ -40,15 +52,10 @@ void S_elevator::autoCloseAction() {
 void S_elevator::roleChangeFloor(int floor) {
     engine::Node* parent = getParent();
     if (!parent) return;
-    const engine::Vec2 place = parent->convertToNodeSpace(convertToWorldSpace({getContentSize().width / 2, kCabinY}));
-    for (const auto& child : getChildren()) {
+    for (const auto& child : std::vector<engine::NodePtr>(parent->getChildren())) {
         auto* role = dynamic_cast<common::DynamicNode*>(child.get());
-        if (!role || !role->isRole() || !role->_myInfo) continue;
-        common::Record& r = *role->_myInfo;
-        r.setNowIndex(floor);
-        r.clearParentId();
-        r.params["position"] = common::Params::fromPoint(place);
-        r.params["z"] = getLocalZOrder() + 1;
+        if (!role || !role->isRole() || !role->_myInfo || !inCabin(*role)) continue;
+        role->_myInfo->setNowIndex(floor);
         common::ZimoTool::instance().markDirty(role);
     }
 }
