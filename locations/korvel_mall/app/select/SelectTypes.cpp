@@ -4,6 +4,10 @@
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mall/app/select/SelectPictureSizes.h"
+#include "locations/korvel_mall/app/select/node/Beautyroom.h"
+#include "locations/korvel_mall/app/select/node/S_guardrail.h"
+#include "locations/korvel_mall/app/select/node/S_shopBarber.h"
+#include "locations/korvel_mall/app/select/node/S_shopBarber_lamp.h"
 #include "locations/korvel_mall/app/select/node/S_door.h"
 #include "locations/korvel_mall/app/select/node/S_door1.h"
 #include "locations/korvel_mall/app/select/node/S_doll_machine.h"
@@ -27,17 +31,21 @@ void registerSelectTypes() {
     r.add<S_shopGaming>(kSelectFolder, "S_shopGaming");
     r.add<S_signboard>(kSelectFolder, "S_signboard");
     r.add<S_packingpaper>(kSelectFolder, "S_packingpaper");
+    r.add<Beautyroom>(kSelectFolder, "Beautyroom");
+    r.add<S_shopBarber>(kSelectFolder, "S_shopBarber");
+    r.add<S_shopBarber_lamp>(kSelectFolder, "S_shopBarber_lamp");
+    r.add<S_guardrail>(kSelectFolder, "S_guardrail");
     r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
          {"S_adBorad", "S_adScreen3", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
           "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_poster",
-          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging", "S_shopBarber",
-          "Beautyroom", "Dessertshop", "Restaurant", "S_guardrail", "S_shopwindow", "S_adScreen", "S_adScreen2",
+          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging",
+          "Dessertshop", "Restaurant", "S_shopwindow", "S_adScreen", "S_adScreen2",
           "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
           "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf", "S_photowall", "S_photo_machine",
-          "S_shopBarber_lamp", "S_tree", "S_snowman"})
+          "S_tree", "S_snowman"})
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",

@@ -87,3 +87,93 @@ TEST_F(HubTest, TheWrappingPaperShowsItsSheetsLeftAndAnEmptyStackComesBackFull) 
 }
 
 }  // namespace
+
+#include "locations/korvel_mall/app/select/floor/Floor3.h"
+#include "locations/korvel_mall/app/select/node/Beautyroom.h"
+#include "locations/korvel_mall/app/select/node/S_guardrail.h"
+#include "locations/korvel_mall/app/select/node/S_shopBarber.h"
+#include "locations/korvel_mall/app/select/node/S_shopBarber_lamp.h"
+#include "zk/store/Store.h"
+
+namespace {
+
+int voicePlays(const std::string& id) {
+    int n = 0;
+    for (const auto& e : zk::sound().events())
+        if (e.id == id && e.type == zk::SoundEventType::Play) ++n;
+    return n;
+}
+
+template <class T>
+T* onRoot() {
+    for (const auto& c : common::ZimoTool::instance().rootNode()->getChildren())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+TEST_F(HubTest, TheRenovationLineSpeaksOnceAtATimeAndAnUnknownLengthStillFreesIt) {
+    zk::ST().setNumber(korvel_mall::Floor3::kRenovationKey, 1);
+    enterHub(3);
+    auto* shop = onRoot<korvel_mall::S_shopBarber>();
+    auto* barrier = onRoot<korvel_mall::S_guardrail>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(onRoot<korvel_mall::S_shopBarber_lamp>(), nullptr);
+    zk::Analytics::reset();
+    shop->onTouchBegan2(0, 0, {});
+    barrier->onTouchBegan2(0, 0, {});
+    EXPECT_TRUE(barrier->_isTouch);
+    h.wait(0.35);
+    EXPECT_EQ(voicePlays(korvel_mall::S_shopBarber::kVoice), 1);
+    EXPECT_EQ(zk::Analytics::instance().names(zk::Analytics::Kind::Event).size(), 1u);
+    // The notice swings once however often the front is tapped.
+    shop->onTouchBegan2(0, 0, {});
+    EXPECT_EQ(voicePlays(korvel_mall::S_shopBarber::kNoticeSound), 1);
+    h.wait(0.5);
+    EXPECT_FALSE(barrier->_isTouch);
+    // The voice is not known to the sound service: the line is free after 3 s.
+    EXPECT_TRUE(shop->_isPlayTipVoice);
+    h.wait(korvel_mall::S_shopBarber::kDefaultVoiceLength);
+    EXPECT_FALSE(shop->_isPlayTipVoice);
+    barrier->onTouchBegan2(0, 0, {});
+    h.wait(0.35);
+    EXPECT_EQ(voicePlays(korvel_mall::S_shopBarber::kVoice), 2);
+}
+
+TEST_F(HubTest, TheBarberLampStopsWhereItStandsAndResumesFromThere) {
+    enterHub(3);
+    auto* salon = onRoot<korvel_mall::Beautyroom>();
+    ASSERT_NE(salon, nullptr);
+    korvel_mall::S_shopBarber_lamp* lamp = nullptr;
+    for (const auto& c : salon->getChildren())
+        if (auto* l = dynamic_cast<korvel_mall::S_shopBarber_lamp*>(c.get())) lamp = l;
+    ASSERT_NE(lamp, nullptr);
+    h.wait(0.5);
+    EXPECT_TRUE(lamp->_isOpen);
+    ASSERT_EQ(lamp->_revolveTb.size(), 6u);
+    lamp->onTouchBegan2(0, 0, {});
+    EXPECT_FALSE(lamp->_isOpen);
+    const double y = lamp->_revolveTb[0]->getPositionY();
+    h.wait(0.5);
+    EXPECT_DOUBLE_EQ(lamp->_revolveTb[0]->getPositionY(), y);
+    lamp->onTouchBegan2(0, 0, {});
+    h.wait(0.5);
+    EXPECT_NEAR(lamp->_revolveTb[0]->getPositionY(), y + 15, 1);
+    // The stripes stay 40 apart, below the top.
+    h.wait(8);
+    for (const auto& s : lamp->_revolveTb) EXPECT_LE(s->getPositionY(), korvel_mall::S_shopBarber_lamp::kTop + 1e-9);
+}
+
+TEST_F(HubTest, WhatIsDroppedOnTheSalonFrontGoesDownInFrontOfIt) {
+    enterHub(3);
+    auto* salon = onRoot<korvel_mall::Beautyroom>();
+    ASSERT_NE(salon, nullptr);
+    auto rec = common::Record::make("D_cart", {{"position", {2300, 600}}});
+    auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(salon->staticJudgeNode(*item));
+    h.wait(1.5);
+    EXPECT_LE(item->getBoundingBox().minY(), salon->getBoundingBox().minY() - 60 + 1);
+}
+
+}  // namespace

@@ -9,8 +9,9 @@ void Floor3::loadNodes() {
     addFloorPicture({"select/1.png", {0, 0}, {0, 0}, -8000, 1.408, 1.408});
     for (int i = 1; i <= 10; ++i) addFloorPicture({"select/floor.png", {0, 0}, {440.0 + 327 * (i - 1), 0}, -10000, 1.3, 1.3});
     const bool renovation = zk::ST().getNumber(kRenovationKey, 0).value_or(0) == 1;
+    // The salon's front stands under its awning (at x 2043), around the salon door at 2349.5.
     addFloorObject({{"node", renovation ? "S_shopBarber" : "Beautyroom"},
-                    {"params", {{"position", {2500, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
+                    {"params", {{"position", {2000, 212}}, {"pos", {2000, 212}}, {"anchor", {0, 0}}, {"z", -8000}}}});
     addFloorObject({{"node", "Dessertshop"}, {"params", {{"position", {1900, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
     addFloorObject({{"node", "Restaurant"}, {"params", {{"position", {1391, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
 }
