@@ -11,13 +11,7 @@ namespace {
 
 constexpr double kSecondFrame = 1.0 / 60;
 
-struct Garland {
-    int kind;
-    engine::Vec2 at;
-    int z;
-};
-
-const Garland kGarlands[] = {{1, {170, 743}, -5000},  {2, {374, 745}, -5000},  {1, {594, 743}, -5000},
+const std::vector<FloorGarland> kGarlands = {{1, {170, 743}, -5000},  {2, {374, 745}, -5000},  {1, {594, 743}, -5000},
                              {1, {3570, 720}, 5000},  {2, {2500, 720}, 5000}, {3, {3250, 720}, 5000}};
 
 }  // namespace
@@ -63,13 +57,7 @@ void Floor1::loadOtherBg() {
 }
 
 void Floor1::addchristmasDecorate() {
-    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
-    if (!root) return;
-    for (const Garland& g : kGarlands) {
-        auto garland = common::Tool::loadChristmasDecorate(g.kind);
-        garland->setPosition(g.at);
-        root->addChild(garland, g.z);
-    }
+    addFloorGarlands(kGarlands);
 }
 
 void Floor1::loadBallon() {

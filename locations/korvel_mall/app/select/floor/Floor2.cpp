@@ -13,13 +13,7 @@ namespace {
 
 constexpr double kSecondFrame = 1.0 / 60;
 
-struct Garland {
-    int kind;
-    engine::Vec2 at;
-    int z;
-};
-
-const Garland kGarlands[] = {{1, {258.5, 743.6}, -5000}, {2, {460, 731}, -5000}, {3, {1425.6, 749}, -5000},
+const std::vector<FloorGarland> kGarlands = {{1, {258.5, 743.6}, -5000}, {2, {460, 731}, -5000}, {3, {1425.6, 749}, -5000},
                              {1, {2362, 743}, 0},        {2, {2158, 721}, 0}};
 const engine::Vec2 kBaubles[] = {{1749.4, 30}, {1909.5, 131.7}, {1602.2, 77}, {1772.9, 36.5}, {1953.5, 36.1}};
 
@@ -72,17 +66,13 @@ void Floor2::loadToyshopSignboard() {
 }
 
 void Floor2::addchristmasDecorate() {
-    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
-    if (!root) return;
-    for (const Garland& g : kGarlands) {
-        auto garland = common::Tool::loadChristmasDecorate(g.kind);
-        garland->setPosition(g.at);
-        root->addChild(garland, g.z);
-    }
+    addFloorGarlands(kGarlands);
     for (const engine::Vec2& at : kBaubles) {
         const std::string picture = "christmas/select/ball/" + std::to_string(engine::Random::instance().integer(4, 5)) + ".png";
         addFloorPicture({picture.c_str(), {0.5, 0}, at, -8000});
     }
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
     _particle = common::Tool::createParticle("waijingxuelz", root, false);
     _particle->setLocalZOrder(-9000);
     _particle->setScale(0.8);

@@ -3,6 +3,7 @@
 #include "common/layers/WorldRoot.h"
 #include "common/objects/SceneObject.h"
 #include "common/records/Record.h"
+#include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
 
@@ -28,6 +29,16 @@ void addFloorObject(const nlohmann::json& record) {
     // Scenery is made anew on every entry and is no part of the saved layout: once built
     // from its record it keeps none, as nodes made in code do.
     if (common::SceneObjectPtr o = common::ZimoTool::instance().loadUI(list.front(), root)) o->_myInfo.reset();
+}
+
+void addFloorGarlands(const std::vector<FloorGarland>& garlands) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
+    for (const FloorGarland& g : garlands) {
+        auto garland = common::Tool::loadChristmasDecorate(g.kind);
+        garland->setPosition(g.at);
+        root->addChild(garland, g.z);
+    }
 }
 
 void addBalloonBunch(const engine::Vec2& pos, int z, const nlohmann::json& params) {
