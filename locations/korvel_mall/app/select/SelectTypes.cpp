@@ -8,6 +8,7 @@
 #include "locations/korvel_mall/app/select/node/S_guardrail.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber_lamp.h"
+#include "locations/korvel_mall/app/select/node/S_adScreen3.h"
 #include "locations/korvel_mall/app/select/node/S_door.h"
 #include "locations/korvel_mall/app/select/node/S_door1.h"
 #include "locations/korvel_mall/app/select/node/S_doll_machine.h"
@@ -36,10 +37,11 @@ void registerSelectTypes() {
     r.add<S_shopBarber_lamp>(kSelectFolder, "S_shopBarber_lamp");
     r.add<S_guardrail>(kSelectFolder, "S_guardrail");
     r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
+    r.add<S_adScreen3>(kSelectFolder, "S_adScreen3");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
-         {"S_adBorad", "S_adScreen3", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
+         {"S_adBorad", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
           "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_poster",
           "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging",
           "Dessertshop", "Restaurant", "S_shopwindow", "S_adScreen", "S_adScreen2",

@@ -8,6 +8,7 @@
 #include "locations/korvel_mall/app/select/Configs.h"
 #include "locations/korvel_mall/app/select/floor/Floor1.h"
 #include "locations/korvel_mall/app/select/floor/Floor2.h"
+#include "locations/korvel_mall/app/select/node/S_adScreen3.h"
 #include "locations/korvel_mall/app/select/node/S_door.h"
 
 namespace {
@@ -148,6 +149,14 @@ TEST_F(HubTest, TheShopDoorsOfEachFloorLeadToTheirShops) {
         auto* door = h.as<korvel_mall::S_door>(c.type, c.n);
         ASSERT_NE(door, nullptr) << c.type;
         EXPECT_EQ(door->shopName(), c.shop);
+        h.leave();
+    }
+    for (int floor : {1, 2, 3}) {
+        enterHub(floor);
+        auto* screen = h.as<korvel_mall::S_adScreen3>("S_adScreen3");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->_number, nullptr);
+        EXPECT_EQ(screen->_number->getPictureName(), "common/elevator/floornum" + std::to_string(floor) + ".png");
         h.leave();
     }
     enterHub(2);
