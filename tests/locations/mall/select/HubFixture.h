@@ -10,6 +10,7 @@
 #include "common/registry/SharedTypes.h"
 #include "common/roles/RoleRoster.h"
 #include "common/scenes/BaseScene.h"
+#include "engine/Director.h"
 #include "locations/korvel_mall/app/select/SelectTypes.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
@@ -61,8 +62,13 @@ protected:
         zk::Analytics::reset();
         common::RoleRoster::seed();
         common::Tool::setDate(2026, 6, 1);
+        // Every test starts on the default screen (a test may change it).
+        engine::Director::instance().setWinSize({1280, 720});
     }
-    void TearDown() override { zk::Globals::reset(); }
+    void TearDown() override {
+        zk::Globals::reset();
+        engine::Director::instance().setWinSize({1280, 720});
+    }
     static korvel_mall::Main* main() { return korvel_mall::Main::current(); }
     // Enters the hub on a floor, coming from the scene `from` (none: straight in).
     void enterHub(int floor, const std::string& from = "", nlohmann::json extra = nlohmann::json::object()) {
