@@ -10,6 +10,7 @@
 
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
+#include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -34,6 +35,8 @@ void startOnce() {
     options.storeFile = std::filesystem::path(folder) / "store.sqlite";
     options.enterLocationList = false;
     if (!startup::Startup(options).run()) std::abort();
+    // An ordinary day: the floors' ordinary tables.
+    common::Tool::setDate(2026, 6, 1);
 }
 
 void enterFloor(int floor) {
