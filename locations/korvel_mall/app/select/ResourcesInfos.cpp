@@ -49,7 +49,7 @@ const std::vector<common::PreloadEntry>& ResourcesInfos::resInfosFloor(int floor
     // The other floors: what their builders show first.
     static const auto floor2 = images({
         "common/elevator/inside", "common/elevator/frame", "select/2/background/1", "select/2/background/2",
-        "select/2/background/3", "select/2/static/carpet", "select/2/static/clothesshop", "select/2/static/flag",
+        "select/2/background/3", "select/2/static/carpet", "select/2/background/clothesshop/base", "select/2/static/flag",
         "select/2/background/toyshop/1", "select/floor", "select/1",
     });
     static const auto floor3 = images({"common/elevator/inside", "common/elevator/frame", "select/floor", "select/1"});

@@ -44,7 +44,7 @@ void registerSelectTypes() {
          {"S_adBorad", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
           "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_poster",
           "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging",
-          "Dessertshop", "Restaurant", "S_shopwindow", "S_adScreen", "S_adScreen2",
+          "S_shopwindow", "S_adScreen", "S_adScreen2",
           "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
           "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf", "S_photowall", "S_photo_machine",
           "S_tree", "S_snowman"})

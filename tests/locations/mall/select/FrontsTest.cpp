@@ -177,3 +177,46 @@ TEST_F(HubTest, WhatIsDroppedOnTheSalonFrontGoesDownInFrontOfIt) {
 }
 
 }  // namespace
+
+#include "locations/korvel_mall/app/select/node/Dessertshop.h"
+#include "locations/korvel_mall/app/select/node/Restaurant.h"
+
+namespace {
+
+int signboards() {
+    int n = 0;
+    for (const auto& c : common::ZimoTool::instance().rootNode()->getChildren())
+        n += dynamic_cast<korvel_mall::S_signboard*>(c.get()) != nullptr;
+    return n;
+}
+
+TEST_F(HubTest, EachFrontPutsUpItsSignboardAndOnlyTheDessertShopDresses) {
+    struct Case {
+        int floor;
+        int boards;
+    };
+    // B1: the supermarket's and the arcade's; 1F: the clothes shop's and the toy shop's;
+    // 2F: the salon's, the restaurant's and the dessert shop's.
+    for (const Case c : {Case{1, 2}, Case{2, 2}, Case{3, 3}}) {
+        enterHub(c.floor);
+        EXPECT_EQ(signboards(), c.boards) << c.floor;
+        h.leave();
+    }
+    for (bool christmas : {false, true}) {
+        common::Tool::setDate(2026, christmas ? 12 : 6, christmas ? 24 : 1);
+        enterHub(3);
+        auto* dessert = onRoot<korvel_mall::Dessertshop>();
+        ASSERT_NE(dessert, nullptr);
+        int garlands = 0;
+        for (const auto& c : dessert->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(c.get()))
+                garlands += s->getPictureName() == "christmas/garland/4.png";
+        EXPECT_EQ(garlands, christmas ? 1 : 0);
+        auto* restaurant = onRoot<korvel_mall::Restaurant>();
+        ASSERT_NE(restaurant, nullptr);
+        EXPECT_DOUBLE_EQ(restaurant->getScale(), 1.0855);
+        h.leave();
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "locations/korvel_mall/app/select/floor/FloorPicture.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "locations/korvel_mall/app/select/node/Clothesshop.h"
 #include "zk/services/Globals.h"
 
 namespace korvel_mall {
@@ -39,8 +40,16 @@ void Floor2::loadBgModule() {
     addFloorPicture(
         {night ? "select/2/background/3_night.png" : "select/2/background/3.png", {1, 0}, {3755, 0}, -10000, 1.05, 1.08});
     addFloorPicture({"select/2/static/carpet.png", {0.5, 0.5}, {1810.7, 114.8}, -9000});
-    // The clothes-shop front stands in as a picture with its waving pennant.
-    auto front = addFloorPicture({"select/2/static/clothesshop.png", {0.5, 0.5}, {970, 620}, -8000, 0.98, 0.98});
+    // The clothes-shop front, with its waving pennant.
+    std::shared_ptr<engine::Sprite> front;
+    if (common::WorldRoot* root = common::ZimoTool::instance().rootNode()) {
+        front = zk::create<Clothesshop>({{"pos", {970, 620}}});
+        if (front) {
+            front->setPosition(970, 620);
+            front->setScale(0.98);
+            root->addChild(front, -8000);
+        }
+    }
     if (front) {
         auto flag = engine::Sprite::create("select/2/static/flag.png");
         flag->setAnchorPoint({0.5, 1});

@@ -1,6 +1,10 @@
 #include "locations/korvel_mall/app/select/floor/Floor3.h"
 
+#include "common/layers/WorldRoot.h"
+#include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/select/floor/FloorPicture.h"
+#include "locations/korvel_mall/app/select/node/Dessertshop.h"
+#include "locations/korvel_mall/app/select/node/Restaurant.h"
 #include "zk/store/Store.h"
 
 namespace korvel_mall {
@@ -12,8 +16,23 @@ void Floor3::loadNodes() {
     // The salon's front stands under its awning (at x 2043), around the salon door at 2349.5.
     addFloorObject({{"node", renovation ? "S_shopBarber" : "Beautyroom"},
                     {"params", {{"position", {2000, 212}}, {"pos", {2000, 212}}, {"anchor", {0, 0}}, {"z", -8000}}}});
-    addFloorObject({{"node", "Dessertshop"}, {"params", {{"position", {1900, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
-    addFloorObject({{"node", "Restaurant"}, {"params", {{"position", {1391, 220}}, {"anchor", {0.5, 0}}, {"z", -8000}}}});
+    // The picture fronts, left of the salon: the restaurant around its door at x 1466,
+    // then the dessert shop.
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!root) return;
+    struct Front {
+        std::shared_ptr<PictureFront> front;
+        engine::Vec2 pos;
+    };
+    const engine::Vec2 restaurant{1200, 212};
+    const engine::Vec2 dessert{1720, 212};
+    for (const Front& f : {Front{zk::create<Restaurant>({{"pos", {restaurant.x, restaurant.y}}}), restaurant},
+                           Front{zk::create<Dessertshop>({{"pos", {dessert.x, dessert.y}}}), dessert}}) {
+        if (!f.front) continue;
+        f.front->setAnchorPoint({0, 0});
+        f.front->setPosition(f.pos);
+        root->addChild(f.front, -8000);
+    }
 }
 
 std::vector<engine::Vec2> Floor3::getFloorEdgePos() const {
