@@ -29,20 +29,21 @@ void BaseButtonLayer::onRender() {
     addChild(_resetButton, 10);
 }
 
+namespace {
+// The mall's shops and the hub floor their door stands on.
+const std::map<std::string, int> kMallShopFloors = {{"supermarket", 1}, {"gamingshop", 1}, {"couture", 2},
+                                                    {"toyshop", 2},     {"restaurant", 3}, {"beautyroom", 3}};
+}  // namespace
+
 std::string BaseButtonLayer::backTarget() const {
-    static const std::set<std::string> mallShops = {"couture", "supermarket", "restaurant", "toyshop", "gamingshop",
-                                                    "beautyroom"};
     auto* scene = dynamic_cast<BaseScene*>(getScene());
-    if (scene && mallShops.count(scene->getName())) return "select";
+    if (scene && kMallShopFloors.count(scene->getName())) return "select";
     return "";
 }
 
 int BaseButtonLayer::shopFloor(const std::string& shop) {
-    // The hub floor that holds each shop's front: B1 = 1, 1F = 2, 2F = 3.
-    static const std::map<std::string, int> floors = {{"supermarket", 1}, {"gamingshop", 1}, {"couture", 2},
-                                                      {"toyshop", 2},     {"restaurant", 3}, {"beautyroom", 3}};
-    auto it = floors.find(shop);
-    return it == floors.end() ? 1 : it->second;
+    auto it = kMallShopFloors.find(shop);
+    return it == kMallShopFloors.end() ? 1 : it->second;
 }
 
 void BaseButtonLayer::onBackButton() {

@@ -101,7 +101,7 @@ void BaseMainLayer::loadRoleRecords(std::vector<SceneObjectPtr>& built) {
     ZimoTool& zt = ZimoTool::instance();
     // The characters of the shared table that stand in this location.
     for (const RecordPtr& r : std::vector<RecordPtr>(SavedLayouts::instance().roles())) {
-        if (!r || r->sceneId(-1) != _sceneId) continue;
+        if (!r || !showsRole(*r)) continue;
         engine::Node* parent = _bg.get();
         if (r->hasParentId()) {
             auto it = _roleStaticNode.find(r->parentId());

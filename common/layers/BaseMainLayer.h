@@ -95,6 +95,11 @@ public:
     // it out of the bar (itemOut) and places it, writing its place into its record.
     virtual bool isOwnerRole(int roleIndex) const { return false; }
     virtual void ownerRoleStaticNode(DynamicNode& role) {}
+    // Whether a character of the shared table stands in this location (its sceneId
+    // names it); a multi-floor location also asks for the floor.
+    virtual bool showsRole(const Record& role) const { return role.sceneId(-1) == _sceneId; }
+    // Writes where a character saved here stands: the location (and the floor).
+    virtual void stampRole(Record& role) const { role.setSceneId(_sceneId); }
     // The role bar of the screen-fixed layer, or nullptr.
     RoleBar* roleBar() const;
 

@@ -10,6 +10,7 @@
 #include "common/tool/PictureNumber.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -193,7 +194,11 @@ engine::ActionPtr Tool::flagAction(engine::Node& node, double a, double b, doubl
 }
 
 std::shared_ptr<engine::Node> Tool::loadChristmasDecorate(int kind, bool flag) {
-    auto garland = engine::Sprite::create("christmas/common/garland/" + std::to_string(kind) + ".png");
+    if (kind < 1 || kind > 4) {
+        engine::Log::warning("garland kind " + std::to_string(kind) + " does not exist; kind 1 is shown");
+        kind = 1;
+    }
+    auto garland = engine::Sprite::create("christmas/garland/" + std::to_string(kind) + ".png");
     garland->setAnchorPoint({0.5, 1});
     if (flag) flagAction(*garland, -2, 2, 1.5, 1, 1.02);
     return garland;

@@ -63,8 +63,9 @@ public:
     // of both axes' x: the top moves while the anchored end stays).
     static engine::ActionPtr flagAction(engine::Node& node, double a, double b, double c, double d, double e);
     static constexpr int kFlagTag = 0x5310;
-    // A festival garland of kind 1 to 4 ("christmas/common/garland/<kind>.png"), not yet
-    // added; flag (default true): it waves gently with flagAction. The caller places it.
+    // A festival garland of kind 1 to 4 ("christmas/garland/<kind>.png"), anchored
+    // at its top middle, not yet added; another kind is logged and shows kind 1. flag
+    // (default true): it waves gently with flagAction. The caller places it.
     static std::shared_ptr<engine::Node> loadChristmasDecorate(int kind, bool flag = true);
 
     // Festivals, from the date in force (settable for tests and the program).

@@ -220,7 +220,7 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
             }
             roles.push_back(rec);
         }
-        if (BaseMainLayer* layer = mainLayer()) rec->setSceneId(layer->_sceneId);
+        if (BaseMainLayer* layer = mainLayer()) layer->stampRole(*rec);
         auto* seat = dynamic_cast<StaticNode*>(holder.get());
         if (seat && seat->_tblIndex != 0) rec->setParentId(seat->_tblIndex);
         else rec->clearParentId();

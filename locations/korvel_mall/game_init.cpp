@@ -7,6 +7,8 @@
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
 #include "locations/korvel_mall/app/gamingshop/scene/GamingshopScene.h"
 #include "locations/korvel_mall/app/restaurant/scene/RestaurantScene.h"
+#include "locations/korvel_mall/app/select/SelectTypes.h"
+#include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
 #include "locations/korvel_mall/app/supermarket/scene/SupermarketScene.h"
 #include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
@@ -34,6 +36,8 @@ void registerPackage() {
     // The hub makes the shared picture items (D_photo, D_food2).
     common::registerSharedTypes();
     registry.addScene<SelectScene>(SelectScene::kName, kPackage, "korvel_mall/select");
+    registerSelectTypes();
+    startup::ShellScene::setLayerFactory(SelectScene::kName, "main", [] { return std::make_shared<Main>(); });
     registry.addScene<CoutureScene>(CoutureScene::kName, kPackage, "korvel_mall/couture");
     registry.addScene<SupermarketScene>(SupermarketScene::kName, kPackage, "korvel_mall/supermarket");
     registry.addScene<RestaurantScene>(RestaurantScene::kName, kPackage, "korvel_mall/restaurant");

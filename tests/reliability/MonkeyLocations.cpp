@@ -11,6 +11,7 @@ const std::vector<std::string>& MonkeyLocations::all() {
         "gamingshop",
         "Nursery",
         "diyroom",
+        "select",
     };
     return scenes;
 }

@@ -2,6 +2,8 @@
 
 #include "common/records/Params.h"
 #include "engine/Log.h"
+#include "locations/korvel_mall/app/select/ResourcesInfos.h"
+#include "zk/services/Globals.h"
 
 namespace korvel_mall {
 
@@ -17,6 +19,12 @@ void SelectScene::ctor(const nlohmann::json& params) {
     _isFadeWhite = Params::boolean(_params, "isFadeWhite", false);
     _isMulChange = Params::boolean(_params, "isMulChange", false);
     _downTag = Params::boolean(_params, "downTag", false);
+    _hasNowBgPoint = Params::point(_params, "nowBgPoint").has_value();
+}
+
+std::vector<common::PreloadEntry> SelectScene::getResourcesInfos() const {
+    const int top = zk::Globals::instance().HIDE_FLOOR4 ? 3 : 4;
+    return ResourcesInfos::getRessourcesInfo(_nowIndex > top ? top : _nowIndex);
 }
 
 }  // namespace korvel_mall

@@ -8,8 +8,8 @@ namespace korvel_mall {
 // It keeps what its callers hand it: the floor `_nowIndex` (floor 1, B1, when none is
 // given), the start point and reset flag of every shell, and the floor-change values
 // `arriveFloor`, `isFadeWhite`, `isMulChange` and `downTag` (false when absent), which
-// the hub's main layer reads from its scene. Until the hub's main layer is plugged in it
-// shows the framework's empty main layer.
+// the hub's main layer reads from its scene, and whether a start point was given at all
+// (the base gives (0, 0) when none is; the layer then picks the entry place itself).
 class SelectScene : public startup::ShellScene {
 public:
     static constexpr const char* kName = "select";
@@ -18,12 +18,15 @@ public:
     SelectScene() : startup::ShellScene(kName) {}
 
     void ctor(const nlohmann::json& params) override;
+    // The preload list of the floor entered.
+    std::vector<common::PreloadEntry> getResourcesInfos() const override;
 
     int _nowIndex = kDefaultFloor;
     bool _arriveFloor = false;
     bool _isFadeWhite = false;
     bool _isMulChange = false;
     bool _downTag = false;
+    bool _hasNowBgPoint = false;
 };
 
 }  // namespace korvel_mall

@@ -1,0 +1,112 @@
+// The mall hub through the host, on a store file: entering B1 and 2F from their saved
+// layouts (build, builders, neighbour tiles, first frame), one frame of B1, the false
+// floors of every floor for the elevator's run, and, as the baseline of the same run,
+// parsing each layout's JSON text.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "locations/Packages.h"
+#include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "startup/Startup.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    locations::Packages::registerAll();
+    startup::Startup::Options options;
+    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
+    options.enterLocationList = false;
+    if (!startup::Startup(options).run()) std::abort();
+    // An ordinary day: the floors' ordinary tables.
+    common::Tool::setDate(2026, 6, 1);
+}
+
+void enterFloor(int floor) {
+    common::SceneRouter::instance().enter("select", {{"nowIndex", floor}}, 0);
+    engine::Director::instance().step();
+}
+
+void leave() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+}
+
+// The floor entered once and left, so that every later visit builds from its saved
+// layout; then entered again and played in for a moment.
+void floorRunning(int floor) {
+    startOnce();
+    korvel_mall::Main* m = korvel_mall::Main::current();
+    if (m && m->isRunning() && m->_nowIndex == floor) return;
+    enterFloor(floor);
+    leave();
+    enterFloor(floor);
+    engine::Director::instance().stepSeconds(1);
+}
+
+std::string storedLayoutText(int floor) {
+    floorRunning(floor);
+    const std::string key = common::ZimoTool::instance().layoutKey();
+    common::SavedLayouts::instance().store(key);
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(key));
+    st.setCommon(false);
+    return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void BM_ParseFloorLayoutJsonBaseline(benchmark::State& state) {
+    const std::string text = storedLayoutText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseFloorLayoutJsonBaseline)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_EnterFloorFromSavedLayout(benchmark::State& state) {
+    const int floor = static_cast<int>(state.range(0));
+    floorRunning(floor);
+    for (auto _ : state) {
+        state.PauseTiming();
+        leave();
+        state.ResumeTiming();
+        enterFloor(floor);
+    }
+    state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
+    engine::Director::instance().stepSeconds(1);
+}
+BENCHMARK(BM_EnterFloorFromSavedLayout)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_B1Frame(benchmark::State& state) {
+    floorRunning(1);
+    for (auto _ : state) engine::Director::instance().step();
+}
+BENCHMARK(BM_B1Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_FalseFloorsForTheRun(benchmark::State& state) {
+    floorRunning(1);
+    korvel_mall::Main* m = korvel_mall::Main::current();
+    for (auto _ : state) m->loadFalseFloor(true);
+}
+BENCHMARK(BM_FalseFloorsForTheRun)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

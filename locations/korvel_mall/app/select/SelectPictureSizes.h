@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvel_mall {
+
+// Registers the working sizes of the hub's pictures that do not ship.
+void registerSelectPictureSizes();
+
+}  // namespace korvel_mall
