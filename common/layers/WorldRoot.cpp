@@ -120,6 +120,16 @@ void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& scree
     if (node.getParent() != this) node.changeParentKeepingWorld(this, kCarryZ);
     else node.setLocalZOrder(kCarryZ);
     node.setHolder(nullptr);
+    // One node, one finger: a finger (or code) that takes a node another finger is
+    // carrying takes it over. Otherwise that finger would still move it and let it go
+    // after the node went where the new one put it (into the role bar, onto a piece),
+    // pulling it out again behind that holder's back.
+    for (auto it = _fingers.begin(); it != _fingers.end();) {
+        if (it->first != fingerId && it->second.mode == Mode::Carry && it->second.node.lock().get() == &node)
+            it = _fingers.erase(it);
+        else
+            ++it;
+    }
     if (fingerId < 0) return;
     if (BaseMainLayer* layer = ZimoTool::instance().mainLayer()) layer->nodeTouchBeganEvent(node);
     Finger f;

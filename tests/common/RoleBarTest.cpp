@@ -250,4 +250,61 @@ TEST_F(RoleBarTest, ThePartOfACellBeyondTheBarsWindowTakesNoFinger) {
     EXPECT_FALSE(cut->_myInfo->hasSceneId());
 }
 
+// A second finger that grabs a character the first is carrying takes it over: the
+// first finger then moves and lets go of nothing, and the character ends where the
+// second one left it, its record saying the same.
+TEST_F(RoleBarTest, ASecondFingerOnACarriedCharacterTakesItOver) {
+    struct Case {
+        const char* what;
+        bool secondOverBar;  // where the second finger lets go: over the bar or in the world
+        bool firstLiftsFirst;
+    };
+    const Case cases[] = {
+        {"second let go over the bar, then the first lifted in the world", true, false},
+        {"second let go in the world, then the first lifted over the bar", false, false},
+        {"first lifted over the bar, then the second let go in the world", false, true},
+        {"first lifted in the world, then the second let go over the bar", true, true},
+    };
+    for (const Case& c : cases) {
+        enterWith({role("a"), role("here", 77)});
+        common::RoleNode* here = named("here");
+        ASSERT_NE(here, nullptr) << c.what;
+        const engine::Vec2 from = here->getWorldBoundingBox().center();
+        const engine::Vec2 overBar = bar()._items[0]->getWorldBoundingBox().center() + engine::Vec2{60, 0};
+        const engine::Vec2 inWorld{from.x + 150, 420};
+        const engine::Vec2 second = c.secondOverBar ? overBar : inWorld;
+        const engine::Vec2 first = c.secondOverBar ? inWorld : overBar;
+        h.down(from, 1);
+        h.move(from + engine::Vec2{0, 40}, 1);
+        h.down(here->getWorldBoundingBox().center(), 2);
+        ASSERT_EQ(h.root()->carried(2), here) << c.what;
+        EXPECT_EQ(h.root()->carried(1), nullptr) << c.what;
+        for (int i = 1; i <= 6; ++i) {
+            const double t = i / 6.0;
+            h.move(from + (second - from) * t, 2);
+            h.move(from + (first - from) * t, 1);
+        }
+        if (c.firstLiftsFirst) {
+            h.up(first, 1);
+            h.up(second, 2);
+        } else {
+            h.up(second, 2);
+            h.move(first + engine::Vec2{30, 10}, 1);
+            h.up(first + engine::Vec2{30, 10}, 1);
+        }
+        h.wait(2);
+        const common::Record& rec = *here->_myInfo;
+        EXPECT_EQ(bar().holds(*here), c.secondOverBar) << c.what;
+        EXPECT_EQ(here->getParent() == h.root(), !c.secondOverBar) << c.what;
+        EXPECT_EQ(rec.hasSceneId(), !c.secondOverBar) << c.what;
+        if (!c.secondOverBar) {
+            EXPECT_EQ(rec.sceneId(), 77) << c.what;
+        }
+        EXPECT_EQ(timesInTable(&rec), 1) << c.what;
+        EXPECT_FALSE(h.root()->isCarrying()) << c.what;
+        EXPECT_TRUE(h.errors.empty()) << c.what;
+        h.leave();
+    }
+}
+
 }  // namespace
