@@ -19,15 +19,22 @@ function(korvel_layer name dir)
   endif()
 endfunction()
 
-# korvel_test_suite(NAME DIR DEPS...): one GoogleTest program made of every test source below DIR.
+# korvel_test_suite(NAME DIR [TIMEOUT SECONDS] DEPS...): one GoogleTest program made of every
+# test source below DIR. TIMEOUT gives each of its tests that many seconds (CTest's --timeout
+# applies otherwise).
 function(korvel_test_suite name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 _suite "" "TIMEOUT" "")
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT _srcs)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE korvel_warnings ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE korvel_warnings ${_suite_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock
+    GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "KORVEL_RES_ROOT=${CMAKE_SOURCE_DIR}")
+  set(_properties ENVIRONMENT "KORVEL_RES_ROOT=${CMAKE_SOURCE_DIR}")
+  if(_suite_TIMEOUT)
+    list(APPEND _properties TIMEOUT ${_suite_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
 endfunction()
