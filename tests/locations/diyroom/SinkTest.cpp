@@ -215,6 +215,18 @@ TEST_F(DiySinkTest, ATubTapShowersAndMirrorsWithItsTub) {
     turn(*tap);
     EXPECT_FALSE(tap->_showerParti->isActive());
     EXPECT_EQ(tub->_status, 2);  // turned off, the tub stays full
+
+    // A tub left mirrored has its tap and shower on the mirrored side on the next visit.
+    ASSERT_TRUE(tub->flipEffect());
+    revisit();
+    auto* again = h.as<S_bathtub>("S_bathtub");
+    ASSERT_NE(again, nullptr);
+    auto* tap2 = std::dynamic_pointer_cast<S_tap>(again->_tap.lock()).get();
+    ASSERT_NE(tap2, nullptr);
+    EXPECT_TRUE(again->_isFlip);
+    EXPECT_EQ(tap2->getPosition(), (engine::Vec2{215.66, 132}));
+    EXPECT_EQ(tap2->_showerParti->getPosition(), (engine::Vec2{222.97, 178}));
+    EXPECT_TRUE(tap2->isFlippedX());
 }
 
 TEST_F(DiySinkTest, ATapOnAnythingElseChangesNoWater) {
