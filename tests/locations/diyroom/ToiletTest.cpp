@@ -144,9 +144,17 @@ TEST_F(DiyToiletTest, PaperFlushesAtTheBowlAndIsGoneForGood) {
 
 TEST_F(DiyToiletTest, TheLidIsSavedAndShownWithoutASoundOnTheNextVisits) {
     S_stool* t = toilet();
+    ASSERT_FALSE(t->_hasSwitch);  // no switch picture on disk
+    // In the flush area of a model without a switch a tap toggles the lid too.
+    h.tap(t->convertToWorldSpace({120, 150}));
+    EXPECT_EQ(t->_status, S_stool::kClosed);
+    EXPECT_FALSE(t->isFlushing());
+    h.tap(t->convertToWorldSpace({30, 60}));
+    EXPECT_EQ(t->_status, S_stool::kOpen);
     h.tap(t->convertToWorldSpace({30, 60}));
     EXPECT_EQ(t->_status, S_stool::kClosed);
-    EXPECT_EQ(plays(S_stool::kCloseSound), 1);
+    EXPECT_EQ(plays(S_stool::kCloseSound), 2);
+    EXPECT_EQ(plays(S_stool::kOpenSound), 1);
     for (int visit = 0; visit < 2; ++visit) {
         zk::sound().clearEvents();
         revisit();
