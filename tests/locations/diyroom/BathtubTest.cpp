@@ -90,6 +90,7 @@ TEST_F(DiyBathtubTest, DropRules) {
         if (c.goes == Goes::Floor) {
             EXPECT_EQ(node->getParent(), h.root()) << c.what;
         }
+        auto keep = node->shared_from_this();  // it may go with the tub
         t->removeForGood();
         if (node->getParent()) node->removeFromParent();
     }
@@ -104,6 +105,7 @@ TEST_F(DiyBathtubTest, DropRules) {
         if (!refused) {
             EXPECT_EQ(item->getParent(), h.root()) << width;
         }
+        auto keep = item->shared_from_this();
         small->removeForGood();
         if (item->getParent()) item->removeFromParent();
     }

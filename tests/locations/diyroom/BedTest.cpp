@@ -69,6 +69,7 @@ TEST_F(DiyBedTest, DropsLieDownLayOnTheMattressOrGoToTheFloor) {
                 }
                 break;
         }
+        auto keep = node->shared_from_this();  // it may go with the bed
         b->removeForGood();
         if (node->getParent()) node->removeFromParent();
     }

@@ -58,6 +58,7 @@ TEST_F(DiyPlatformTest, TheTopAndTheThreeCompartments) {
             EXPECT_FALSE(item->_ignoreDetect) << c.what;
             EXPECT_EQ(item->_myInfo->params["ignoreDetect"], false) << c.what;
         }
+        auto keep = item->shared_from_this();  // it may go with the desk
         desk->removeForGood();
         if (item->getParent()) item->removeFromParent();
     }
