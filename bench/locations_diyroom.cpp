@@ -1,6 +1,7 @@
 // The DIY room through the host, on a store file: entering it from a furnished saved
 // layout of 300 records (build, restore, first frame) against parsing that layout's JSON
-// text, and one frame in decoration mode with 100 furniture pieces.
+// text, one frame in decoration mode with 100 furniture pieces, and one frame of play
+// with every bathtub of the room filled (rocking waves, floating items).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "engine/Scene.h"
 #include "locations/Packages.h"
 #include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -55,7 +57,8 @@ void startOnce() {
     enterRoom();
     common::ZimoTool& zt = common::ZimoTool::instance();
     // 100 furniture pieces (the dustbin among them), the rest items.
-    const char* furniture[] = {"S_sofa", "S_table", "S_bed", "S_cabinet", "S_wallthing"};
+    const char* furniture[] = {"S_sofa", "S_table", "S_bed", "S_cabinet", "S_wallthing", "S_stool", "S_bathtub",
+                               "S_platform"};
     const std::size_t have = zt.layoutRoot()->child.size();
     int pieces = 1;
     for (std::size_t i = have; i < kRecords; ++i) {
@@ -119,5 +122,21 @@ void BM_DecorationFrameWith100Pieces(benchmark::State& state) {
     leaveRoom();
 }
 BENCHMARK(BM_DecorationFrameWith100Pieces)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameWithFilledTubs(benchmark::State& state) {
+    startOnce();
+    enterRoom();
+    int tubs = 0;
+    for (const auto& obj : common::ZimoTool::instance().builtObjects())
+        if (auto* tub = dynamic_cast<korvel_diyroom::S_bathtub*>(obj.get())) {
+            tub->loadWave(0);
+            ++tubs;
+        }
+    engine::Director::instance().stepSeconds(2);
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["tubs"] = tubs;
+    leaveRoom();
+}
+BENCHMARK(BM_PlayFrameWithFilledTubs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

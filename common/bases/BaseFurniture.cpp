@@ -44,7 +44,7 @@ void BaseFurniture::onRender() {
     StaticNode::onRender();
     if (_isFlip) {
         setFlippedX(!_isFlipX);
-        setFilpXStatus(true);
+        mirrorChildren(true);
         updateFlipPos(true);
     }
     if (DecorationHost* h = host()) {
@@ -135,7 +135,7 @@ bool BaseFurniture::flipEffect() {
     if (isFlipLocked()) return false;
     _isFlip = !_isFlip;
     setFlippedX(_isFlip != _isFlipX);
-    setFilpXStatus(_isFlip);
+    mirrorChildren(_isFlip);
     updateFlipPos(_isFlip);
     setParam("isFlip", _isFlip ? nlohmann::json(true) : nlohmann::json());
     return true;
@@ -145,10 +145,10 @@ void BaseFurniture::resetFlip() {
     if (_isFlip) flipEffect();
 }
 
-void BaseFurniture::setFilpXStatus(bool) {
+void BaseFurniture::mirrorChildren(bool flag) {
     // Every child piece mirrors across this piece's width: its picture and its place.
     const double w = getContentSize().width;
-    for (const auto& c : getChildren()) {
+    for (const auto& c : std::vector<engine::NodePtr>(getChildren())) {
         auto* piece = dynamic_cast<StaticNode*>(c.get());
         if (!piece) continue;
         piece->setFlippedX(!piece->isFlippedX());
@@ -156,6 +156,7 @@ void BaseFurniture::setFilpXStatus(bool) {
         const double pw = piece->getContentSize().width * piece->getScaleX();
         // The box [x - a pw, x + (1 - a) pw] maps to [w - x - (1 - a) pw, w - x + a pw].
         piece->setPositionX(w - piece->getPositionX() + (2 * a - 1) * pw);
+        piece->setFilpXStatus(flag);
     }
 }
 

@@ -123,7 +123,9 @@ protected:
     void showFail(bool fail);
 
 private:
-    void setFilpXStatus(bool flag);
+    // Every child piece mirrors across this piece's width, then mirrors its own parts
+    // (its setFilpXStatus).
+    void mirrorChildren(bool flag);
     bool hits(const engine::Sprite* handle, double x, double y) const;
     engine::Vec2 _grab;
     bool _joined = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bases/BathChange.h"
 #include "common/bases/WaterCup.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr double kBobHeight = 3;
 constexpr double kBobStagger = 0.1;
 constexpr double kMeltTime = 1.0;
-const engine::Vec2 kGarmentBuildPos{27, 17};
-const engine::Vec2 kGarmentWornPos{50, 100};
-constexpr double kThrownMinY = 120;
-constexpr const char* kChangeParticle = "huanzhuang1";
 constexpr double kWaveRiseTime = 0.9;
 constexpr double kWaveSettleTime = 0.1;
 constexpr double kWaveSinkTime = 0.6;
@@ -86,9 +83,10 @@ void S_baseSink::loadWave() {
             ActionFn::shaderWave(*node);
             wave.node = node;
         }
-        zk::A::line({{"easing", "sineInOut", {"scaleTo", kWaveRiseTime, 1, wave._offY * 2.8}},
+        const double peak = wave.peak.value_or(wave._offY);
+        zk::A::line({{"easing", "sineInOut", {"scaleTo", kWaveRiseTime, 1, peak * 2.8}},
                      {"fn", [this] { nodeFloating(); }},
-                     {"scaleTo", kWaveSettleTime, 1, wave._offY * 2.7}})
+                     {"scaleTo", kWaveSettleTime, 1, peak * 2.7}})
             .at(node);
     }
 }
@@ -97,7 +95,7 @@ void S_baseSink::sinkWaves() {
     for (const Wave& wave : _waves)
         if (auto node = wave.node.lock()) {
             node->stopAllActions();
-            zk::A::line({{"easing", "sineIn", {"scaleTo", kWaveSinkTime, 1, wave._offY}}, {"remove"}}).at(node);
+            zk::A::line({{"easing", "sineIn", {"scaleTo", kWaveSinkTime, 1, wave.sunk.value_or(wave._offY)}}, {"remove"}}).at(node);
         }
 }
 
@@ -128,78 +126,22 @@ void S_baseSink::cupFullWater() {
 
 // --- bath-clothes exchange ---
 
-int S_baseSink::bathGarmentTag(const RoleNode& role) {
-    const int sex = role.getRoleSex();
-    return sex == 1 || sex == 4 ? kBathGarmentBoy : kBathGarmentGirl;
-}
+int S_baseSink::bathGarmentTag(const RoleNode& role) { return BathChange::bathGarmentTag(role); }
 
-DynamicNode* S_baseSink::getClothesNode(const RoleNode& role) {
-    for (const auto& c : role.getChildren())
-        if (auto* d = dynamic_cast<DynamicNode*>(c.get()); d && d->isItem() && d->_categoryName == kGarmentCategory)
-            return d;
-    return nullptr;
-}
+DynamicNode* S_baseSink::getClothesNode(const RoleNode& role) { return BathChange::getClothesNode(role); }
 
 void S_baseSink::replace(RoleNode& role) {
-    if (role._isSpecialRole) return;
-    if (DynamicNode* worn = getClothesNode(role); worn && (worn->_tag == kBathGarmentBoy || worn->_tag == kBathGarmentGirl))
-        return;
-    replaceCloth(role);
+    if (auto garment = BathChange::replace(*this, role)) _clothesNode = garment;
 }
 
 std::shared_ptr<DynamicNode> S_baseSink::getBathCloth(RoleNode& role) {
-    RecordPtr record = Record::make(kGarmentType, {{"tag", bathGarmentTag(role)},
-                                                   {"position", Params::fromPoint(kGarmentBuildPos)},
-                                                   {"isNew", true}});
-    auto garment = std::dynamic_pointer_cast<DynamicNode>(ZimoTool::instance().loadUI(record, this));
-    if (!garment) {
-        engine::Log::warning(std::string(kGarmentType) + " could not be built: the character bathes in its clothes");
-        return nullptr;
-    }
-    _clothesNode = garment;
+    auto garment = BathChange::getBathCloth(*this, role);
+    if (garment) _clothesNode = garment;
     return garment;
 }
 
 void S_baseSink::replaceCloth(RoleNode& role) {
-    std::shared_ptr<DynamicNode> old;
-    if (DynamicNode* worn = getClothesNode(role)) old = std::static_pointer_cast<DynamicNode>(worn->shared_from_this());
-    std::shared_ptr<DynamicNode> garment = getBathCloth(role);
-    if (!garment) return;
-
-    PlaceParams wear;
-    wear.pos = kGarmentWornPos;
-    wear.z = 1;
-    wear.noIgnore = true;
-    garment->placeNode(&role, wear);
-    if (garment->_status == 2) garment->setNodeStatus(1);
-    auto effect = Tool::createParticle(kChangeParticle, &role);
-    effect->setPosition({role.getContentSize().width / 2, role.getContentSize().height / 2});
-    effect->setLocalZOrder(1000);
-
-    if (old) {
-        // The record of the worn garment lives in the character's record, which the
-        // layout's own re-filing does not search: it leaves that record first.
-        if (role._myInfo && old->_myInfo) role._myInfo->removeChild(old->_myInfo.get());
-        old->setVisible(true);
-        old->setNodeStatus(2);
-        old->_ignoreTouch = false;
-        const double scale = zk::Globals::instance().KORVEL_BG_SCALE2;
-        const double x = getWorldBoundingBox().minX() - zk::N::random(40, 70);
-        double y = role.getWorldBoundingBox().minY() +
-                   (old->getContentSize().height + zk::N::random(30, 50)) * scale;
-        settleGarment(*old, {x, std::max(y, kThrownMinY)});
-    }
-    // The character's record changed (its garments): the character table is stored.
-    ZimoTool::instance().markDirty(&role);
-}
-
-void S_baseSink::settleGarment(DynamicNode& garment, const engine::Vec2& screenPoint) {
-    WorldRoot* root = ZimoTool::instance().rootNode();
-    if (!root) return;
-    garment.setHolder(nullptr);
-    garment.changeParentKeepingWorld(root, garment.getLocalZOrder());
-    garment.setPosition(root->convertToNodeSpace(screenPoint));
-    garment.placeFloor();
+    if (auto garment = BathChange::replaceCloth(*this, role)) _clothesNode = garment;
 }
 
 // --- pictures and frame runs ---

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bases/BathChange.h"
 #include "common/objects/StaticNode.h"
 #include "engine/actions/Action.h"
 #include "engine/nodes/Sprite.h"
@@ -19,7 +20,8 @@ class RoleNode;
 // The taps and knobs standing on a member call its water operations (waterFlowsOut,
 // stopWater); the base gives the members what they share: the running-water sound,
 // cups filling, the floating cycle that bobs the items lying in the water, the frame
-// runs of the stream and the splash, and the bath-clothes exchange of the bathtubs.
+// runs of the stream and the splash, and the bath-clothes exchange of the bathtubs
+// (BathChange, which bathing furniture outside this family uses too).
 //
 // Water types (what a bathtub knob passes) and bathtub states (a tub's _status) share
 // one table: 0 never filled, 1 water stands, 2 hot runs, 3 cold runs (also the type
@@ -33,10 +35,10 @@ public:
     static constexpr int kBoth = 4;
 
     // Bath garments: 39 for characters whose getRoleSex is 1 or 4, 40 for the others.
-    static constexpr int kBathGarmentBoy = 39;
-    static constexpr int kBathGarmentGirl = 40;
-    static constexpr const char* kGarmentType = "D_clothes";
-    static constexpr const char* kGarmentCategory = "d_clothes";
+    static constexpr int kBathGarmentBoy = BathChange::kBathGarmentBoy;
+    static constexpr int kBathGarmentGirl = BathChange::kBathGarmentGirl;
+    static constexpr const char* kGarmentType = BathChange::kGarmentType;
+    static constexpr const char* kGarmentCategory = BathChange::kGarmentCategory;
     static constexpr const char* kCupCategory = "d_cup";
 
     // One floating pass every kFloatPeriod seconds; a bob lasts at most kBobTime.
@@ -54,10 +56,10 @@ public:
     virtual void stopWater(std::optional<int> waterType = std::nullopt) {}
     // The water surface rises, for members that set _wavePicture: each sheet of _waves
     // (one still sinking is stopped and reused, else a new one is made at _wavePos,
-    // anchor (0.5, 0), vertical scale _offY) rises to 2.8 x _offY in 0.9 s, starts the
-    // floating cycle and settles to 2.7 x _offY in 0.1 s.
+    // anchor (0.5, 0), vertical scale _offY) rises to 2.8 x its peak in 0.9 s, starts the
+    // floating cycle and settles to 2.7 x its peak in 0.1 s.
     virtual void loadWave();
-    // The sheets sink back to _offY in 0.6 s and are removed.
+    // The sheets sink back (to sunk, default _offY) in 0.6 s and are removed.
     void sinkWaves();
 
     // Starts the floating cycle unless one runs: a pass at once, then one every 1.2 s.
@@ -83,7 +85,7 @@ public:
     // (canAppearWater with this member), any other's record says isFull.
     void cupFullWater();
 
-    // --- the bath-clothes exchange of every bathtub ---
+    // --- the bath-clothes exchange of the home's bathtubs (BathChange, home rules) ---
     // For a character the tub has just taken: unless it keeps its own clothes (special
     // characters, and those already in a bath garment), it changes into a new one.
     void replace(RoleNode& role);
@@ -101,6 +103,10 @@ public:
         std::weak_ptr<engine::Sprite> node;
         double _offY = 0;
         std::optional<double> z;  // its depth in the member (default depth when unset)
+        // The scale its rise is measured by (2.8 and 2.7 of it; default _offY) and the
+        // scale it sinks back to before it goes (default _offY).
+        std::optional<double> peak;
+        std::optional<double> sunk;
     };
     std::string _wavePicture;
     engine::Vec2 _wavePos;
@@ -136,8 +142,6 @@ protected:
 
 private:
     void floatingPass();
-    // The old garment falls from a screen point to the floor, offered to no piece.
-    void settleGarment(DynamicNode& garment, const engine::Vec2& screenPoint);
 };
 
 }  // namespace common

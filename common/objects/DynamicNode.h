@@ -31,6 +31,13 @@ public:
     virtual bool ripening(bool on) { return false; }
     virtual bool canPlace() { return true; }
     virtual bool judgeIgnoreDustbin() { return _ignoreDustbin; }
+    // A container put the item inside: nothing may be stacked on it until it is taken
+    // out again (takeOutoNotStack).
+    virtual void placeToNotStack() {}
+    virtual void takeOutoNotStack() {}
+    // Water cleans the dirt off a pet over t seconds; an item's dirt fades in water.
+    virtual void cleanBlot(double t) {}
+    virtual void dirtyFadeOut() {}
 
     bool _ignoreDustbin = false;
     int _floorIndex = 0;

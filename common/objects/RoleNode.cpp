@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/records/Params.h"
+#include "common/tool/Tool.h"
 
 namespace common {
 
@@ -22,9 +23,33 @@ engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {
     if (!part) {
         part = engine::Node::create();
         addChild(part);
+        _parts[at == kLeftLegAt ? kLeftLegPart : kRightLegPart] = part;
     }
     part->setPosition({getContentSize().width * at, 0});
     return part.get();
+}
+
+engine::Vec2 RoleNode::legRestPosition(int part) const {
+    return {getContentSize().width * (part == kLeftLegPart ? kLeftLegAt : kRightLegAt), 0};
+}
+
+void RoleNode::resetLegs() {
+    for (int part : {kLeftLegPart, kRightLegPart})
+        if (engine::Node* leg = part == kLeftLegPart ? getLeftLeg() : getRightLeg()) {
+            leg->setRotation(0);
+            leg->setPosition(legRestPosition(part));
+        }
+}
+
+engine::Node* RoleNode::getMouth() const {
+    auto it = _parts.find(1);
+    return it == _parts.end() ? nullptr : it->second.lock().get();
+}
+
+void RoleNode::loadChangeParticle() {
+    auto effect = Tool::createParticle(kChangeParticle, this);
+    effect->setPosition({getContentSize().width / 2, getContentSize().height / 2});
+    effect->setLocalZOrder(1000);
 }
 
 void RoleNode::lieLeftAction(bool, int pose) {
@@ -35,7 +60,8 @@ void RoleNode::lieLeftAction(bool, int pose) {
 void RoleNode::roleNodeFall() {
     std::vector<std::shared_ptr<DynamicNode>> carried;
     for (const auto& c : getChildren())
-        if (auto item = std::dynamic_pointer_cast<DynamicNode>(c); item && item->isItem()) carried.push_back(item);
+        if (auto item = std::dynamic_pointer_cast<DynamicNode>(c); item && item->isItem() && item->_categoryName != kWornCategory)
+            carried.push_back(item);
     for (const auto& item : carried) item->placeFloor();
 }
 

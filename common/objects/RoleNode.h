@@ -27,9 +27,12 @@ public:
     // Lies down facing left in one of the two lying poses (1 or 2; anything else is 1).
     // noSnd: without the character's voice.
     virtual void lieLeftAction(bool noSnd, int pose);
-    // Lets go of every item it carries: each falls to the floor below it.
+    // Lets go of every item it carries: each falls to the floor below it. What it wears
+    // (garments, kWornCategory) stays on.
+    static constexpr const char* kWornCategory = "d_clothes";
     virtual void roleNodeFall();
-    // A character of kind "baby" (the nursery's beds and toys take only babies).
+    // A character of kind "baby" (the nursery's beds and toys take only babies). Other
+    // kinds holders tell apart: "adult", "capsule", "bread", "shark" (the record's kind).
     bool isBaby() const { return _categoryName == "baby"; }
     virtual void downAction(const engine::Vec2& p) {}
     // Back to standing.
@@ -43,10 +46,37 @@ public:
     virtual void play_happy() { ++_happyCount; }
     // The two leg parts, children of the character standing on its bottom edge at 0.3
     // and 0.7 of its width (made when first asked for, kept under the width).
+    // They are also the body parts 5 (left) and 6 (right).
     engine::Node* getLeftLeg() { return leg(_leftLeg, kLeftLegAt); }
     engine::Node* getRightLeg() { return leg(_rightLeg, kRightLegAt); }
     static constexpr double kLeftLegAt = 0.3;
     static constexpr double kRightLegAt = 0.7;
+    static constexpr int kLeftLegPart = 5;
+    static constexpr int kRightLegPart = 6;
+    // Where a leg rests when the character stands (part 5 or 6), in the character's units.
+    engine::Vec2 legRestPosition(int part) const;
+    // Both legs back to rotation 0 at their rest positions (a character that stands up).
+    void resetLegs();
+    // The head (part 1), where holders measure the mouth; nullptr when it has none.
+    engine::Node* getMouth() const;
+
+    // --- dressing ---
+    // The character wears the garment (a child of it).
+    virtual void setClothesNode(DynamicNode& garment) { _wornClothes = std::static_pointer_cast<DynamicNode>(garment.shared_from_this()); }
+    // The change effect on the character (its change particle).
+    static constexpr const char* kChangeParticle = "huanzhuang1";
+    virtual void loadChangeParticle();
+    // The hair back to the character's own style.
+    virtual void roleInitHair() { ++_hairResets; }
+    int _hairResets = 0;
+    std::weak_ptr<DynamicNode> _wornClothes;
+
+    // --- the wheelchair child (_name "11") ---
+    static constexpr const char* kWheelchairName = "11";
+    bool hasWheelchair() const { return _name == kWheelchairName; }
+    // The wheelchair shows again under the child (after it sat or lay without it).
+    virtual void showWheelchair() { _wheelchairShown = hasWheelchair(); }
+    bool _wheelchairShown = false;
     // How often the happy animation was played.
     int _happyCount = 0;
 

@@ -47,6 +47,11 @@ public:
     // finger's moves and end, such as one stroked by a finger that scrolls the world.
     bool _followsPassedTouch = false;
 
+    // --- mirroring with the furniture it belongs to ---
+    // Called after the furniture mirrored this child piece's picture and place (flag:
+    // the furniture is mirrored now): a piece mirrors the parts it owns here.
+    virtual void setFilpXStatus(bool flag) {}
+
     // --- the framework's optional hooks ---
     virtual void night() {}
     virtual void daytime() {}

@@ -82,7 +82,10 @@ engine::ActionPtr ActionFn::swingAction2(engine::Node& node, const SwingOptions&
     return run(node, kSwingTag, engine::Sequence::create({swing, guardedCall(node, o.callback)}));
 }
 
-engine::ActionPtr ActionFn::slowAction(engine::Node& node, double t, double amount, std::function<void()> callback) {
+engine::ActionPtr ActionFn::slowAction(engine::Node& node, std::optional<double> time, std::optional<double> scaleBy,
+                                       std::function<void()> callback) {
+    const double t = time.value_or(kSlowActionTime);
+    const double amount = scaleBy.value_or(kSlowActionAmount);
     engine::Vec2 r = restScale(node);
     return run(node, kSquashTag,
                std::make_shared<Squash>(std::vector<engine::ActionPtr>{engine::ScaleTo::create(t, r.x * amount, r.y * amount),

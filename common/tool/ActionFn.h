@@ -39,8 +39,12 @@ public:
     // How long a swing of these options lasts before it is at rest.
     static double swingDuration(const SwingOptions& options);
 
-    // Grows to amount times its scale over t and back over t.
-    static engine::ActionPtr slowAction(engine::Node& node, double t, double amount, std::function<void()> callback = {});
+    // Grows to amount times its scale over t and back over t. A caller that passes no
+    // time or no amount (a tap on a piece) gets kSlowActionTime and kSlowActionAmount.
+    static constexpr double kSlowActionTime = 0.1;
+    static constexpr double kSlowActionAmount = 1.05;
+    static engine::ActionPtr slowAction(engine::Node& node, std::optional<double> t, std::optional<double> amount,
+                                        std::function<void()> callback = {});
     // A squash: wider and lower by amount x 10 %, then taller, then back, each step t
     // (kSlowAction2Time when the caller passes no time).
     static constexpr double kSlowAction2Time = 0.1;

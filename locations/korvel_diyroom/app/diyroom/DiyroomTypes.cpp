@@ -3,8 +3,15 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
@@ -20,6 +27,13 @@ void registerDiyroomTypes() {
     r.add<S_texture>(kSceneFolder, "S_texture");
     r.add<S_wallthing>(kSceneFolder, "S_wallthing");
     r.add<S_hanger>(kSceneFolder, "S_hanger");
+    r.add<S_bed>(kSceneFolder, "S_bed");
+    r.add<S_stool>(kSceneFolder, "S_stool");
+    r.add<S_tissue_box>(kSceneFolder, "S_tissue_box");
+    r.add<S_platform>(kSceneFolder, "S_platform");
+    r.add<S_bathtub>(kSceneFolder, "S_bathtub");
+    r.add<S_sink>(kSceneFolder, "S_sink");
+    r.add<S_tap>(kSceneFolder, "S_tap");
 }
 
 }  // namespace korvel_diyroom

@@ -209,7 +209,7 @@ void S_bathtub::loadWave() {
         surface->setScale(kSurfaceScaleX, kSurfaceOffY[i]);
         surface->setColor(waterColour(_waterColor));
         surface->setOpacity(surfaceOpacity());
-        _waves.push_back({surface, kSurfaceOffY[i], kSurfaceDepth[i]});
+        _waves.push_back({surface, kSurfaceOffY[i], kSurfaceDepth[i], std::nullopt, std::nullopt});
     }
     for (std::size_t i = 0; i < _waves.size(); ++i) doWaveAct(i);
 }

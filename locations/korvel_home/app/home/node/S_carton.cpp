@@ -6,7 +6,6 @@
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
-#include "engine/Log.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/actions/A.h"
@@ -60,15 +59,11 @@ engine::Vec2 S_carton::judgeDynamicNode(const common::DynamicNode& node, const e
 }
 
 void S_carton::nodeTouchBegan(common::DynamicNode& node) {
-    if (node._categoryName == "d_paper" && node.getPositionY() < 0) drawPaper(node);
+    if (common::TissuePull::isHangingTissue(node)) drawPaper(node);
 }
 
 void S_carton::drawPaper(common::DynamicNode& tissue) {
-    std::erase_if(_drawn, [](const auto& w) { return w.expired(); });
-    for (const auto& w : _drawn)
-        if (w.lock().get() == &tissue) return;
-    _drawn.push_back(std::static_pointer_cast<common::DynamicNode>(tissue.shared_from_this()));
-
+    if (!_pull.notePull(tissue)) return;
     auto effect = common::Tool::createParticle(kDrawParticle, this);
     effect->setPosition({getContentSize().width / 2, 0});
     effect->setLocalZOrder(500);
@@ -82,19 +77,10 @@ void S_carton::drawPaper(common::DynamicNode& tissue) {
 void S_carton::loadNewPaper() {
     common::RecordPtr record = common::Record::make(
         kPaperType, {{"position", common::Params::fromPoint(kPaperBuildPos)}, {"tag", kPaperTag}});
-    auto paper = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(record, this));
-    if (!paper) {
-        engine::Log::warning("the tissue box could not make a tissue: no " + std::string(kPaperType) + " type");
-        return;
-    }
-    common::ZimoTool::instance().saveData(*paper);
-    // Kept as the tissue's placement: a child who grabs it mid-slide stops the slide.
-    common::DynamicNode* p = paper.get();
-    paper->_placeNodeAction = zk::A::line({{"easing", "in", {"moveTo", 0.2, engine::Vec2{49, -46}}, 2},
-                                           {"moveTo", 0.1, engine::Vec2{49, -36}},
-                                           {"moveTo", 0.1, engine::Vec2{49, -40}},
-                                           {"fn", [p] { p->updateNodeData(); }}})
-                                  .at(paper);
+    common::TissuePull::makeTissue(*this, record, {std::nullopt, std::nullopt, std::nullopt},
+                                   {{0.2, {49, -46}, std::nullopt, 2},
+                                    {0.1, {49, -36}, std::nullopt, std::nullopt},
+                                    {0.1, {49, -40}, std::nullopt, std::nullopt}});
 }
 
 void S_carton::paperGuide() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bases/TissuePull.h"
 #include "common/objects/StaticNode.h"
 #include "engine/actions/Action.h"
 
@@ -39,7 +40,7 @@ public:
     void paperGuide();
 
 private:
-    std::vector<std::weak_ptr<common::DynamicNode>> _drawn;
+    common::TissuePull _pull;
     engine::ActionPtr _bounceAct;
 };
 

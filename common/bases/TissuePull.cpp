@@ -1,0 +1,51 @@
+#include "common/bases/TissuePull.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/objects/DynamicNode.h"
+#include "common/objects/StaticNode.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Log.h"
+#include "zk/actions/A.h"
+
+namespace common {
+
+bool TissuePull::isHangingTissue(const DynamicNode& node) {
+    return node._categoryName == kTissueCategory && node.getPositionY() < 0;
+}
+
+bool TissuePull::notePull(DynamicNode& tissue) {
+    std::erase_if(_drawn, [](const auto& w) { return w.expired(); });
+    for (const auto& w : _drawn)
+        if (w.lock().get() == &tissue) return false;
+    _drawn.push_back(std::static_pointer_cast<DynamicNode>(tissue.shared_from_this()));
+    return true;
+}
+
+std::shared_ptr<DynamicNode> TissuePull::makeTissue(StaticNode& box, const RecordPtr& record, const Start& start,
+                                                    const std::vector<Slide>& path) {
+    auto paper = std::dynamic_pointer_cast<DynamicNode>(ZimoTool::instance().loadUI(record, &box));
+    if (!paper) {
+        engine::Log::warning("the tissue box could not make a tissue: no " + record->node + " type");
+        return nullptr;
+    }
+    ZimoTool::instance().saveData(*paper);
+    if (start.z) paper->setLocalZOrder(*start.z);
+    if (start.scale) paper->setScale(*start.scale);
+    if (start.y) paper->setPositionY(*start.y);
+
+    zk::Step::List steps;
+    for (const Slide& s : path) {
+        zk::Step move = {"moveTo", s.time, s.to};
+        if (s.easeInRate) move = {"easing", "in", move, *s.easeInRate};
+        if (s.scale) steps.push_back(zk::A::together({move, {"scaleTo", s.time, *s.scale}}));
+        else steps.push_back(move);
+    }
+    DynamicNode* p = paper.get();
+    steps.push_back({"fn", [p] { p->updateNodeData(); }});
+    paper->_placeNodeAction = zk::A::line(steps).at(paper);
+    return paper;
+}
+
+}  // namespace common
