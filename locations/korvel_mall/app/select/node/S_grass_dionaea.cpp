@@ -223,6 +223,8 @@ void S_grass_dionaea::wormBack(const engine::Vec2& pos) {
     if (!worm) return;
     _eatNode.reset();
     worm->stopAllActions();
+    // It can be picked up again once it has landed.
+    worm->_ignoreTouch = true;
     worm->setRotation(-180);
     worm->setVisible(true);
     std::weak_ptr<engine::Node> weak = worm->weak_from_this();

@@ -21,8 +21,9 @@ namespace korvel_mall {
 void S_tree_pink::ctor(const nlohmann::json& params) {
     common::StaticNode::ctor(params);
     _categoryName = "s_tree_pink";
-    // Whether the swing holds something is read from what the tree holds when it is
-    // built (onRender); the saved `state` is written on leaving.
+    // Whether the swing holds something is taken from what the tree holds once it is
+    // built (initData): a run that ended before the tree wrote `state` on leaving would
+    // otherwise come back with an empty swing that refuses every item.
     _state = kHolds;
 }
 
