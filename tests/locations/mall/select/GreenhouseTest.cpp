@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "HubFixture.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/MissingFileMemo.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/generic/GenericItem.h"
 #include "common/records/Params.h"
@@ -269,29 +275,84 @@ TEST_F(GreenhouseTest, ASwingSavedAsHoldingButEmptyTakesTheNextItem) {
     EXPECT_EQ(item->getParent(), tree.get());
 }
 
-TEST_F(GreenhouseTest, ATapShakesTheTreeForAMomentAndThrowsLeaves) {
+TEST_F(GreenhouseTest, ATapShakesTheTreeForAMomentAndThrowsABurstOfLeaves) {
     auto* tree = h.as<S_tree_pink>("S_tree_pink");
-    auto leaves = [this] {
-        int n = 0;
+    // Every leaf that appears on the world root while the frames run.
+    std::set<std::shared_ptr<engine::Node>> seen;
+    std::set<std::shared_ptr<engine::Node>> ignored;
+    auto collect = [&] {
         for (const auto& c : h.root()->getChildren())
-            if (auto* s = dynamic_cast<engine::Sprite*>(c.get()); s && s->getPictureName() == "select/4/static/green/pink/leaf.png")
-                ++n;
-        return n;
+            if (auto* s = dynamic_cast<engine::Sprite*>(c.get());
+                s && s->getPictureName() == "select/4/static/green/pink/leaf.png" && !ignored.count(c))
+                seen.insert(c);
     };
-    h.wait(3.5);  // the light fall keeps a few leaves in the air
-    const int before = leaves();
-    zk::sound().clearEvents();
-    tap(*tree);
-    h.wait(0.05);
-    tap(*tree);
-    EXPECT_EQ(plays("sfx26109046"), 1);
-    h.wait(1.0);
-    EXPECT_TRUE(tree->_isTouch);
-    h.wait(0.25);
-    EXPECT_FALSE(tree->_isTouch);
-    // Up to 10 leaves of the burst have come within the first second, and the light fall
-    // adds at most three a second; leaves live at least one second.
-    EXPECT_GE(leaves() - before, 10 - 3);
+    auto run = [&](double seconds) {
+        if (seconds == 0) collect();
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            h.frames(1);
+            collect();
+        }
+    };
+    // The light fall: one to three leaves a second.
+    run(3.05);
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_LE(seen.size(), 9u);
+    for (int round = 0; round < 3; ++round) {
+        // Without the light fall, a tap's burst alone: 10 to 20 leaves, 0.1 s apart.
+        tree->stopAllActions();
+        // Leaves still in the air from before do not count.
+        run(0);
+        ignored.insert(seen.begin(), seen.end());
+        seen.clear();
+        zk::sound().clearEvents();
+        tap(*tree);
+        h.frames(3);
+        tap(*tree);
+        EXPECT_EQ(plays("sfx26109046"), 1);
+        run(1.0);
+        EXPECT_TRUE(tree->_isTouch);
+        run(0.25);
+        EXPECT_FALSE(tree->_isTouch);
+        run(1.0);
+        EXPECT_GE(seen.size(), 10u);
+        EXPECT_LE(seen.size(), 20u);
+    }
+}
+
+TEST_F(GreenhouseTest, ABushWithANightPictureShowsItAtOnceOnANightEntry) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "korvel_sky_garden_res";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "select/4/static/green/plant/1");
+    std::ofstream(root / "select/4/static/green/plant/1/1_1_n.png") << "x";
+    engine::FileUtils::instance().setResourceRoot(root.string());
+    engine::MissingFileMemo::instance().clear();
+    auto bush = [this] {
+        for (int n = 1; auto* g = h.as<korvel_mall::S_grass1>("S_grass1", n); ++n)
+            if (g->_typeId == 1 && g->_tag == 1) return g;
+        return static_cast<korvel_mall::S_grass1*>(nullptr);
+    };
+    struct Case {
+        bool night;
+        bool shown;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        h.leave();
+        zk::Globals::instance().IS_KORVEL_NIGHT = c.night;
+        enterHub(4);
+        korvel_mall::S_grass1* g = bush();
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(g->_nightNode, nullptr);
+        EXPECT_EQ(g->_nightNode->isVisible(), c.shown) << c.night;
+        EXPECT_EQ(g->_nightNode->getOpacity(), c.shown ? 255 : 0) << c.night;
+    }
+    // By day, the next switch to night brings it in.
+    tap(*h.as<common::StaticNode>("S_sun"));
+    h.wait(2.2);
+    EXPECT_TRUE(bush()->_nightNode->isVisible());
+    EXPECT_EQ(bush()->_nightNode->getOpacity(), 255);
+    engine::FileUtils::resetForTests();
+    engine::MissingFileMemo::instance().clear();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(GreenhouseTest, TheWindmillSpinsForThreeAndAHalfSecondsBlowingBubbles) {

@@ -277,9 +277,13 @@ TEST_F(SkyGardenTest, TheSpeakerStartsItsTrackAgainEachPeriodAndFollowsTheSwitch
     enterHub(4);
     h.wait(0.6);
     zk::sound().clearEvents();
+    const zk::SoundHandle first = box()->_music;
     const double period = zk::sound().bgmDuration(S_box::kDayPeriod);
     h.wait(period + 0.05);
     EXPECT_EQ(musicPlays("005"), 1);
+    // The new start replaces the old play.
+    EXPECT_FALSE(zk::sound().isPlaying(first));
+    EXPECT_TRUE(zk::sound().isPlaying(box()->_music));
     // The switch: taps are ignored for 2 s, the night track comes 1 s after it.
     zk::sound().clearEvents();
     tap(*sun());

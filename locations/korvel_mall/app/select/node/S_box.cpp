@@ -142,6 +142,9 @@ void S_box::playMusic() {
     if (christmas) {
         if (_music == zk::kEmptySoundHandle) _music = s.playMusicBackground(kFestivalTrack);
     } else {
+        // A track started again replaces the one before: two copies never play together
+        // (after a switch the old one has faded out by now).
+        s.stopSound(_music);
         _music = s.playMusicBackground(night ? kNightTrack : kDayTrack);
     }
     const double period = s.bgmDuration(night ? kNightPeriod : kDayPeriod);
