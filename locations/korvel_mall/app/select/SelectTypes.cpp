@@ -41,7 +41,7 @@ void registerSelectTypes() {
     r.add<S_elevator>(kSelectFolder, "S_elevator");
     r.add<S_elevatorButton>(kSelectFolder, "S_elevatorButton");
     // The shop doors: B1 and 1F, the restaurant's and the beauty salon's on 2F.
-    for (const char* type : {"S_door", "S_door3", "S_door4"}) r.add<S_door>(kSelectFolder, type);
+    for (const char* type : {"S_door", "S_door3", "S_door4"}) r.add<hub::S_door>(kSelectFolder, type);
     r.add<S_door1>(kSelectFolder, "S_door1");
     r.add<S_shopGaming>(kSelectFolder, "S_shopGaming");
     r.add<S_signboard>(kSelectFolder, "S_signboard");

@@ -64,7 +64,7 @@ TEST_F(HubTest, TheElevatorCarriesTheCharactersInItsCabin) {
 TEST_F(HubTest, ACharacterDroppedOnAShopDoorGoesIntoTheShop) {
     enterHub(1);
     common::RoleNode* role = putRole(h, {1250, 40});
-    auto* door = h.as<korvel_mall::S_door>("S_door");
+    auto* door = h.as<korvel_mall::hub::S_door>("S_door");
     ASSERT_NE(role, nullptr);
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->shopName(), "supermarket");
@@ -79,7 +79,7 @@ TEST_F(HubTest, ACharacterDroppedOnAShopDoorGoesIntoTheShop) {
 
 TEST_F(HubTest, ATapOnTheSupermarketDoorEntersItAndComingBackStandsAtTheDoor) {
     enterHub(1);
-    auto* door = h.as<korvel_mall::S_door>("S_door");
+    auto* door = h.as<korvel_mall::hub::S_door>("S_door");
     ASSERT_NE(door, nullptr);
     door->enterShop();
     h.wait(1.5);

@@ -146,7 +146,7 @@ TEST_F(HubTest, TheShopDoorsOfEachFloorLeadToTheirShops) {
                           {3, "S_door3", 1, "restaurant"}, {3, "S_door4", 1, "beautyroom"}};
     for (const Case& c : cases) {
         enterHub(c.floor);
-        auto* door = h.as<korvel_mall::S_door>(c.type, c.n);
+        auto* door = h.as<korvel_mall::hub::S_door>(c.type, c.n);
         ASSERT_NE(door, nullptr) << c.type;
         EXPECT_EQ(door->shopName(), c.shop);
         h.leave();

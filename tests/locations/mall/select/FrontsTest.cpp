@@ -16,9 +16,9 @@ TEST_F(HubTest, TheArcadeFrontMakesTheArcadeDoorNearX3000) {
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->_categoryName, "s_shopGaming");
     // Two doors on B1: the supermarket's (a layout record) and the arcade's (the front's).
-    korvel_mall::S_door* arcade = nullptr;
+    korvel_mall::hub::S_door* arcade = nullptr;
     for (int n = 1; n <= 2; ++n)
-        if (auto* d = h.as<korvel_mall::S_door>("S_door", n); d && d->shopName() == "gamingshop") arcade = d;
+        if (auto* d = h.as<korvel_mall::hub::S_door>("S_door", n); d && d->shopName() == "gamingshop") arcade = d;
     ASSERT_NE(arcade, nullptr);
     EXPECT_NEAR(arcade->getPositionX(), 575 + 2424.86, 1e-9);
     EXPECT_NEAR(arcade->getPositionY(), 4 + 220.88, 1e-9);

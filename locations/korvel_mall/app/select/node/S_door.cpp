@@ -10,7 +10,7 @@
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 
-namespace korvel_mall {
+namespace korvel_mall::hub {
 
 void S_door::initData() {
     if (Main* m = Main::current()) m->_door = std::static_pointer_cast<common::StaticNode>(shared_from_this());
@@ -70,4 +70,4 @@ bool S_door::staticJudgeNode(common::DynamicNode& node, bool) {
     return true;
 }
 
-}  // namespace korvel_mall
+}  // namespace korvel_mall::hub

@@ -4,8 +4,12 @@
 
 #include "common/objects/generic/GenericStatic.h"
 
-namespace korvel_mall {
+namespace korvel_mall::hub {
 
+// The hub's door has a namespace of its own: korvel_mall::S_door is the shops' entrance
+// door, another class of the same package, and two classes of one name would share one
+// vtable and one typeinfo at link time.
+//
 // Stand-in for a shop's door on a hub floor: a tap enters its shop, and a character
 // dropped on it goes into the shop (its record is handed over to the shop's location).
 // The shop is the record's specialId when it names one, else the shop of the floor whose
@@ -36,4 +40,4 @@ public:
     nlohmann::json _specialId;
 };
 
-}  // namespace korvel_mall
+}  // namespace korvel_mall::hub
