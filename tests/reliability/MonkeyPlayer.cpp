@@ -44,7 +44,12 @@ std::string MonkeyPlayer::recentEvents() const {
     return out;
 }
 
-void MonkeyPlayer::steps(int frames) { _session.stepFrames(frames); }
+void MonkeyPlayer::steps(int frames) {
+    _session.stepFrames(frames);
+    // The saved layout to compare with on coming back is the location's own: once play
+    // has gone through a door to another location, the layout key in use is that one's.
+    if (inLocation()) _locationKey = common::ZimoTool::instance().layoutKey();
+}
 
 bool MonkeyPlayer::inLocation() const {
     engine::Director& d = engine::Director::instance();
@@ -155,10 +160,10 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
         problems.push_back("a scene change did not finish in " + std::to_string(kSettleFrames) + " frames");
         return;
     }
-    const std::string key = common::ZimoTool::instance().layoutKey();
-    const LayoutCheck::Records saved = LayoutCheck::stored(key);
     auto* scene = dynamic_cast<common::BaseScene*>(d.getRunningScene());
     const bool here = scene && scene->getName() == _scene;
+    const std::string key = here ? common::ZimoTool::instance().layoutKey() : _locationKey;
+    LayoutCheck::Records saved = LayoutCheck::stored(key);
     // The reset button rebuilds the location from its shipped layout on purpose.
     if (here && scene->_isReset) {
         note("(the location was rebuilt from its shipped layout)");
@@ -173,6 +178,11 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
         }
     }
     ++_reentries;
+    // A location of several floors may open on another floor than the one it was left on
+    // (the mall hub opens on its default floor): what it built is then that floor's layout
+    // as stored when play last left it.
+    if (const std::string& nowKey = common::ZimoTool::instance().layoutKey(); nowKey != key)
+        saved = LayoutCheck::stored(nowKey);
     const LayoutCheck::Records now = LayoutCheck::inMemory();
     // A location hands its owner out of the role bar whenever it is built: an owner
     // left in the bar comes back standing in the location.

@@ -75,6 +75,8 @@ private:
 
     korvel::GameSession& _session;
     std::string _scene;
+    // The layout key of the location, as last seen while play was in it.
+    std::string _locationKey;
     std::uint64_t _seed;
     std::mt19937_64 _random;
     std::deque<std::string> _recent;
