@@ -455,13 +455,15 @@ TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The mall's shops open with their shipped layout when their saved one cannot be read.
+// The mall's shops and its hub open with their shipped layout when their saved one cannot
+// be read.
 TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
     struct Shop {
         const char* scene;
         const char* layoutId;
     };
-    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}}) {
+    // The mall hub keeps one layout per floor; it opens on B1.
+    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}, Shop{"select", "1_1"}}) {
         SCOPED_TRACE(shop.scene);
         zk::test::TempDir dir;
         const std::filesystem::path file = dir / "store.sqlite";

@@ -16,4 +16,11 @@ const std::vector<std::string>& MonkeyLocations::all() {
     return scenes;
 }
 
+nlohmann::json MonkeyLocations::entryParams(const std::string& scene, std::uint64_t seed) {
+    // The mall hub's floors that are built: B1, 1F and 2F.
+    constexpr std::uint64_t kHubFloors = 3;
+    if (scene == "select") return {{"nowIndex", static_cast<int>(1 + seed % kHubFloors)}};
+    return nlohmann::json::object();
+}
+
 }  // namespace reliability

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace reliability {
 
@@ -10,6 +13,9 @@ namespace reliability {
 class MonkeyLocations {
 public:
     static const std::vector<std::string>& all();
+    // What the monkey enters a location with, every time it enters it. A location of
+    // several floors is entered on one floor per seed, so that the fixed seeds play each.
+    static nlohmann::json entryParams(const std::string& scene, std::uint64_t seed);
 };
 
 }  // namespace reliability

@@ -13,6 +13,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "reliability/LayoutCheck.h"
+#include "reliability/MonkeyLocations.h"
 
 namespace reliability {
 namespace {
@@ -172,7 +173,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     if (!here) {
         note("(left to \"" + (d.getRunningScene() ? d.getRunningScene()->getName() : std::string()) +
              "\"; entering again)");
-        if (!_session.enter(_scene, nlohmann::json::object()) || !inLocation()) {
+        if (!_session.enter(_scene, MonkeyLocations::entryParams(_scene, _seed)) || !inLocation()) {
             problems.push_back("the location could not be entered again");
             return;
         }
@@ -214,7 +215,7 @@ std::vector<std::string> MonkeyPlayer::leaveAndComeBack() {
 
 std::vector<std::string> MonkeyPlayer::play(long events, int burst, const Check& check) {
     std::vector<std::string> problems;
-    if (!inLocation() && (!_session.enter(_scene, nlohmann::json::object()) || !inLocation())) {
+    if (!inLocation() && (!_session.enter(_scene, MonkeyLocations::entryParams(_scene, _seed)) || !inLocation())) {
         problems.push_back("the location \"" + _scene + "\" could not be entered");
         return problems;
     }
