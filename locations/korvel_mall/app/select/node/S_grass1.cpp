@@ -1,14 +1,12 @@
 #include "locations/korvel_mall/app/select/node/S_grass1.h"
 
 #include "common/records/Params.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/Hide.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/Show.h"
 #include "engine/actions/SkewTo.h"
 #include "engine/resources/MissingFileMemo.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
@@ -91,15 +89,11 @@ bool S_grass1::staticJudgeNode(common::DynamicNode& node, bool) {
 }
 
 void S_grass1::night() {
-    if (!_nightNode) return;
-    _nightNode->stopAllActions();
-    _nightNode->runAction(engine::Sequence::create({engine::Show::create(), engine::FadeTo::create(1, 255)}));
+    if (_nightNode) common::ActionFn::nightPictureFade(*_nightNode, true);
 }
 
 void S_grass1::daytime() {
-    if (!_nightNode) return;
-    _nightNode->stopAllActions();
-    _nightNode->runAction(engine::Sequence::create({engine::FadeTo::create(1, 0), engine::Hide::create()}));
+    if (_nightNode) common::ActionFn::nightPictureFade(*_nightNode, false);
 }
 
 }  // namespace korvel_mall
