@@ -120,9 +120,4 @@ void S_moon::enter() {
     _cloud->runAction(engine::Sequence::create({engine::DelayTime::create(0.5), engine::MoveTo::create(1, _cloudEnterPos)}));
 }
 
-void S_moon::onDestructor() {
-    if (_cloud) _cloud->removeFromParent();
-    SkyBody::onDestructor();
-}
-
 }  // namespace korvel_mall

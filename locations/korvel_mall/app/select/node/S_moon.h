@@ -24,7 +24,6 @@ public:
     void loadOther() override;
     void initData() override;
     void enter() override;
-    void onDestructor() override;
     void loadCloud();
     void loadShine();
     void loadLightPoint();
