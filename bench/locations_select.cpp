@@ -1,7 +1,8 @@
-// The mall hub through the host, on a store file: entering B1 and 2F from their saved
-// layouts (build, builders, neighbour tiles, first frame), one frame of B1, the false
-// floors of every floor for the elevator's run, and, as the baseline of the same run,
-// parsing each layout's JSON text.
+// The mall hub through the host, on a store file: entering B1, 2F and the sky garden 3F
+// from their saved layouts (build, builders, neighbour tiles, first frame), one frame of
+// B1, one frame of 3F by night with everything moving, the false floors of every floor for
+// the elevator's run, and, as the baseline of the same run, parsing each layout's JSON
+// text.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include "engine/Scene.h"
 #include "locations/Packages.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "locations/korvel_mall/app/select/node/S_sun.h"
+#include "locations/korvel_mall/app/select/node/S_windmill.h"
+#include "zk/services/Globals.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -80,7 +84,7 @@ void BM_ParseFloorLayoutJsonBaseline(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ParseFloorLayoutJsonBaseline)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFloorLayoutJsonBaseline)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_EnterFloorFromSavedLayout(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
@@ -94,13 +98,36 @@ void BM_EnterFloorFromSavedLayout(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
     engine::Director::instance().stepSeconds(1);
 }
-BENCHMARK(BM_EnterFloorFromSavedLayout)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterFloorFromSavedLayout)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_B1Frame(benchmark::State& state) {
     floorRunning(1);
     for (auto _ : state) engine::Director::instance().step();
 }
 BENCHMARK(BM_B1Frame)->Unit(benchmark::kMicrosecond);
+
+// 3F by night, a few seconds after the sun was tapped: the night look, the moon's
+// twinkling points, the speaker's notes, the swaying bushes, the pink tree's falling
+// leaves and a windmill blowing bubbles, all moving.
+void BM_SkyGardenNightFrame(benchmark::State& state) {
+    floorRunning(4);
+    engine::Director& d = engine::Director::instance();
+    auto* m = korvel_mall::Main::current();
+    if (!zk::Globals::instance().IS_KORVEL_NIGHT)
+        if (auto sun = std::dynamic_pointer_cast<korvel_mall::S_sun>(m->_sun.lock()))
+            sun->onTouchBegan2(0, 0, engine::TouchEvent{});
+    d.stepSeconds(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The windmill is kept blowing.
+        for (const auto& o : common::ZimoTool::instance().builtObjects())
+            if (auto* w = dynamic_cast<korvel_mall::S_windmill*>(o.get()); w && !w->_isTouch)
+                w->onTouchBegan2(0, 0, engine::TouchEvent{});
+        state.ResumeTiming();
+        d.step();
+    }
+}
+BENCHMARK(BM_SkyGardenNightFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FalseFloorsForTheRun(benchmark::State& state) {
     floorRunning(1);

@@ -44,6 +44,8 @@ public:
     double _value = 0;
     engine::ActionPtr _placeNodeAction;
     engine::ActionPtr _moveAct;
+    // The bobbing of an item floating on water, kept so that taking it out stops it.
+    engine::ActionPtr _floatAct;
     std::weak_ptr<StaticNode> _judgeNode;
 
 protected:

@@ -10,6 +10,9 @@
 #include "engine/actions/Spawn.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/Show.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RotateTo.h"
@@ -128,6 +131,15 @@ engine::ActionPtr ActionFn::breathAction(engine::Node& node, double step, double
                engine::Repeat::forever(engine::Sequence::create(
                    {engine::ScaleTo::create(0.8, sx, sy * (1 + 0.1 * step)), engine::RotateTo::create(0.4, angle),
                     engine::ScaleTo::create(0.8, sx, sy), engine::RotateTo::create(0.4, 0)})));
+}
+
+engine::ActionPtr ActionFn::nightPictureFade(engine::Node& picture, bool night) {
+    picture.stopAllActions();
+    if (night)
+        return picture.runAction(
+            engine::Sequence::create({engine::Show::create(), engine::FadeTo::create(kNightFadeSeconds, 255)}));
+    return picture.runAction(
+        engine::Sequence::create({engine::FadeTo::create(kNightFadeSeconds, 0), engine::Hide::create()}));
 }
 
 engine::ActionPtr ActionFn::jumpAction(engine::Node& node, double delay, double height) {

@@ -77,6 +77,11 @@ public:
 
     // A hop in place of height after delay seconds.
     static engine::ActionPtr jumpAction(engine::Node& node, double delay, double height);
+    // A piece's night picture laid over it: shown and faded in to full over
+    // kNightFadeSeconds by night, faded out and hidden by day. What the picture was doing
+    // before gives way, so the two may follow each other in any order.
+    static constexpr double kNightFadeSeconds = 1;
+    static engine::ActionPtr nightPictureFade(engine::Node& picture, bool night);
 
     // A rising burst: the named particle effect starts at point on node (node's units)
     // at depth z, rises by `rise` while turning by `turn` degrees over kRiseSeconds, then

@@ -21,6 +21,8 @@
 #include "reliability/ChildProcess.h"
 #include "reliability/KorvelRun.h"
 #include "reliability/LayoutCheck.h"
+#include "locations/korvel_mall/app/select/node/S_box.h"
+#include "locations/korvel_mall/app/select/node/S_tree_pink.h"
 #include "startup/LogRecorder.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -275,7 +277,8 @@ const Case kCases[] = {
 // program's host, on a store file.
 class Visit {
 public:
-    explicit Visit(const std::filesystem::path& file, std::string scene = "home", std::string savedId = "9")
+    explicit Visit(const std::filesystem::path& file, std::string scene = "home", std::string savedId = "9",
+                   json params = json::object())
         : _savedId(std::move(savedId)) {
         korvel::GameSession::Config config;
         config.storeFile = file;
@@ -285,7 +288,7 @@ public:
             hookErrors.push_back(e.message);
             if (_previous) _previous(e);
         });
-        entered = started && _session.enter(scene, json::object()) &&
+        entered = started && _session.enter(scene, params) &&
                   engine::Director::instance().getRunningScene()->getName() == scene;
         if (entered) {
             _session.stepFrames(5);
@@ -528,6 +531,53 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
                 ++saying;
         EXPECT_EQ(saying, 1);
     }
+}
+
+// The sky garden's saved pieces with values of the wrong kind: the speaker's on-off
+// flag, the pink tree's swing state and the sun's tap lock. Each takes its default, the
+// swing follows what the tree really holds, and nothing is reported as an error.
+TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
+    zk::test::TempDir dir;
+    const std::filesystem::path file = dir / "store.sqlite";
+    const json params = {{"nowIndex", 4}};
+    json layout;
+    {
+        Visit first(file, "select", "1_4", params);
+        ASSERT_TRUE(first.entered);
+        layout = first.leave();
+    }
+    ASSERT_TRUE(layout.is_array());
+    bool changed = false;
+    for (json& r : layout) {
+        if (r.value("node", "") == "S_tree_pink") r["params"]["state"] = "two";
+        if (r.value("node", "") == "S_sun") r["params"]["isTouch"] = "yes";
+        if (r.value("node", "") == "S_desk4")
+            for (json& c : r["child"])
+                if (c.value("node", "") == "S_box") {
+                    c["params"]["isOpen"] = "off";
+                    changed = true;
+                }
+    }
+    ASSERT_TRUE(changed);
+    const std::string text = layout.dump();
+    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("1_4"));
+    Visit again(file, "select", "1_4", params);
+    ASSERT_TRUE(again.entered);
+    EXPECT_TRUE(again.hookErrors.empty());
+    EXPECT_EQ(again.layout.size(), layout.size());
+    bool speaker = false, tree = false;
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (auto* box = dynamic_cast<korvel_mall::S_box*>(o.get())) {
+            speaker = true;
+            EXPECT_TRUE(box->_isOpen);
+        }
+        if (auto* pink = dynamic_cast<korvel_mall::S_tree_pink*>(o.get())) {
+            tree = true;
+            EXPECT_EQ(pink->_state, korvel_mall::S_tree_pink::kHolds);
+        }
+    }
+    EXPECT_TRUE(speaker);
+    EXPECT_TRUE(tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),

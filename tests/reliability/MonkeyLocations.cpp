@@ -17,8 +17,8 @@ const std::vector<std::string>& MonkeyLocations::all() {
 }
 
 nlohmann::json MonkeyLocations::entryParams(const std::string& scene, std::uint64_t seed) {
-    // The mall hub's floors that are built: B1, 1F and 2F.
-    constexpr std::uint64_t kHubFloors = 3;
+    // The mall hub's four floors: B1, 1F, 2F and the sky garden 3F.
+    constexpr std::uint64_t kHubFloors = 4;
     if (scene == "select") return {{"nowIndex", static_cast<int>(1 + seed % kHubFloors)}};
     return nlohmann::json::object();
 }

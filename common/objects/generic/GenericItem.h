@@ -12,6 +12,10 @@ class GenericItem : public DynamicNode {
 public:
     std::string TAG() const override { return "GenericItem"; }
     void loadDisplay() override;
+    // Starts the item's own movement from where it is: a butterfly ("d_butterfly")
+    // flutters in small loops about that point; other items stay still.
+    void moveAction();
+    static constexpr int kMoveTag = 0x5402;
 };
 
 }  // namespace common

@@ -12,6 +12,8 @@ std::string_view korvel_mall_select_config2_json();
 std::string_view korvel_mall_select_config2christmas_json();
 std::string_view korvel_mall_select_config3_json();
 std::string_view korvel_mall_select_config3christmas_json();
+std::string_view korvel_mall_select_config4_json();
+std::string_view korvel_mall_select_config4christmas_json();
 
 namespace korvel_mall {
 
@@ -21,6 +23,7 @@ std::vector<common::RecordPtr> Configs::table(int floor, bool christmas) {
         case 1: text = christmas ? korvel_mall_select_config1christmas_json() : korvel_mall_select_config1_json(); break;
         case 2: text = christmas ? korvel_mall_select_config2christmas_json() : korvel_mall_select_config2_json(); break;
         case 3: text = christmas ? korvel_mall_select_config3christmas_json() : korvel_mall_select_config3_json(); break;
+        case 4: text = christmas ? korvel_mall_select_config4christmas_json() : korvel_mall_select_config4_json(); break;
         default: break;
     }
     if (text.empty()) return {};

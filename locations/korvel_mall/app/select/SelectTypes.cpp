@@ -17,6 +17,20 @@
 #include "locations/korvel_mall/app/select/node/S_packingpaper.h"
 #include "locations/korvel_mall/app/select/node/S_shopGaming.h"
 #include "locations/korvel_mall/app/select/node/S_signboard.h"
+#include "locations/korvel_mall/app/select/node/S_box.h"
+#include "locations/korvel_mall/app/select/node/S_grass1.h"
+#include "locations/korvel_mall/app/select/node/S_grass2.h"
+#include "locations/korvel_mall/app/select/node/S_grass_dionaea.h"
+#include "locations/korvel_mall/app/select/node/S_grass_mimose.h"
+#include "locations/korvel_mall/app/select/node/S_plant_box.h"
+#include "locations/korvel_mall/app/select/node/S_pond.h"
+#include "locations/korvel_mall/app/select/node/S_tree_pink.h"
+#include "locations/korvel_mall/app/select/node/S_windmill.h"
+#include "locations/korvel_mall/app/select/node/S_worm_house.h"
+#include "locations/korvel_mall/app/select/node/S_desk4.h"
+#include "locations/korvel_mall/app/select/node/S_moon.h"
+#include "locations/korvel_mall/app/select/node/S_stone.h"
+#include "locations/korvel_mall/app/select/node/S_sun.h"
 
 namespace korvel_mall {
 
@@ -38,6 +52,21 @@ void registerSelectTypes() {
     r.add<S_guardrail>(kSelectFolder, "S_guardrail");
     r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
     r.add<S_adScreen3>(kSelectFolder, "S_adScreen3");
+    // The sky garden.
+    r.add<S_sun>(kSelectFolder, "S_sun");
+    r.add<S_moon>(kSelectFolder, "S_moon");
+    r.add<S_stone>(kSelectFolder, "S_stone");
+    r.add<S_box>(kSelectFolder, "S_box");
+    r.add<S_desk4>(kSelectFolder, "S_desk4");
+    r.add<S_grass1>(kSelectFolder, "S_grass1");
+    r.add<S_grass2>(kSelectFolder, "S_grass2");
+    r.add<S_grass_mimose>(kSelectFolder, "S_grass_mimose");
+    r.add<S_grass_dionaea>(kSelectFolder, "S_grass_dionaea");
+    r.add<S_worm_house>(kSelectFolder, "S_worm_house");
+    r.add<S_tree_pink>(kSelectFolder, "S_tree_pink");
+    r.add<S_windmill>(kSelectFolder, "S_windmill");
+    r.add<S_plant_box>(kSelectFolder, "S_plant_box");
+    r.add<S_pond>(kSelectFolder, "S_pond");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
@@ -47,12 +76,20 @@ void registerSelectTypes() {
           "S_shopwindow", "S_adScreen", "S_adScreen2",
           "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
           "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf", "S_photowall", "S_photo_machine",
-          "S_tree", "S_snowman"})
+          "S_tree", "S_snowman",
+          // The sky garden's pieces that come with later work, and its furniture that
+          // only shows and holds: the café, the barbecue, the play corner, the lamps.
+          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_soil", "S_lamp_bbq", "S_lamp_mushroom",
+          "S_balloon_man", "S_toygrid", "S_coffee_cabinet", "S_coffee_shelf", "S_barbecue_umbrella",
+          "S_barbecue_machine", "S_seesaw", "S_light_board", "S_moon_chair", "S_bell_flower"})
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
                              "D_normalgoods", "D_toy", "D_colorball", "D_coin", "D_hat", "D_food", "D_bag", "D_icecreamCone",
-                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_cup", "D_plate", "D_stand"})
+                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_cup", "D_plate", "D_stand",
+                             "D_foodFruit", "D_foodPet", "D_foodjam", "D_packaging", "D_seed_bag", "D_basket",
+                             "D_coverHold", "D_knife", "D_ladybird", "D_pet_bowl", "D_toastBig",
+                             "D_tree_bird", "D_fish", "D_worm", "D_butterfly", "D_cat", "D_dog"})
         r.add<common::GenericItem>(kSelectFolder, type);
 }
 

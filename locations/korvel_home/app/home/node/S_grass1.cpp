@@ -1,15 +1,13 @@
 #include "locations/korvel_home/app/home/node/S_grass1.h"
 
 #include "common/records/Params.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "engine/Random.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/Hide.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/Show.h"
 #include "engine/actions/SkewTo.h"
 #include "engine/resources/MissingFileMemo.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
@@ -70,15 +68,11 @@ void S_grass1::breathe() {
 }
 
 void S_grass1::night() {
-    if (!_nightNode) return;
-    _nightNode->stopAllActions();
-    _nightNode->runAction(engine::Sequence::create({engine::Show::create(), engine::FadeTo::create(1, 255)}));
+    if (_nightNode) common::ActionFn::nightPictureFade(*_nightNode, true);
 }
 
 void S_grass1::daytime() {
-    if (!_nightNode) return;
-    _nightNode->stopAllActions();
-    _nightNode->runAction(engine::Sequence::create({engine::FadeTo::create(1, 0), engine::Hide::create()}));
+    if (_nightNode) common::ActionFn::nightPictureFade(*_nightNode, false);
 }
 
 bool S_grass1::onTouchBegan2(double x, double y, const engine::TouchEvent&) {

@@ -91,6 +91,8 @@ public:
     std::weak_ptr<common::StaticNode> _worm_house;
     std::weak_ptr<common::StaticNode> _plant_box;
     std::vector<std::weak_ptr<engine::Node>> _nightMask;
+    std::weak_ptr<engine::Node> _nightMask1;
+    std::weak_ptr<engine::Node> _nightMask2;
     std::vector<std::weak_ptr<engine::Node>> _wallHandings;
     std::vector<std::weak_ptr<engine::Node>> _flowerHandings;
     std::vector<std::weak_ptr<engine::Node>> _flowerRack;
