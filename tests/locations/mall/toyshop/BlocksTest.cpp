@@ -80,6 +80,22 @@ TEST_F(BlocksTest, AFirstVisitShowsTheBuiltInPileAndAnEmptyPedestal) {
     EXPECT_EQ(popup()->_listState, BlockGrid::fresh());
 }
 
+TEST_F(BlocksTest, ATapOnThePileItselfOpensThePopupOnceWhileItJumps) {
+    enter();
+    auto* desk = h.as<S_blocks_desk>("S_blocks_desk");
+    h.tap(h.centreOf(*pile()));
+    EXPECT_TRUE(desk->_isTouch);
+    // A second tap during the jump is ignored.
+    h.tap(h.centreOf(*desk));
+    h.wait(1.5);
+    EXPECT_EQ(plays(S_blocks::kJumpSound), 1);
+    ASSERT_NE(popup(), nullptr);
+    int popups = 0;
+    for (const auto& c : main()->getChildren())
+        if (dynamic_cast<PopupBlocks*>(c.get())) ++popups;
+    EXPECT_EQ(popups, 1);
+}
+
 TEST_F(BlocksTest, ClosingWithNothingBuiltEmptiesThePileForGood) {
     enter();
     ASSERT_NE(openByDesk(), nullptr);

@@ -118,6 +118,22 @@ TEST_F(FigureTest, ADecorationDroppedOnTheDollGoesToTheHandOfThatHalf) {
     EXPECT_EQ(popup->_figure->decIds(), (std::vector<int>{11, 21, 42}));
 }
 
+TEST_F(FigureTest, ATapOnTheFigureDeskOpensThePopupWithADoll) {
+    enter();
+    auto* desk = h.object("S_figure_desk");
+    ASSERT_NE(desk, nullptr);
+    h.tap(h.centreOf(*desk));
+    h.wait(1);
+    PopupFigure* popup = nullptr;
+    for (const auto& c : main()->getChildren())
+        if (auto* p = dynamic_cast<PopupFigure*>(c.get()); p && !p->_isQuit) popup = p;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->_touchDesk);
+    EXPECT_EQ(popup->_figure->decIds(), (std::vector<int>{31, 21}));
+    ASSERT_NE(main()->_figure.lock(), nullptr);
+    EXPECT_EQ(main()->_figure.lock()->getParent(), desk);
+}
+
 TEST_F(FigureTest, TheDressedDollIsOnTheDeskNextVisit) {
     enter();
     PopupFigure* popup = open();
