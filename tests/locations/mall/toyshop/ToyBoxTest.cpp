@@ -60,6 +60,20 @@ TEST_F(ToyBoxTest, WhatTheBoxTakesAndWhereItLies) {
     EXPECT_EQ(plays(S_box::kDropSound), 5);
 }
 
+TEST_F(ToyBoxTest, AToyDraggedOverTheBoxLiesInIt) {
+    enter();
+    h.root()->setPositionX(-1500 * h.root()->getScaleX());
+    h.frames(2);
+    common::DynamicNode* toy = itemAt(*h.root(), {1900, 60}, {40, 40}, "D_toy");
+    ASSERT_NE(toy, nullptr);
+    h.frames(1);
+    const engine::Vec2 over = box().convertToWorldSpace({95, 140});
+    h.drag(h.centreOf(*toy), over);
+    h.wait(1);
+    EXPECT_TRUE(inBox(*toy));
+    EXPECT_TRUE(toy->_ignoreDetect);
+}
+
 TEST_F(ToyBoxTest, TheTwentyFirstItemGoesToTheFloorInFront) {
     enter();
     for (int i = 0; i < S_box::kCapacity; ++i) ASSERT_TRUE(inBox(*drop({95, 100}, {30, 30}))) << i;
