@@ -194,8 +194,11 @@ TEST_F(ToyshopMainTest, TheDeskHoldsOneDollHoweverOftenThePopupOpens) {
     EXPECT_EQ(doll->getPosition(), (engine::Vec2{96.6, 80}));
     EXPECT_EQ(zk::Globals::instance().FIGURE_PARENT_ID, "s_figure_desk");
     EXPECT_NE(doll->desk(), nullptr);
+    // The new doll joins the saved layout only once the popup has dressed it.
+    EXPECT_EQ(h.layout().dump().find("D_figure"), std::string::npos);
     openPopup<PopupFigure>()->quit();
     h.wait(1);
+    EXPECT_NE(h.layout().dump().find("D_figure"), std::string::npos);
     main()->loadFigurePopup(true);
     h.wait(1);
     EXPECT_EQ(dolls(), 1);

@@ -192,6 +192,8 @@ void Main::loadFigurePopup(bool touchDesk) {
             auto record = common::Record::make("D_figure", {{"position", common::Params::fromPoint(kDollPosition)}});
             auto made = std::dynamic_pointer_cast<D_figure>(common::ZimoTool::instance().loadUI(record, desk.get()));
             if (made) {
+                // Not in the saved layout until the popup has dressed it.
+                made->clearNodeData();
                 made->setVisible(false);
                 made->_isNew = true;
                 zk::A::line({{"delay", 0.3}, {"show"}}).at(made);
