@@ -10,6 +10,12 @@ void ShopMainLayer::loadShopBgNode(double stripWidth, std::vector<engine::Vec2> 
 void ShopMainLayer::onEnterTransitionFinish() {
     BaseMainLayer::onEnterTransitionFinish();
     welcomeAndOpenDoor();
+    shopGuide();
+}
+
+void ShopMainLayer::workGuideOver() {
+    _isGuide = false;
+    _noTouch = false;
 }
 
 }  // namespace common

@@ -18,8 +18,17 @@ public:
     // The world root stripWidth unscaled units wide (myWidth = floor(width x scale),
     // minX = screen width - myWidth, maxX 0), then the floor polygon.
     void loadShopBgNode(double stripWidth, std::vector<engine::Vec2> poly);
-    // The base's hook, then the welcome and the door.
+    // The base's hook, the welcome and the door, then the shop's introductory guide
+    // (shopGuide) when the shop has one.
     void onEnterTransitionFinish() override;
+
+    // --- the introductory guide ---
+    // Where a shop starts its guide at the end of the entry (none by default); a shop that
+    // starts one sets _isGuide and the world takes no touches until workGuideOver.
+    virtual void shopGuide() {}
+    // The guide's last step: _isGuide cleared and the world takes touches again.
+    void workGuideOver();
+    bool _isGuide = false;
 };
 
 // The name the shops' layers use for their base.

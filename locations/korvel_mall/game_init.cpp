@@ -16,6 +16,7 @@
 #include "locations/korvel_mall/com/MallTypes.h"
 #include "locations/korvel_mall/app/restaurant/RestaurantTypes.h"
 #include "locations/korvel_mall/app/supermarket/SupermarketTypes.h"
+#include "locations/korvel_mall/app/toyshop/ToyshopTypes.h"
 #include "startup/PackageBootstrap.h"
 #include "startup/PackageRegistry.h"
 #include "startup/ShellScene.h"
@@ -49,6 +50,7 @@ void registerPackage() {
     registerMallTypes();
     restaurant::registerRestaurant();
     supermarket::registerSupermarket();
+    toyshop::registerToyshop();
 }
 
 }  // namespace korvel_mall

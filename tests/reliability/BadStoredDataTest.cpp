@@ -506,7 +506,13 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
         const char* layoutId;
     };
     // The mall hub keeps one layout per floor; it opens on B1.
-    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}, Shop{"select", "1_1"}}) {
+    const Shop shops[] = {
+        {"restaurant", "4"},
+        {"supermarket", "3"},
+        {"select", "1_1"},
+        {"toyshop", "5"},
+    };
+    for (const Shop shop : shops) {
         SCOPED_TRACE(shop.scene);
         zk::test::TempDir dir;
         const std::filesystem::path file = dir / "store.sqlite";
