@@ -13,7 +13,7 @@ void registerMallTypes() {
     r.add<D_cup>(kMallPackage, "D_cup");
     r.add<D_pot>(kMallPackage, "D_pot");
     for (const char* type : {"D_food", "D_mask_food"}) r.add<common::GenericItem>(kMallPackage, type);
-    r.add<S_door>(kMallPackage, "S_door");
+    r.add<com::S_door>(kMallPackage, "S_door");
 }
 
 }  // namespace korvel_mall

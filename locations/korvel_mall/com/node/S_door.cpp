@@ -3,7 +3,7 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/tool/ZimoTool.h"
 
-namespace korvel_mall {
+namespace korvel_mall::com {
 
 void S_door::loadOther() {
     common::GenericStatic::loadOther();
@@ -13,4 +13,4 @@ void S_door::loadOther() {
 
 void S_door::openDoor() { _isOpen = true; }
 
-}  // namespace korvel_mall
+}  // namespace korvel_mall::com

@@ -5,11 +5,11 @@
 #include "common/objects/EntranceDoor.h"
 #include "common/objects/generic/GenericStatic.h"
 
-namespace korvel_mall {
+namespace korvel_mall::com {
 
 // A mall shop's entrance door: it registers itself as its main layer's _door when
 // built and is open (_isOpen) once the layer has asked at the end of the entry. It
-// saves nothing.
+// saves nothing. It lives in its own namespace: the hub has a door class of that name.
 class S_door : public common::GenericStatic, public common::EntranceDoor {
 public:
     std::string TAG() const override { return "S_door"; }
@@ -18,4 +18,4 @@ public:
     bool _isOpen = false;
 };
 
-}  // namespace korvel_mall
+}  // namespace korvel_mall::com

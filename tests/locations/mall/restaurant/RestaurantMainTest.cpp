@@ -80,7 +80,7 @@ TEST_F(RestaurantMainTest, AResetEntrySkipsTheWelcomeAndTheEventButOpensTheDoor)
         h.enter("restaurant", {{"isReset", c.reset}});
         EXPECT_EQ(plays("v261001"), c.welcomes);
         EXPECT_EQ(analyticsEvents(Main::kEnterEvent), c.events);
-        auto* door = dynamic_cast<korvel_mall::S_door*>(main()->_door.lock().get());
+        auto* door = dynamic_cast<korvel_mall::com::S_door*>(main()->_door.lock().get());
         ASSERT_NE(door, nullptr);
         EXPECT_TRUE(door->_isOpen);
         EXPECT_EQ(main()->_musicTable.size(), 9u);

@@ -58,7 +58,7 @@ TEST_F(SupermarketMainTest, MusicAndDoorEveryEntryTheWelcomeUnlessReset) {
             if (e.type == zk::SoundEventType::Play && e.kind == zk::SoundKind::Music) ++music;
         EXPECT_EQ(music, 1);
         EXPECT_TRUE(zk::Analytics::instance().names(zk::Analytics::Kind::Event).empty());
-        auto* door = dynamic_cast<korvel_mall::S_door*>(main()->_door.lock().get());
+        auto* door = dynamic_cast<korvel_mall::com::S_door*>(main()->_door.lock().get());
         ASSERT_NE(door, nullptr);
         EXPECT_TRUE(door->_isOpen);
         h.leave();
