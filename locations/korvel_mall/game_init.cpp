@@ -1,6 +1,7 @@
 #include "locations/korvel_mall/game_init.h"
 
 #include "common/registry/SharedTypes.h"
+#include "locations/korvel_mall/app/beautyroom/BeautyroomTypes.h"
 #include "locations/korvel_mall/app/beautyroom/scene/BeautyroomScene.h"
 #include "locations/korvel_mall/app/couture/scene/CoutureScene.h"
 #include "locations/korvel_mall/app/gamingshop/GamingshopTypes.h"
@@ -49,6 +50,7 @@ void registerPackage() {
     registerMallTypes();
     restaurant::registerRestaurant();
     supermarket::registerSupermarket();
+    beautyroom::registerBeautyroom();
 }
 
 }  // namespace korvel_mall
