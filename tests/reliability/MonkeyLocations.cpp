@@ -8,6 +8,7 @@ const std::vector<std::string>& MonkeyLocations::all() {
         "Garage",
         "restaurant",
         "supermarket",
+        "beautyroom",
         "gamingshop",
         "Nursery",
         "diyroom",
