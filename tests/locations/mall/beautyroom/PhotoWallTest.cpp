@@ -1,11 +1,35 @@
 #include "SalonFixture.h"
+#include "common/registry/TypeRegistry.h"
+#include "locations/korvel_mall/app/beautyroom/BeautyroomTypes.h"
 #include "common/objects/DynamicNode.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_photowall.h"
 #include "zk/services/Globals.h"
 
 namespace {
 
+using korvel_mall::beautyroom::BasePhotowall;
 using korvel_mall::beautyroom::S_photowall;
+
+// A wall with the hub's numbers, to show that the shared rule carries the hub's wall too:
+// any small item with its middle inside the wall above y 23, and every flower, pinned in
+// x 29 + w/2 to 289 - w/2 and y 50 to 201 - h/2; the layout's things pinned at build.
+class HubRuleWall : public BasePhotowall {
+public:
+    const Rule& rule() const override {
+        static const Rule hub = [] {
+            Rule r;
+            r.minMiddleY = 23;
+            r.takesEveryFlower = true;
+            r.left = 29;
+            r.right = 289;
+            r.bottom = 50;
+            r.top = 201;
+            r.pinsLayoutThings = true;
+            return r;
+        }();
+        return hub;
+    }
+};
 
 class PhotoWallTest : public salontest::SalonTest {
 protected:
@@ -110,6 +134,52 @@ TEST_F(PhotoWallTest, TheLayoutsThingsOnTheWallAreLeftAsTheyAreAndPinnedPhotosSt
         if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->_typeName == "D_photo" && d->getRotation() == tilt)
             found = true;
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhotoWallTest, TheSharedRuleWithTheHubsNumbers) {
+    common::TypeRegistry::instance().add<HubRuleWall>(korvel_mall::beautyroom::kSceneFolder, "TestHubWall");
+    auto rec = common::Record::fromJson({{"node", "TestHubWall"},
+                                         {"params", {{"position", {2000, 300}}, {"contentSize", {320, 220}}}},
+                                         {"child", {{{"node", "D_flower"}, {"params", {{"position", {100, 100}}}}}}}},
+                                        "test");
+    auto hub = std::dynamic_pointer_cast<HubRuleWall>(common::ZimoTool::instance().loadUI(rec, h.root()));
+    ASSERT_NE(hub, nullptr);
+    hub->initData();
+    ASSERT_EQ(hub->getChildren().size(), 1u);
+    auto* pinned = dynamic_cast<common::SceneObject*>(hub->getChildren().front().get());
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_TRUE(pinned->_ignoreDetect);
+    EXPECT_EQ(pinned->getLocalZOrder(), 1);
+    struct Case {
+        const char* name;
+        const char* type;
+        engine::Size size;
+        engine::Vec2 bottom;
+        bool pinned;
+    };
+    const Case cases[] = {
+        {"a cup on the middle", "D_cup", {60, 60}, {160, 80}, true},
+        {"a large flower", "D_flower", {200, 180}, {160, 10}, true},
+        {"a cup whose middle lies below y 23", "D_cup", {40, 20}, {160, 2}, false},
+        {"a large cup", "D_cup", {120, 60}, {160, 80}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::DynamicNode* item = itemAt(*hub, c.bottom, c.size, c.type);
+        ASSERT_NE(item, nullptr);
+        hub->staticJudgeNode(*item);
+        h.wait(1);
+        EXPECT_EQ(item->getParent() == hub.get(), c.pinned);
+        if (!c.pinned) continue;
+        const engine::Vec2 p = item->getPosition() - common::Tool::getChangeAnchorOffset(*item, {0.5, 0.5});
+        EXPECT_GE(p.x, 29 + c.size.width / 2 - 1e-6);
+        EXPECT_LE(p.x, std::max(289 - c.size.width / 2, 29 + c.size.width / 2) + 1e-6);
+        EXPECT_GE(p.y, std::min(50.0, 201 - c.size.height / 2) - 1e-6);
+    }
 }
 
 }  // namespace
