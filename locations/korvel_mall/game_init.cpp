@@ -1,6 +1,7 @@
 #include "locations/korvel_mall/game_init.h"
 
 #include "common/registry/SharedTypes.h"
+#include "locations/korvel_mall/app/beautyroom/BeautyroomTypes.h"
 #include "locations/korvel_mall/app/beautyroom/scene/BeautyroomScene.h"
 #include "locations/korvel_mall/app/couture/scene/CoutureScene.h"
 #include "locations/korvel_mall/app/gamingshop/GamingshopTypes.h"
@@ -51,6 +52,7 @@ void registerPackage() {
     restaurant::registerRestaurant();
     supermarket::registerSupermarket();
     toyshop::registerToyshop();
+    beautyroom::registerBeautyroom();
 }
 
 }  // namespace korvel_mall

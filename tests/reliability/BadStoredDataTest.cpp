@@ -511,6 +511,7 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
         {"supermarket", "3"},
         {"select", "1_1"},
         {"toyshop", "5"},
+        {"beautyroom", "7"},
     };
     for (const Shop shop : shops) {
         SCOPED_TRACE(shop.scene);

@@ -9,6 +9,7 @@ const std::vector<std::string>& MonkeyLocations::all() {
         "restaurant",
         "supermarket",
         "toyshop",
+        "beautyroom",
         "gamingshop",
         "Nursery",
         "diyroom",

@@ -3,7 +3,7 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/tool/ZimoTool.h"
 
-namespace korvel_mall::shop {
+namespace korvel_mall {
 
 void S_door::loadOther() {
     common::GenericStatic::loadOther();
@@ -13,4 +13,4 @@ void S_door::loadOther() {
 
 void S_door::openDoor() { _isOpen = true; }
 
-}  // namespace korvel_mall::shop
+}  // namespace korvel_mall

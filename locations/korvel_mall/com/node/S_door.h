@@ -6,7 +6,6 @@
 #include "common/objects/generic/GenericStatic.h"
 
 namespace korvel_mall {
-namespace shop {
 
 // A mall shop's entrance door: it registers itself as its main layer's _door when
 // built and is open (_isOpen) once the layer has asked at the end of the entry. It
@@ -18,12 +17,5 @@ public:
     void openDoor() override;
     bool _isOpen = false;
 };
-
-}  // namespace shop
-
-// The hub has a door class of the same name (select/node/S_door.h); the shops' door lives
-// in its own namespace so that the two never share one set of virtual functions in the
-// program, and keeps its short name for the shops.
-using S_door = shop::S_door;
 
 }  // namespace korvel_mall

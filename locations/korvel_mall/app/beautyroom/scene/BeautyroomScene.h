@@ -4,10 +4,9 @@
 
 namespace korvel_mall {
 
-// Stand-in for the beauty salon's scene ("beautyroom", scene id 7), which comes with the host:
-// the start point and reset flag of every shell, the layers "main" and "button", and the
-// back key to the button layer (which closes an open popup first). Until the shop's main
-// layer is plugged in it shows the framework's empty main layer.
+// The beauty salon's scene ("beautyroom", scene id 7): starts at (0, 0) unless told
+// otherwise, carries the reset flag, names its layers "main" (the salon's main layer)
+// and "button"; the back key goes to the button layer, which closes an open popup first.
 class BeautyroomScene : public startup::ShellScene {
 public:
     static constexpr const char* kName = "beautyroom";
