@@ -22,9 +22,14 @@ engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {
     if (!part) {
         part = engine::Node::create();
         addChild(part);
+        _parts[at == kLeftLegAt ? kLeftLegPart : kRightLegPart] = part;
     }
     part->setPosition({getContentSize().width * at, 0});
     return part.get();
+}
+
+engine::Vec2 RoleNode::legRestPosition(int part) const {
+    return {getContentSize().width * (part == kLeftLegPart ? kLeftLegAt : kRightLegAt), 0};
 }
 
 void RoleNode::lieLeftAction(bool, int pose) {

@@ -47,6 +47,11 @@ public:
     engine::Node* getRightLeg() { return leg(_rightLeg, kRightLegAt); }
     static constexpr double kLeftLegAt = 0.3;
     static constexpr double kRightLegAt = 0.7;
+    // The legs' places in _parts.
+    static constexpr int kLeftLegPart = 5;
+    static constexpr int kRightLegPart = 6;
+    // Where a leg stands when the character stands (its rest position).
+    engine::Vec2 legRestPosition(int part) const;
     // How often the happy animation was played.
     int _happyCount = 0;
 

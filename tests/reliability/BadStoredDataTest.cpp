@@ -458,7 +458,7 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
         const char* scene;
         const char* layoutId;
     };
-    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}}) {
+    for (const Shop shop : {Shop{"restaurant", "4"}, Shop{"supermarket", "3"}, Shop{"gamingshop", "6"}}) {
         SCOPED_TRACE(shop.scene);
         zk::test::TempDir dir;
         const std::filesystem::path file = dir / "store.sqlite";
