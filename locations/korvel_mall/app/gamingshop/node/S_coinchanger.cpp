@@ -19,10 +19,7 @@ constexpr double kGuideVoiceFallback = 2;
 
 std::shared_ptr<engine::Sprite> picture(engine::Node& parent, const std::string& name, const engine::Vec2& at,
                                         double z) {
-    auto s = engine::Sprite::create(std::string(S_coinchanger::kFolder) + name);
-    s->setPosition(at);
-    parent.addChild(s, z);
-    return s;
+    return common::Tool::addPicture(parent, std::string(S_coinchanger::kFolder) + name, at, z);
 }
 
 std::shared_ptr<S_coinchanger> lockChanger(const std::weak_ptr<engine::Node>& w) {

@@ -30,10 +30,7 @@ constexpr double kStageTimes[] = {2, 1.5, 1};
 
 std::shared_ptr<engine::Sprite> picture(engine::Node& parent, const std::string& name, const engine::Vec2& at,
                                         double z) {
-    auto s = engine::Sprite::create(std::string(S_mole_attack_machine::kFolder) + name);
-    s->setPosition(at);
-    parent.addChild(s, z);
-    return s;
+    return common::Tool::addPicture(parent, std::string(S_mole_attack_machine::kFolder) + name, at, z);
 }
 
 template <class T>

@@ -37,10 +37,7 @@ const engine::Vec2 kTumble[6][3] = {{{99, 200}, {145, 201}, {123, 159}}, {{180, 
 
 std::shared_ptr<engine::Sprite> picture(engine::Node& parent, const std::string& name, const engine::Vec2& at,
                                         double z) {
-    auto s = engine::Sprite::create(std::string(S_prizewheel::kFolder) + name);
-    s->setPosition(at);
-    parent.addChild(s, z);
-    return s;
+    return common::Tool::addPicture(parent, std::string(S_prizewheel::kFolder) + name, at, z);
 }
 
 std::shared_ptr<S_prizewheel> lockWheel(const std::weak_ptr<engine::Node>& w) {
