@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ArcadeFixture.h"
 #include "common/layers/WorldRoot.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_basketball_machine.h"

@@ -180,6 +180,8 @@ void S_prizewheel::ballStartRoll(double time, int pass) {
             std::size_t k = j + static_cast<std::size_t>(pass);
             if (k >= 3) k -= 3;
             const double r = static_cast<double>(zk::N::random(10, 15)) / 10;
+            // A spin begun while the balls still settle from the last one takes them over.
+            ball->stopAllActions();
             ball->setLocalZOrder(zk::N::random(50, 52));
             zk::Step::List steps{{"union", {"jumpTo", time / r, kTumble[i][k], 3, 1}, {"rotateBy", time, 360}}};
             if (i == 0 && j == 0)
