@@ -99,6 +99,26 @@ TEST_F(MoleAttackTest, TheSpawnIntervalShrinksByTwoHundredthsAndStopsAt032) {
     }
 }
 
+TEST_F(MoleAttackTest, AMoleCanBeHitFromTheEndOfItsRiseUntilItHasSunkHalfWay) {
+    ASSERT_TRUE(machine->clickSlotCoin());
+    h.wait(0.6);
+    machine->_curStayTime = 1;
+    machine->loadMole(3);
+    auto mole = machine->_holeInfo[2];
+    ASSERT_NE(mole, nullptr);
+    h.wait(0.15);
+    EXPECT_FALSE(mole->_canAttack);  // still rising (0.2 s)
+    h.wait(0.1);
+    EXPECT_TRUE(mole->_canAttack);
+    h.wait(0.9);
+    EXPECT_TRUE(mole->_canAttack);   // up for its stay (to 1.2 s), then 0.05 s sinking half way
+    h.wait(0.15);
+    EXPECT_FALSE(mole->_canAttack);
+    h.wait(0.2);
+    EXPECT_EQ(machine->_holeInfo[2], nullptr);
+    EXPECT_EQ(mole->getParent(), nullptr);
+}
+
 TEST_F(MoleAttackTest, ATapInTheOverlapOfTwoHolesDecidesForTheUpperHoleOnly) {
     EXPECT_EQ(machine->holeAt({100, 170}), 1);
     EXPECT_EQ(machine->holeAt({220, 175}), 2);
