@@ -104,6 +104,39 @@ TEST_F(BasketballTest, ABallInTheWayRollsToTheNearestFreeSpotOrStaysWhenAllAreTa
     EXPECT_TRUE(balls[4]->_isStatic);
 }
 
+TEST_F(BasketballTest, TheThrowUsesTheLastTwoSamplesATenthOfASecondApart) {
+    auto ball = machine->_ball[2];
+    const engine::Vec2 start = machine->convertToWorldSpace(ball->getPosition());
+    h.down(start);
+    ASSERT_EQ(machine->_clickBall, ball);
+    // Moves within the first 0.1 s are not sampled.
+    h.move(start + engine::Vec2{0, 10});
+    EXPECT_FALSE(machine->_endPoint.has_value());
+    h.wait(0.1);
+    h.move(start + engine::Vec2{0, 20});
+    ASSERT_TRUE(machine->_endPoint.has_value());
+    EXPECT_EQ(*machine->_startPoint, start);
+    EXPECT_EQ(*machine->_endPoint, start + engine::Vec2(0, 20));
+    h.wait(0.1);
+    h.move(start + engine::Vec2{0, 50});
+    EXPECT_EQ(*machine->_startPoint, start + engine::Vec2(0, 20));
+    EXPECT_EQ(*machine->_endPoint, start + engine::Vec2(0, 50));
+}
+
+TEST_F(BasketballTest, AReleaseWithoutASampleThrowsFromWhereTheTouchEnded) {
+    auto ball = machine->_ball[2];
+    const engine::Vec2 start = machine->convertToWorldSpace(ball->getPosition());
+    h.down(start);
+    h.move(start + engine::Vec2{0, 30});
+    h.up(start + engine::Vec2{0, 30});
+    // The target (in machine units) comes from the start and the end of the touch.
+    ASSERT_TRUE(machine->_endPoint.has_value());
+    const engine::Vec2 expected = S_basketball_machine::throwTarget(machine->convertToNodeSpace(start),
+                                                                    machine->convertToNodeSpace(start + engine::Vec2{0, 30}));
+    EXPECT_NEAR(machine->_endPoint->x, expected.x, 1e-6);
+    EXPECT_NEAR(machine->_endPoint->y, expected.y, 1e-6);
+}
+
 TEST_F(BasketballTest, ATapOnABallPicksItUpAndATapOnTheCabinetStartsTheMachine) {
     auto ball = machine->_ball[2];
     const engine::Vec2 at = machine->convertToWorldSpace(ball->getPosition());

@@ -215,6 +215,20 @@ TEST_F(MoleAttackTest, OnlyLowItemsWithoutChildrenStayInTheDrawer) {
     machine->nodeTouchBegan(*low);
     EXPECT_FALSE(low->_ignoreDetect);
 
+    // It is still there on the next visit, and again takes no drops.
+    h.leave();
+    h.enter("gamingshop");
+    machine = h.as<S_mole_attack_machine>("S_mole_attack_machine");
+    int inDrawer = 0;
+    for (const auto& child : machine->getChildren())
+        if (auto* item = dynamic_cast<common::DynamicNode*>(child.get()); item && item->isItem()) {
+            ++inDrawer;
+            EXPECT_TRUE(item->_ignoreDetect);
+        }
+    EXPECT_EQ(inDrawer, 1);
+    h.root()->scrollBy(640 - h.centreOf(*machine).x);
+    h.frames(1);
+
     common::DynamicNode* tall = itemAt(*machine, {200, 40}, "D_coin", {{"tag", 1}}, {30, 100});
     common::ZimoTool::instance().dropNode(*tall);
     h.wait(1);
