@@ -154,6 +154,45 @@ TEST_F(FixturesTest, ARegisterTapHopsWithAnAmountAndIsBackToZeroAfterwards) {
     }
 }
 
+TEST_F(FixturesTest, AnItemComingNearMakesTheRegisterHopOnceAndAReceiptFliesOff) {
+    auto* reg = h.as<S_register>("S_register");
+    common::DynamicNode* coin = itemAt(*reg, {50, 40}, "D_coin", {{"tag", 1}});
+    zk::sound().reset();
+    reg->goodClose(*coin);
+    h.wait(0.5);
+    // Within 0.8 s the same item is ignored.
+    reg->goodClose(*coin);
+    EXPECT_EQ(plays(S_register::kHopSound), 1);
+    h.wait(0.4);
+    reg->goodClose(*coin);
+    EXPECT_EQ(plays(S_register::kHopSound), 2);
+    // Far away it does nothing.
+    common::DynamicNode* far = itemAt(*reg, {900, 40}, "D_coin", {{"tag", 1}});
+    h.wait(1);
+    reg->goodClose(*far);
+    EXPECT_EQ(plays(S_register::kHopSound), 2);
+
+    auto papers = [](const engine::Node& parent) {
+        int n = 0;
+        for (const auto& child : parent.getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(child.get());
+                s && s->getPictureName() == "couture/static/machine3/paper.png")
+                ++n;
+        return n;
+    };
+    reg->loadPaper();
+    EXPECT_NE(reg->shownText(), "00.00");
+    EXPECT_EQ(papers(*reg), 1);
+    // A hop meanwhile does not keep the receipt on the register.
+    reg->_isTouch = false;
+    reg->jumpAction();
+    h.wait(0.3);
+    EXPECT_EQ(papers(*reg), 0);
+    EXPECT_EQ(papers(*reg->getParent()), 1);
+    h.wait(0.8);
+    EXPECT_EQ(papers(*reg->getParent()), 0);
+}
+
 TEST_F(FixturesTest, WhatIsDroppedOnTheRegisterGoesToTheCounter) {
     auto* reg = h.as<S_register>("S_register");
     auto* counter = h.as<korvel_mall::gamingshop::S_cashier>("S_cashier");

@@ -8,6 +8,7 @@
 #include "common/tool/Tool.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
 #include "zk/actions/A.h"
+#include "zk/core/PlanHandle.h"
 #include "zk/random/RD.h"
 #include "zk/sound/SoundService.h"
 
@@ -127,14 +128,13 @@ void S_register::goodClose(common::DynamicNode& node) {
     _moving.push_back(node.weak_from_this());
     std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> item = node.weak_from_this();
-    plan(
-        [weak, item] {
-            if (auto self = lockRegister(weak))
-                std::erase_if(self->_moving, [&item](const std::weak_ptr<engine::Node>& w) {
-                    return w.expired() || w.lock() == item.lock();
-                });
-        },
-        0.8);
+    // Timed on the item: a hop stops the register's own actions.
+    zk::PlanHandle::start(node, [weak, item] {
+        if (auto self = lockRegister(weak))
+            std::erase_if(self->_moving, [&item](const std::weak_ptr<engine::Node>& w) {
+                return w.expired() || w.lock() == item.lock();
+            });
+    }, 0.8);
     if (node.getInteractiveBox().intersectsRect(getWorldBoundingBox())) jumpAction();
 }
 
@@ -145,7 +145,8 @@ void S_register::loadPaper() {
     changeNum(static_cast<double>(zk::RD::number(50, 500)) / 10);
     std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakPaper = paper;
-    plan(
+    // Timed on the paper: a hop stops the register's own actions.
+    zk::PlanHandle::start(*paper,
         [weak, weakPaper] {
             auto self = lockRegister(weak);
             auto p = weakPaper.lock();
