@@ -17,6 +17,9 @@
 #include "engine/Scene.h"
 #include "locations/Packages.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_basketball_machine.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_mole_attack_machine.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_prizewheel.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -148,6 +151,50 @@ void BM_ArcadeFrameWith20Riders(benchmark::State& state) {
         static_cast<double>(common::SavedLayouts::instance().writeCount() - writes) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ArcadeFrameWith20Riders)->Unit(benchmark::kMicrosecond);
+
+// One frame with the three coin games running at once: a basketball game with balls in
+// flight, a mole game with moles up and the prize wheel spinning with its 18 tumbling
+// balls. Each game is restarted between frames when it is over.
+void BM_ArcadeFrameWithThreeGames(benchmark::State& state) {
+    using namespace korvel_mall::gamingshop;
+    arcadeRunning();
+    S_basketball_machine* basket = nullptr;
+    S_mole_attack_machine* mole = nullptr;
+    S_prizewheel* wheel = nullptr;
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (!o->isRunning()) continue;
+        if (auto* b = dynamic_cast<S_basketball_machine*>(o.get())) basket = b;
+        if (auto* m = dynamic_cast<S_mole_attack_machine*>(o.get())) mole = m;
+        if (auto* w = dynamic_cast<S_prizewheel*>(o.get())) wheel = w;
+    }
+    if (!basket || !mole || !wheel) {
+        state.SkipWithError("the arcade lacks a coin game");
+        return;
+    }
+    auto keepGoing = [&] {
+        if (basket->clickSlotCoin() || mole->clickSlotCoin()) engine::Director::instance().stepSeconds(0.6);
+        if (wheel->clickSlotCoin()) engine::Director::instance().stepSeconds(0.7);
+        // Balls in the air: the resting ones are thrown from the tray towards the net.
+        for (const auto& ball : basket->_ball)
+            if (ball->_isStatic && ball->_canTouch) {
+                basket->_startPoint = basket->convertToWorldSpace({150, 130});
+                basket->_endPoint = basket->convertToWorldSpace({150, 200});
+                ball->_isStatic = false;
+                basket->isNeedThrowBall(ball);
+            }
+        mole->_curStayTime = 5;
+        for (int hole = 1; hole <= 5; ++hole) mole->loadMole(hole);
+    };
+    keepGoing();
+    engine::Director::instance().stepSeconds(0.3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        keepGoing();
+        state.ResumeTiming();
+        engine::Director::instance().step();
+    }
+}
+BENCHMARK(BM_ArcadeFrameWithThreeGames)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreArcadeLayout(benchmark::State& state) {
     arcadeRunning();

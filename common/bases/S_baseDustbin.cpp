@@ -4,6 +4,8 @@
 #include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
+#include "zk/actions/A.h"
+#include "zk/core/PlanHandle.h"
 
 namespace common {
 
@@ -31,6 +33,27 @@ void S_baseDustbin::takeIn(DynamicNode& node) {
     node.clearNodeData();
     node._ignoreTouch = true;
     node._ignoreDetect = true;
+}
+
+void S_baseDustbin::jumpIn(DynamicNode& node, double scale, const JumpIn& how) {
+    const engine::Vec2 bottom = referencePoint(node);
+    node.changeParent(this, how.z);
+    node.setAnchorPoint({0.5, 0});
+    node.setPosition(bottom);
+    node.setScale(scale);
+    const engine::Size& size = getContentSize();
+    std::weak_ptr<engine::Node> bin = weak_from_this();
+    std::weak_ptr<engine::Node> item = node.weak_from_this();
+    zk::A::at(&node, {{"union", {"jumpTo", how.time, engine::Vec2{size.width / 2, how.insideY}, how.hop, 1},
+                       {"scaleTo", how.time, scale * how.shrink}},
+                      {"fn", [bin, item] {
+                           auto b = std::dynamic_pointer_cast<S_baseDustbin>(bin.lock());
+                           auto n = std::dynamic_pointer_cast<DynamicNode>(item.lock());
+                           if (b && n) b->swallowed(*n);
+                       }}});
+    zk::PlanHandle::start(node, [item] {
+        if (auto n = item.lock()) n->setLocalZOrder(1);
+    }, how.behindAfter);
 }
 
 void S_baseDustbin::swallowed(DynamicNode& node) {

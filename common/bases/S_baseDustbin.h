@@ -41,7 +41,24 @@ public:
     static constexpr double kFloorOffset = -10;
     static constexpr double kSquashTime = 0.2;
 
+    // How an item jumps into the bin (jumpIn).
+    struct JumpIn {
+        double z = 1000;          // its depth in the bin while it falls
+        double insideY = 50;      // where it lands, at the bin's middle
+        double time = 0.3;
+        double hop = 80;
+        double shrink = 0.5;      // of its scale in the bin
+        double behindAfter = 0.2; // then it goes to depth 1, behind the bin's front
+    };
+
 protected:
+    // The fall of drop: the item, anchored at its bottom centre where it stands, moves
+    // into the bin at how.z with `scale`; it jumps to (bin width / 2, how.insideY) with one
+    // hop while shrinking, goes behind the front after how.behindAfter s, and at the end
+    // is swallowed.
+    void jumpIn(DynamicNode& node, double scale, const JumpIn& how);
+    void jumpIn(DynamicNode& node, double scale) { jumpIn(node, scale, JumpIn{}); }
+
     // The first step of drop: the item loses its saved record and can no longer be
     // touched or take drops.
     void takeIn(DynamicNode& node);

@@ -1,6 +1,7 @@
 #include "common/registry/SharedTypes.h"
 
 #include "common/objects/D_coin.h"
+#include "common/objects/D_egg2.h"
 #include "common/objects/generic/GenericRole.h"
 #include "common/objects/pictures/D_food2.h"
 #include "common/objects/pictures/D_photo.h"
@@ -17,6 +18,8 @@ void registerSharedTypes() {
     r.add<D_food2>("", "D_food2");
     // The coins and banknotes of the coin machines and the coin changer.
     r.add<D_coin>("", "D_coin");
+    // The reward eggs the prize wheel drops.
+    r.add<D_egg2>("", "D_egg2");
 }
 
 }  // namespace common

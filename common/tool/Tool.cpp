@@ -139,6 +139,14 @@ void Tool::loadCommonFloorPar(engine::Node& node) {
     puff->setLocalZOrder(node.getLocalZOrder() + 1);
 }
 
+std::shared_ptr<engine::Sprite> Tool::addPicture(engine::Node& parent, const std::string& path,
+                                                const engine::Vec2& position, double z) {
+    auto s = engine::Sprite::create(path);
+    s->setPosition(position);
+    parent.addChild(s, z);
+    return s;
+}
+
 void Tool::setEffect(int handle, const engine::Vec2& point, std::optional<double> nearDist, std::optional<double> farDist) {
     zk::SoundService& s = zk::sound();
     if (WorldRoot* root = ZimoTool::instance().rootNode()) {

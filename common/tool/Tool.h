@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/actions/Action.h"
 #include "engine/math/Color.h"
+#include "engine/nodes/Sprite.h"
 
 namespace common {
 
@@ -34,6 +35,9 @@ public:
     // A picture number ({value, imgPre}) added to parent at pos; it answers setValue.
     static std::shared_ptr<PictureNumber> loadNum(long long value, const std::string& imgPre, engine::Node& parent,
                                                   const engine::Vec2& pos);
+    // A picture added to parent at position and depth z (anchored at its middle).
+    static std::shared_ptr<engine::Sprite> addPicture(engine::Node& parent, const std::string& path,
+                                                      const engine::Vec2& position, double z = 0);
     // Removes the node when it still exists.
     static void remove(const std::weak_ptr<engine::Node>& node);
     // Moves node under parent at z keeping its place on screen, then sets its scale.

@@ -512,6 +512,7 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
         {"select", "1_1"},
         {"toyshop", "5"},
         {"beautyroom", "7"},
+        {"gamingshop", "6"},
     };
     for (const Shop shop : shops) {
         SCOPED_TRACE(shop.scene);

@@ -3,8 +3,6 @@
 #include "common/objects/DynamicNode.h"
 #include "common/tool/DropBox.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
-#include "zk/actions/A.h"
-#include "zk/core/PlanHandle.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
 
@@ -40,25 +38,9 @@ bool S_dustbin::drop(common::DynamicNode& node) {
     _dropping = true;
     zk::soundEffect().play(kDropSound);
     takeIn(node);
-    const engine::Vec2 bottom = referencePoint(node);
-    node.changeParent(this, kFrontDepth);
-    node.setAnchorPoint({0.5, 0});
-    node.setPosition(bottom);
-    const double scale = node._size / _size;
-    node.setScale(scale);
-    const engine::Size& size = getContentSize();
-    std::weak_ptr<engine::Node> bin = weak_from_this();
-    std::weak_ptr<engine::Node> item = node.weak_from_this();
-    zk::A::at(&node, {{"union", {"jumpTo", kFallTime, engine::Vec2{size.width / 2, kInsideY}, kFallHop, 1},
-                       {"scaleTo", kFallTime, scale * kFallShrink}},
-                      {"fn", [bin, item] {
-                           auto b = std::dynamic_pointer_cast<S_dustbin>(bin.lock());
-                           auto n = std::dynamic_pointer_cast<common::DynamicNode>(item.lock());
-                           if (b && n) b->swallowed(*n);
-                       }}});
-    zk::PlanHandle::start(node, [item] {
-        if (auto n = item.lock()) n->setLocalZOrder(1);
-    }, kBehindFrontAfter);
+    jumpIn(node, node._size / _size,
+           {.z = kFrontDepth, .insideY = kInsideY, .time = kFallTime, .hop = kFallHop, .shrink = kFallShrink,
+            .behindAfter = kBehindFrontAfter});
     return true;
 }
 

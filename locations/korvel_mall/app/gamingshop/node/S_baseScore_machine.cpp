@@ -2,6 +2,7 @@
 
 #include "common/tool/Tool.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
@@ -152,6 +153,22 @@ void S_baseScore_machine::gameOver() {
     zk::soundEffect().play(kOverSound);
     gameOverGeneralEvent();
     scoreReset();
+}
+
+void S_baseScore_machine::blinkThrice(engine::Node& node, std::function<void()> then) {
+    node.stopAllActions();
+    auto blink = [] {
+        return engine::Sequence::create({engine::FadeTo::create(kBlinkIn, kBlinkOpacity), engine::DelayTime::create(0.05),
+                                         engine::FadeOut::create(kBlinkOut)});
+    };
+    std::vector<engine::ActionPtr> steps{blink(), blink(), blink()};
+    if (then) {
+        std::weak_ptr<engine::Node> weak = weak_from_this();
+        steps.push_back(engine::CallFunc::create([weak, then] {
+            if (weak.lock()) then();
+        }));
+    }
+    node.runAction(engine::Sequence::create(steps));
 }
 
 void S_baseScore_machine::scoreReset() {

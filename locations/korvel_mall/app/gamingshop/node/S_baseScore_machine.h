@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,10 @@ public:
     virtual void gameOver();
     virtual void scoreReset();
     virtual void addSorce(int value, double time) { textAddSorce(value, time); }
+
+    // The settlement blink of a glow or base: three times to opacity 170 in 0.2 s, held
+    // 0.05 s, faded out in 0.3 s; then `then`, when given, while the machine exists.
+    void blinkThrice(engine::Node& node, std::function<void()> then = {});
 
     int _sorce = 0;
     bool _isSettlement = false;

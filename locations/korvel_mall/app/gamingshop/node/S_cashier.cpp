@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_register.h"
 #include "zk/sound/SoundService.h"
 
 namespace korvel_mall::gamingshop {
@@ -133,7 +134,10 @@ std::optional<double> S_cashier::guideAction(bool isFirst) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto* child = dynamic_cast<common::SceneObject*>(children[i].get());
         if (!child || child->myType().empty()) continue;
-        // The cash register hops through the framework's hop until it has its own.
+        if (auto* reg = dynamic_cast<S_register*>(child)) {
+            reg->jumpAction();
+            continue;
+        }
         const double delay = 0.05 * (static_cast<double>(i + 1) - 3);
         common::ActionFn::jumpAction(*child, std::max(0.0, delay), 40);
     }

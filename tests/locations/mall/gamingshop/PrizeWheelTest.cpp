@@ -1,0 +1,125 @@
+#include <map>
+
+#include "ArcadeFixture.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/D_egg2.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_prizewheel.h"
+
+namespace {
+
+using arcadetest::ArcadeTest;
+using korvel_mall::gamingshop::S_prizewheel;
+using Play = common::S_slot_machine::Play;
+
+class PrizeWheelTest : public ArcadeTest {
+protected:
+    void SetUp() override {
+        ArcadeTest::SetUp();
+        h.enter("gamingshop");
+        wheel = h.as<S_prizewheel>("S_prizewheel");
+        ASSERT_NE(wheel, nullptr);
+        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
+        h.frames(1);
+    }
+    std::vector<common::D_egg2*> eggs() const {
+        std::vector<common::D_egg2*> found;
+        for (const auto& o : common::ZimoTool::instance().builtObjects())
+            if (auto* e = dynamic_cast<common::D_egg2*>(o.get()); e && e->isRunning()) found.push_back(e);
+        return found;
+    }
+    S_prizewheel* wheel = nullptr;
+};
+
+TEST_F(PrizeWheelTest, TheSpeedFirstFallsTo03AtStep270AndTheWheelEndsFiveTurnsOn) {
+    ASSERT_TRUE(wheel->clickSlotCoin());
+    h.wait(0.7);
+    // The coin is in and the spin has begun: the rest of its 1/60 s steps by hand.
+    ASSERT_FALSE(wheel->_canTouch);
+    ASSERT_TRUE(wheel->_emptyForAct->isScheduled("spin"));
+    wheel->_emptyForAct->unschedule("spin");
+    while (!wheel->_hasOutBall && wheel->_steps < 1000) wheel->spinStep();
+    EXPECT_EQ(wheel->_steps, 270);
+    EXPECT_NEAR(wheel->_speed, 1.0 / 6, 1e-9);
+    EXPECT_EQ(wheel->_count, 71);
+    EXPECT_LT(wheel->_degree, 1800);
+    EXPECT_GT(wheel->_degree, 1800 - 10);
+    h.wait(0.3);
+    EXPECT_EQ(wheel->_nowDegree, 1800);
+    EXPECT_EQ(wheel->_wheel->getRotation(), 1800);
+    EXPECT_EQ(wheel->_isPlaying, Play::Free);
+    EXPECT_TRUE(wheel->_canTouch);
+}
+
+TEST_F(PrizeWheelTest, EverySpinTurnsExactlyFiveTurnsAndIsRefusedWhileBusy) {
+    for (int spin = 1; spin <= 2; ++spin) {
+        ASSERT_TRUE(wheel->clickSlotCoin());
+        h.wait(2);
+        EXPECT_FALSE(wheel->clickSlotCoin());
+        h.wait(4);
+        EXPECT_EQ(wheel->_isPlaying, Play::Free);
+        EXPECT_EQ(wheel->_nowDegree, 1800.0 * spin);
+    }
+    EXPECT_EQ(eggs().size(), 2u);
+}
+
+TEST_F(PrizeWheelTest, RewardsAreNeverBlocksAndNoOtherKindComesTwiceRunning) {
+    int previous = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int kind = wheel->drawReward();
+        ASSERT_NE(kind, 5);
+        ASSERT_NE(kind, 6);
+        ASSERT_GE(kind, 1);
+        ASSERT_LE(kind, 10);
+        if (previous != 2) {
+            ASSERT_NE(kind, previous);
+        }
+        previous = kind;
+    }
+    // A first egg: the banknote three times as likely as each other kind.
+    std::map<int, int> count;
+    for (int i = 0; i < 8000; ++i) {
+        wheel->_preRewardKind = 0;
+        ++count[wheel->drawReward()];
+    }
+    EXPECT_NEAR(count[2] / 8000.0, 0.3, 0.03);
+    EXPECT_NEAR(count[7] / 8000.0, 0.1, 0.02);
+}
+
+TEST_F(PrizeWheelTest, TheEggRollsOutOntoTheFloorAndIsKeptWhereItLands) {
+    const engine::Vec2 exit = wheel->convertToWorldSpace({55, 80});
+    ASSERT_TRUE(wheel->clickSlotCoin());
+    h.wait(6);
+    auto found = eggs();
+    ASSERT_EQ(found.size(), 1u);
+    common::D_egg2* egg = found[0];
+    EXPECT_NE(egg->getParent(), wheel);
+    EXPECT_GE(egg->_reward, 1);
+    EXPECT_NE(egg->_reward, 5);
+    EXPECT_NE(egg->_reward, 6);
+    EXPECT_GE(egg->_type, 1);
+    EXPECT_LE(egg->_type, 6);
+    // Left of the exit, on the floor, and in the saved layout.
+    EXPECT_LT(h.centreOf(*egg).x, exit.x);
+    ASSERT_NE(egg->_myInfo, nullptr);
+    EXPECT_NE(common::ZimoTool::instance().findParentRecord(egg->_myInfo.get()), nullptr);
+    EXPECT_EQ(egg->_myInfo->params.value("reward", 0), egg->_reward);
+
+    const engine::Vec2 at = egg->getPosition();
+    h.leave();
+    h.enter("gamingshop");
+    auto again = eggs();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NEAR(again[0]->getPositionX(), at.x, 1e-6);
+}
+
+TEST_F(PrizeWheelTest, ATapSpinsButAScrollingDragDoesNot) {
+    const engine::Vec2 at = wheel->convertToWorldSpace({85, 400});
+    h.drag(at, at + engine::Vec2{-120, 0});
+    EXPECT_EQ(wheel->_isPlaying, Play::Free);
+    h.root()->scrollBy(640 - h.centreOf(*wheel).x);
+    h.frames(1);
+    h.tap(wheel->convertToWorldSpace({85, 400}));
+    EXPECT_EQ(wheel->_isPlaying, Play::Playing);
+}
+
+}  // namespace
