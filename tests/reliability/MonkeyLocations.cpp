@@ -10,6 +10,7 @@ const std::vector<std::string>& MonkeyLocations::all() {
         "supermarket",
         "gamingshop",
         "Nursery",
+        "Park",
         "diyroom",
         "select",
     };
