@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <optional>
 #include <memory>
 #include <string>
@@ -118,6 +119,9 @@ public:
     // A table index for a character holder built without one, or nothing, in which case
     // the scene tool gives one of its own.
     virtual std::optional<int> newTableIndex() { return std::nullopt; }
+    // The table indices the location's own pieces claim for themselves (first, last),
+    // which the scene tool never gives to another holder; nothing by default.
+    virtual std::optional<std::pair<int, int>> reservedTableIndices() const { return std::nullopt; }
 
     // Stores the whole saved layout now.
     void recordUiConfig();

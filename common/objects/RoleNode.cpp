@@ -17,6 +17,20 @@ void RoleNode::ctor(const nlohmann::json& params) {
     _sex = Params::integer(params, "sex", 1);
     if (_status == 0) _status = 1;
     _categoryName = Params::text(params, "kind", "adult");
+    _isDiyRole = Params::boolean(params, "isDiyRole", false);
+    const bool boy = _sex == 1 || _sex == 4;
+    const int byKind = _categoryName == "child" ? (boy ? 1 : 2) : _categoryName == "adult" ? (boy ? 4 : 5) : 3;
+    _soundIndex = Params::integer(params, "soundIndex", byKind);
+    if (_soundIndex < 1 || _soundIndex > 5) _soundIndex = byKind;
+}
+
+engine::Node* RoleNode::getHair(int part) {
+    std::shared_ptr<engine::Node>& hair = _hairs[part];
+    if (!hair) {
+        hair = engine::Node::create();
+        addChild(hair);
+    }
+    return hair.get();
 }
 
 engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {

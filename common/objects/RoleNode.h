@@ -93,6 +93,17 @@ public:
     // The holder a piece keeps the character for (0 none).
     int _bsuperId = 0;
 
+    // Singing and dressing (the park's songs and tent).
+    // A character made in the DIY room (params isDiyRole): it sings no songs.
+    bool isDiyRole() const { return _isDiyRole; }
+    bool _isDiyRole = false;
+    // The voice kind 1 to 5 (params soundIndex): 1 child boy, 2 child girl, 3 robot and
+    // cat, 4 man, 5 woman; without one, it follows the kind and sex.
+    int _soundIndex = 1;
+    // The hideable parts of the hair by number, made when first asked for.
+    engine::Node* getHair(int part);
+    std::map<int, std::shared_ptr<engine::Node>> _hairs;
+
 private:
     engine::Node* leg(std::shared_ptr<engine::Node>& part, double at);
     std::shared_ptr<engine::Node> _leftLeg;

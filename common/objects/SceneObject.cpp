@@ -5,6 +5,7 @@
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
+#include "zk/geometry/TH.h"
 
 namespace common {
 
@@ -66,6 +67,21 @@ void SceneObject::loadDisplay() {
     double s = _size / holderSize();
     setScale(s);
     setFlippedX(_isFlipX);
+}
+
+namespace {
+bool opaqueBelow(const engine::Node& node, double x, double y) {
+    for (const auto& c : node.getChildren()) {
+        if (!c->isVisible()) continue;
+        if (!zk::TH::isTouchAlpha(*c, x, y) || opaqueBelow(*c, x, y)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool SceneObject::isTouchNotAlpha(double x, double y, bool descendants) const {
+    if (!zk::TH::isTouchAlpha(*this, x, y)) return true;
+    return descendants && opaqueBelow(*this, x, y);
 }
 
 SceneObjectPtr SceneObject::holder() const {

@@ -63,6 +63,10 @@ public:
     // stored, which happens once a frame at most.
     void setParam(const char* key, nlohmann::json value);
 
+    // True when the screen point falls on an opaque pixel of the object's picture; with
+    // descendants, also on an opaque pixel of a visible descendant's picture.
+    bool isTouchNotAlpha(double x, double y, bool descendants = false) const;
+
     // The screen box used where drops meet the object (default: its own box).
     virtual engine::Rect getInteractiveBox() const { return getWorldBoundingBox(); }
     // The world y of the lowest point of the object's box (children included when they

@@ -122,6 +122,10 @@ void ZimoTool::registerRoleHolder(SceneObject& obj) {
             }
         };
         if (_layout) scan(_layout);
+        // A number the location's pieces claim for themselves is skipped, so that a
+        // character saved in this holder never comes back in one of those.
+        if (auto reserved = layer->reservedTableIndices(); reserved && next >= reserved->first && next <= reserved->second)
+            next = reserved->second + 1;
         obj._tblIndex = next;
         if (obj._myInfo) obj._myInfo->params["tblIndex"] = next;
     }

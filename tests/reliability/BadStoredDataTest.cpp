@@ -414,28 +414,28 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
     for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
-// The nursery entered with a saved layout that holds one damaged record after its good
+// A location entered with a saved layout that holds one damaged record after its good
 // ones: it opens, says so once, and keeps every good record.
-TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne) {
+void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_t minRecords) {
     zk::test::TempDir dir;
     const std::filesystem::path file = dir / "store.sqlite";
     json good;
     {
-        Visit first(file, "Nursery", "12");
-        ASSERT_TRUE(first.entered) << "the nursery did not open";
+        Visit first(file, scene, layoutId);
+        ASSERT_TRUE(first.entered) << scene << " did not open";
         good = first.leave();
     }
     ASSERT_TRUE(good.is_array());
-    ASSERT_GE(good.size(), 70u);
+    ASSERT_GE(good.size(), minRecords);
     const std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
-    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("12"));
+    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey(layoutId));
 
     std::vector<std::string> warnings;
     json layout, stored;
     {
         test::LogRecorder log;
-        Visit visit(file, "Nursery", "12");
-        ASSERT_TRUE(visit.entered) << "the nursery did not open";
+        Visit visit(file, scene, layoutId);
+        ASSERT_TRUE(visit.entered) << scene << " did not open";
         EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
         for (std::size_t i = 0; i < log.lines.size(); ++i)
             if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
@@ -495,6 +495,12 @@ TEST(BadStoredDataDiyroom, TheDiyRoomOpensWithDamagedRecordsAndKeepsEveryGoodOne
     ASSERT_GE(stored.size(), good.size());
     for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
+
+TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne) {
+    opensWithADamagedRecord("Nursery", "12", 70);
+}
+
+TEST(BadStoredDataPark, TheParkOpensWithADamagedRecordAndKeepsEveryGoodOne) { opensWithADamagedRecord("Park", "8", 91); }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 

@@ -12,6 +12,7 @@ const std::vector<std::string>& MonkeyLocations::all() {
         "beautyroom",
         "gamingshop",
         "Nursery",
+        "Park",
         "diyroom",
         "select",
     };

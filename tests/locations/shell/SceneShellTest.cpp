@@ -51,7 +51,7 @@ const ShellCase kShells[] = {
     {"diyroom", 0, 0, true, nullptr},       {"Garage", 83, 0, false, "Garage"},
     {"home", 4, 0, false, "home"},          {"gamingshop", 39, 0, false, nullptr},
     {"restaurant", 43, 0, false, nullptr},  {"supermarket", 12, 0, false, nullptr},
-    {"Park", 86, 2, false, nullptr},        {"Nursery", 0, 4, true, nullptr},
+    {"Park", 86, 2, false, "Park"},         {"Nursery", 0, 4, true, nullptr},
 };
 
 TEST_F(SceneShellTest, EachShellHasItsLayersStartPointPreloadsAndAnswers) {

@@ -1,0 +1,134 @@
+// The park through the host, on a store file: entering it from its saved layout (build,
+// restore, first frame) against parsing that layout's JSON text; one frame by day with
+// the leaves and the grass running; and one frame in the middle of the switch to night,
+// while its 40 night pictures fade in.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/records/SavedLayouts.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "locations/Packages.h"
+#include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
+#include "startup/Startup.h"
+#include "zk/services/Globals.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+const std::string kLayoutKey = "8";
+constexpr const char* kScene = "Park";
+
+// Once per process: start-up on a store file in a fresh temporary folder, then a first
+// visit of the park, so that every later visit builds from a saved layout.
+void startOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    locations::Packages::registerAll();
+    startup::Startup::Options options;
+    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
+    options.enterLocationList = false;
+    if (!startup::Startup(options).run()) std::abort();
+}
+
+void enterPark() {
+    common::SceneRouter::instance().enter(kScene, nlohmann::json::object(), 0);
+    engine::Director::instance().step();
+}
+
+void leavePark() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().step();
+}
+
+void parkRunning() {
+    startOnce();
+    engine::Scene* s = engine::Director::instance().getRunningScene();
+    if (s && s->getName() == kScene) return;
+    zk::Globals::instance().IS_KORVEL_NIGHT = false;
+    enterPark();
+    leavePark();
+    enterPark();
+    engine::Director::instance().stepSeconds(1);
+}
+
+std::string storedLayoutText() {
+    parkRunning();
+    common::SavedLayouts::instance().store(kLayoutKey);
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
+    st.setCommon(false);
+    return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void BM_ParseParkLayoutJsonBaseline(benchmark::State& state) {
+    const std::string text = storedLayoutText();
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParseParkLayoutJsonBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_EnterParkFromSavedLayout(benchmark::State& state) {
+    parkRunning();
+    for (auto _ : state) {
+        state.PauseTiming();
+        leavePark();
+        state.ResumeTiming();
+        enterPark();
+    }
+    state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
+    engine::Director::instance().stepSeconds(1);
+}
+BENCHMARK(BM_EnterParkFromSavedLayout)->Unit(benchmark::kMillisecond);
+
+// A frame by day: the leaves fall and the grass sways.
+void BM_ParkDayFrame(benchmark::State& state) {
+    parkRunning();
+    engine::Director::instance().stepSeconds(3);
+    for (auto _ : state) engine::Director::instance().step();
+    if (auto* m = korvel_mermaidpark::Main::current()) state.counters["leaves"] = m->_leavesMade;
+}
+BENCHMARK(BM_ParkDayFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame 0.9 s after the sun's tap, while the night pictures fade in; the park is
+// switched back and forth as often as needed.
+void BM_ParkSwitchToNightFrame(benchmark::State& state) {
+    parkRunning();
+    korvel_mermaidpark::Main* m = korvel_mermaidpark::Main::current();
+    if (!m) {
+        state.SkipWithError("the park is not running");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 20 == 0) {
+            state.PauseTiming();
+            m->daytimeEffect();
+            engine::Director::instance().stepSeconds(1);
+            m->toNight();
+            engine::Director::instance().stepSeconds(0.8);
+            state.ResumeTiming();
+        }
+        ++frame;
+        engine::Director::instance().step();
+    }
+    state.counters["night pictures"] = static_cast<double>(m->_nightBgNode.size());
+}
+BENCHMARK(BM_ParkSwitchToNightFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
