@@ -112,6 +112,32 @@ TEST_F(ParkEasterTest, ThingsDroppedOnTheRabbitFallInFrontOrAreRefusedOnItsRight
     EXPECT_DOUBLE_EQ(r->_leftHand->getRotation(), 0);
 }
 
+TEST_F(ParkEasterTest, AnEggDroppedOnTheRabbitWithEmptyPawsIsTradedAndASecondFallsInFront) {
+    enter();
+    S_easter_rabbit* r = rabbit();
+    // Paws full (its own egg): a dropped egg falls in front and stays an egg.
+    auto* first = dynamic_cast<D_easterEgg*>(dropAt(*r, {100, 120}, {30, 30}, "D_easterEgg", {{"eggType", 2}}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(r->staticJudgeNode(*first));
+    h.wait(1);
+    EXPECT_EQ(first->getParent(), h.root());
+    // Empty paws: the child takes the rabbit's egg away, then drops the first egg on it.
+    std::shared_ptr<D_easterEgg> own = r->_nowEgg.lock();
+    r->nodeTouchBegan(*own);
+    own->removeFromParent(true);
+    r->_nowEgg.reset();
+    std::weak_ptr<engine::Node> traded = first->weak_from_this();
+    EXPECT_TRUE(r->staticJudgeNode(*first));
+    auto* second = dynamic_cast<D_easterEgg*>(dropAt(*r, {100, 120}, {30, 30}, "D_easterEgg", {{"eggType", 3}}));
+    EXPECT_TRUE(r->staticJudgeNode(*second));
+    h.wait(0.5);
+    EXPECT_TRUE(traded.expired());
+    common::DynamicNode* box = inPaws(*r);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_categoryName, "d_easter_rabbit_box");
+    EXPECT_EQ(second->getParent(), h.root());
+}
+
 TEST_F(ParkEasterTest, TheEggTreeWobblesWithItsEggsOutOfStep) {
     enter();
     auto t = tree();

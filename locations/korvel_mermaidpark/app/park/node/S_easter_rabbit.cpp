@@ -198,6 +198,13 @@ void S_easter_rabbit::nodeTouchBegan(common::DynamicNode&) {
 bool S_easter_rabbit::staticJudgeNode(common::DynamicNode& node, bool) {
     const common::DropBox box = common::DropBox::of(*this, node.getCascadeBoundingBox());
     if (box.bottom.x > kRefuseRightOf) return false;
+    // An egg brought to the rabbit while its paws are empty is traded as the rabbit's own
+    // egg is; the paws count as full from here, so a second egg waits its turn in front.
+    if (auto* egg = dynamic_cast<D_easterEgg*>(&node); egg && !_hasGift && _nowEgg.expired()) {
+        _hasGift = true;
+        egg->s_easter_rabbit(*this);
+        return true;
+    }
     placeFloor(node);
     return true;
 }
