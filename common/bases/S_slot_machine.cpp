@@ -57,7 +57,10 @@ void S_slot_machine::autoDroppedCoin() {
 }
 
 void S_slot_machine::doSlotAction(DynamicNode& coin) {
+    // The coin is spent: its record leaves the layout, and the node that slides into the
+    // slot is no longer a saved object.
     ZimoTool::instance().removeData(coin);
+    coin.clearNodeData();
     auto keep = std::static_pointer_cast<engine::Node>(coin.shared_from_this());
     // The coin moves onto the machine (keeping its place on screen) and slides in.
     const engine::Vec2 world = coin.getParent() ? coin.getParent()->convertToWorldSpace(coin.getPosition())

@@ -245,6 +245,9 @@ void S_prizewheel::eggDown() {
         "D_egg2", {{"position", {70, 90}}, {"size", 0.9}, {"type", zk::N::random(1, 6)}, {"reward", reward}});
     auto egg = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(record, this));
     if (!egg) return;
+    // The egg is filed at once, in the wheel and then on the floor, so a child who catches
+    // it on its way out or leaves the arcade meanwhile keeps it.
+    common::ZimoTool::instance().saveData(*egg);
     egg->setScale(0.5);
     egg->setLocalZOrder(100);
     common::Tool::changeAnchorP(*egg, {0.5, 0.5});
@@ -261,6 +264,7 @@ void S_prizewheel::eggPushOut(common::DynamicNode& egg) {
                           engine::Node* floor = main ? main->getFloorNode() : nullptr;
                           if (!e || !floor) return;
                           common::Tool::resetParent(*e, *floor, -1000, e->getScaleX());
+                          common::ZimoTool::instance().saveData(*e);
                           const double dx = static_cast<double>(zk::N::random(-40, -10));
                           zk::A::at(e, {{"union", {"moveBy", 0.15, engine::Vec2{dx, -10}}, {"scaleTo", 0.15, size},
                                          {"rotateTo", 0.15, 0}},

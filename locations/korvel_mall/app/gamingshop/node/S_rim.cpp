@@ -39,13 +39,17 @@ engine::Rect S_rim::getInteractiveBox() const {
 bool S_rim::staticJudgeNode(common::DynamicNode& node, bool) {
     node.setScale(0.9 * node._size);
     const engine::Rect box = node.getInteractiveBox();
-    if (box.size.width < kSmall && box.size.height < kSmall) throw2Rim(node);
+    // Only a small item goes through the ring; a character, whose record names its
+    // holder in the character table, drops to the floor as a large item does.
+    if (node.isItem() && box.size.width < kSmall && box.size.height < kSmall) throw2Rim(node);
     else node.placeFloor();
     return true;
 }
 
 void S_rim::throw2Rim(common::DynamicNode& node) {
     common::Tool::resetParent(node, *this, 600, node._size);
+    // While it drops through the ring the item is the hoop's: its record goes with it.
+    common::ZimoTool::instance().saveData(node);
     const engine::Vec2 target = kThroughAt + common::Tool::getChangeAnchorOffset(node, {0.5, 0});
     std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakNode = node.weak_from_this();
@@ -74,6 +78,7 @@ void S_rim::throw2Rim(common::DynamicNode& node) {
                            // Below the hoop, kept on the walkable floor.
                            const engine::Vec2 bottom{x, 350.0 - static_cast<double>(zk::N::random(5, 60))};
                            n->changeParentKeepingWorld(floor, n->getLocalZOrder());
+                           zt.saveData(*n);
                            n->setPosition(bottom + common::Tool::getChangeAnchorOffset(*n, {0.5, 0}));
                            n->placeFloor(zt.getFloorPoint(*n, self.get()));
                            zk::A::at(n, {{"rotateBy", 0.1, -5}, {"rotateBy", 0.1, 5}});
