@@ -31,6 +31,10 @@ public:
     virtual bool ripening(bool on) { return false; }
     virtual bool canPlace() { return true; }
     virtual bool judgeIgnoreDustbin() { return _ignoreDustbin; }
+    // A finger carrying the node moved it (also when the world scrolled under it), and
+    // let it go: called by the world root, the release once the drop is resolved.
+    virtual void carryMoved() {}
+    virtual void carryEnded() {}
 
     bool _ignoreDustbin = false;
     int _floorIndex = 0;
