@@ -338,4 +338,28 @@ TEST_F(CarParkTest, DropZonesSendVehiclesToTheCarParkAndOtherThingsBesideOrDown)
     EXPECT_EQ(order.back()->_categoryName, "s_normal");
 }
 
+// A holder made in code inside a piece keeps an empty record of its own that the layout
+// does not hold: a record filed under it would leave the saved layout. It goes under the
+// nearest holder the layout holds instead.
+TEST_F(CarParkTest, ARecordIsNeverFiledUnderACodeMadeHoldersEmptyRecord) {
+    auto holder = std::make_shared<common::StaticNode>();
+    holder->_myInfo = common::Record::make("S_bay");
+    park()->addChild(holder);
+    holder->setHolder(std::static_pointer_cast<common::SceneObject>(park()->shared_from_this()));
+    common::DynamicNode* drink = itemAt(*park(), {100, 100});
+    drink->changeParent(holder.get(), 0);
+    drink->setHolder(holder);
+    common::ZimoTool::instance().saveData(*drink);
+    EXPECT_FALSE(holder->_myInfo->hasChild(drink->_myInfo.get()));
+    EXPECT_TRUE(park()->_myInfo->hasChild(drink->_myInfo.get()));
+    // A piece built on its own from a record of its own stays a filing target.
+    auto rec = common::Record::make("S_normal", {{"position", {0, 0}}, {"contentSize", {50, 50}}});
+    auto lone = std::dynamic_pointer_cast<common::StaticNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+    ASSERT_NE(lone, nullptr);
+    common::DynamicNode* cup = itemAt(*lone, {10, 10});
+    cup->setHolder(lone);
+    common::ZimoTool::instance().saveData(*cup);
+    EXPECT_TRUE(lone->_myInfo->hasChild(cup->_myInfo.get()));
+}
+
 }  // namespace
