@@ -322,7 +322,7 @@ const ZimoTool::Cell* ZimoTool::mapTable(const std::string& kind, long cell) {
             if (!o || !o->isRunning() || !(o->isItem() || o->isRole()) || !o->getParent()) continue;
             const double x = root->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition())).x;
             if (!std::isfinite(x)) continue;
-            _mapCells[static_cast<long>(std::floor(x / kIntervalLength))].push_back(o);
+            _mapCells[static_cast<long>(std::floor(x / kIntervalLength))].push_back({o, o->_categoryName});
         }
     }
     auto it = _mapCells.find(cell);

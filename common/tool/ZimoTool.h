@@ -112,7 +112,13 @@ public:
     // c holds those whose world-root x lies in [c, c + 1) x getIntervalLength(). Null
     // for an empty cell or another kind. The index follows builds, placements, carries
     // and releases; a lookup after a change re-files the items once.
-    using Cell = std::vector<std::weak_ptr<SceneObject>>;
+    // Each entry keeps the item's category, read at filing, so a lookup can pass over
+    // the kinds it does not want without touching the items.
+    struct CellEntry {
+        std::weak_ptr<SceneObject> node;
+        std::string category;
+    };
+    using Cell = std::vector<CellEntry>;
     const Cell* mapTable(const std::string& kind, long cell);
     static constexpr double kIntervalLength = 200;
     double getIntervalLength() const { return kIntervalLength; }

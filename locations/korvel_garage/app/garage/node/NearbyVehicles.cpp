@@ -23,9 +23,11 @@ void NearbyVehicles::update(double screenX) {
     for (long cell = std::max(c - 5, 1L); cell <= c + _after; ++cell) {
         const common::ZimoTool::Cell* items = zt.mapTable("DynamicNode", cell);
         if (!items) continue;
-        for (const auto& w : *items)
-            if (auto car = std::dynamic_pointer_cast<D_vehicle>(w.lock()); car && car->_categoryName == D_vehicle::kCategory)
+        for (const auto& e : *items) {
+            if (e.category != D_vehicle::kCategory) continue;
+            if (auto car = std::dynamic_pointer_cast<D_vehicle>(e.node.lock()); car && car->_categoryName == D_vehicle::kCategory)
                 _cars.push_back(car);
+        }
     }
 }
 
