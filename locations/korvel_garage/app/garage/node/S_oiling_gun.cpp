@@ -233,6 +233,8 @@ void S_oiling_gun::checkTick() {
     for (common::SceneObject* o : zt.sortByPriority(zt.getNodesByRect(getInteractiveBox()), this)) {
         auto* c = dynamic_cast<D_vehicle*>(o);
         if (!c || c->_categoryName != D_vehicle::kCategory) continue;
+        // A parked vehicle sends the nozzle back to its holder: it never takes it.
+        if (auto park = std::dynamic_pointer_cast<S_park_garage>(c->holder()); park && park->isParked(*c)) continue;
         common::DynamicNode* filler = c->oilFiller();
         if (!filler || distance(worldOf(*filler), here) >= kPlugIn) continue;
         stopCheck();
@@ -375,8 +377,8 @@ void S_oiling_gun::initData() {
             showOut(true);
             _isInitPos = false;
         } else {
+            // Ignored: the nozzle rests in its holder; the record is left as it was.
             _carIndex.reset();
-            common::ZimoTool::instance().saveNodeInfo(*this, "carIndex", nullptr);
         }
     }
     startPulse();
