@@ -15,7 +15,17 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/CairoRenderer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/records/Record.h"
 #include "locations/Packages.h"
+#include "locations/korvel_garage/app/garage/node/NearbyVehicles.h"
+#include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
+#include "locations/korvel_garage/app/garage/node/S_oiling_machine.h"
+#include "locations/korvel_garage/app/garage/node/S_park_garage.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_car_brush.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_gun.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_shower.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -99,6 +109,89 @@ void BM_GarageFrameWithEffects(benchmark::State& state) {
     for (auto _ : state) engine::Director::instance().step();
 }
 BENCHMARK(BM_GarageFrameWithEffects)->Unit(benchmark::kMicrosecond);
+
+template <class T>
+T* piece(const std::string& type) {
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->_typeName == type && o->isRunning()) return dynamic_cast<T*>(o.get());
+    return nullptr;
+}
+
+std::size_t treeSize(const engine::Node& n) {
+    std::size_t count = 1;
+    for (const auto& c : n.getChildren()) count += treeSize(*c);
+    return count;
+}
+
+// One frame with the vehicle machines at work: the pump on (both hoses redrawn, the
+// fuel hose in 25 pieces), the carousel scrolling, the shower foaming, the hand gun
+// held and spraying, the brush held and scrubbing.
+void BM_GarageFrameWithMachinesWorking(benchmark::State& state) {
+    garageRunning();
+    auto* park = piece<korvel_garage::S_park_garage>("S_park_garage");
+    auto* pump = piece<korvel_garage::S_oiling_machine>("S_oiling_machine");
+    auto* shower = piece<korvel_garage::S_wash_shower>("S_wash_shower");
+    auto* gun = piece<korvel_garage::S_wash_gun>("S_wash_gun");
+    auto* brush = piece<korvel_garage::S_wash_car_brush>("S_wash_car_brush");
+    if (!park || !pump || !shower || !gun || !brush) {
+        state.SkipWithError("a machine is missing");
+        return;
+    }
+    if (pump->_btnState == 0) pump->btnBeChooseEvent();
+    if (shower->_status != korvel_garage::S_wash_shower::kFoam) shower->startFoam();
+    const engine::Vec2 g = gun->convertToWorldSpaceAR({0, 0});
+    gun->onTouchBegan2(g.x, g.y, {});
+    const engine::Vec2 b = brush->_brush->convertToWorldSpaceAR({0, 0});
+    brush->onTouchBegan2(b.x, b.y, {});
+    engine::Director::instance().stepSeconds(1);
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const std::size_t before = treeSize(*scene);
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (!park->isScrolling()) park->autoScroll(1);
+        engine::Director::instance().step();
+        ++frames;
+    }
+    state.counters["nodes_added_per_frame"] =
+        frames ? (static_cast<double>(treeSize(*scene)) - static_cast<double>(before)) / static_cast<double>(frames) : 0;
+    gun->onTouchEnded2(g.x, g.y, {});
+    brush->onTouchEnded2(b.x, b.y, {});
+    shower->stopFoam();
+    pump->btnBeChooseEvent();
+}
+BENCHMARK(BM_GarageFrameWithMachinesWorking)->Unit(benchmark::kMicrosecond);
+
+// One nearby-vehicle lookup of the shower (cells c - 5 to c + 5) with 300 items in the
+// hall, the scene tool's x index up to date.
+void BM_GarageNearbyVehicleLookup300Items(benchmark::State& state) {
+    garageRunning();
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    static bool added = false;
+    if (!added) {
+        added = true;
+        std::size_t items = 0;
+        for (const auto& o : zt.builtObjects()) items += o->isItem() || o->isRole();
+        for (std::size_t i = items; i < 300; ++i) {
+            auto rec = common::Record::make("D_drinks", {{"position", {100.0 + 17.0 * static_cast<double>(i), 60}}});
+            zt.loadUI(rec, zt.rootNode());
+        }
+    }
+    auto* shower = piece<korvel_garage::S_wash_shower>("S_wash_shower");
+    const double x = shower ? shower->nozzleScreenX() : 600;
+    // A vehicle in the wash bay, under the shower.
+    if (auto* car = piece<common::DynamicNode>("D_vehicle_karting"); car && car->getParent()) {
+        car->setPositionX(car->getParent()->convertToNodeSpace({x, 0}).x);
+        zt.markMapTableDirty();
+    }
+    korvel_garage::NearbyVehicles list(5);
+    list.update(x);  // the index is brought up to date once
+    for (auto _ : state) {
+        list.update(x);
+        benchmark::DoNotOptimize(list.cars().data());
+    }
+    state.counters["vehicles"] = static_cast<double>(list.cars().size());
+}
+BENCHMARK(BM_GarageNearbyVehicleLookup300Items)->Unit(benchmark::kMicrosecond);
 
 void BM_GarageFrameDrawnByCairo(benchmark::State& state) {
     garageRunning();

@@ -94,6 +94,29 @@ void WorldRoot::update(double dt) {
         scrollBy(dx);
         follow(f, f.last);
     }
+    std::erase_if(_sceneMoves, [](const SceneMove& m) { return !lockAs(m.node); });
+    for (const SceneMove& m : _sceneMoves) scrollBy(-m.dir * kEdgeScrollSpeed * dt);
+}
+
+void WorldRoot::startSceneMove(const engine::Node& node, int dir) {
+    dir = dir > 0 ? 1 : (dir < 0 ? -1 : 0);
+    if (dir == 0) return stopSceneMove(node);
+    for (SceneMove& m : _sceneMoves)
+        if (m.node.lock().get() == &node) {
+            m.dir = dir;
+            return;
+        }
+    _sceneMoves.push_back({std::const_pointer_cast<engine::Node>(node.shared_from_this()), dir});
+}
+
+void WorldRoot::stopSceneMove(const engine::Node& node) {
+    std::erase_if(_sceneMoves, [&](const SceneMove& m) { return m.node.expired() || m.node.lock().get() == &node; });
+}
+
+int WorldRoot::sceneMoveDir(const engine::Node& node) const {
+    for (const SceneMove& m : _sceneMoves)
+        if (m.node.lock().get() == &node) return m.dir;
+    return 0;
 }
 
 DynamicNode* WorldRoot::carried(int fingerId) const {
@@ -120,6 +143,7 @@ void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& scree
     if (node.getParent() != this) node.changeParentKeepingWorld(this, kCarryZ);
     else node.setLocalZOrder(kCarryZ);
     node.setHolder(nullptr);
+    ZimoTool::instance().markMapTableDirty();
     // One node, one finger: a finger (or code) that takes a node another finger is
     // carrying takes it over. Otherwise that finger would still move it and let it go
     // after the node went where the new one put it (into the role bar, onto a piece),
@@ -142,7 +166,11 @@ void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& scree
 
 void WorldRoot::follow(Finger& f, const engine::Vec2& screenPoint) {
     f.last = screenPoint;
-    if (auto n = lockAs(f.node)) n->setPosition(convertToNodeSpace(screenPoint) + f.grabOffset);
+    if (auto n = lockAs(f.node)) {
+        n->setPosition(convertToNodeSpace(screenPoint) + f.grabOffset);
+        ZimoTool::instance().markMapTableDirty();
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, n.get(), [&] { n->carryMoved(); });
+    }
 }
 
 // The touch walk, the same for every location: the scene objects under the finger, front
@@ -275,6 +303,8 @@ void WorldRoot::release(Finger& f, const engine::TouchEvent& event) {
     // A character let go over the role bar goes back into the bar.
     if (_fixedNode && _fixedNode->takeDrop(*node)) return;
     ZimoTool::instance().dropNode(*node);
+    ZimoTool::instance().markMapTableDirty();
+    engine::Director::instance().runGuarded(engine::DispatchKind::Touch, node.get(), [&] { node->carryEnded(); });
     if (node->isRole() && node->isRunning())
         if (auto holder = std::dynamic_pointer_cast<StaticNode>(node->holder())) holder->roleTouchEnded(*node, event);
 }

@@ -70,6 +70,14 @@ public:
     DynamicNode* carried(int fingerId) const;
     bool isCarrying() const;
 
+    // A fixture dragged past an edge line scrolls the world in dir (1: towards the strip's
+    // right end, -1: its left) at the edge-scroll speed until its scroll is stopped or it
+    // goes; one scroll per fixture, a new direction replacing the old.
+    void startSceneMove(const engine::Node& node, int dir);
+    void stopSceneMove(const engine::Node& node);
+    // The direction of the fixture's scroll, 0 when none runs.
+    int sceneMoveDir(const engine::Node& node) const;
+
     // Screen x beyond which a carried node scrolls the world, and the speed.
     static constexpr double kEdgeScrollSpeed = 600;
     static constexpr double kEdgeMargin = 100;
@@ -102,6 +110,11 @@ private:
     Walk _walk;
     // Per finger: pieces that passed its touch on and still follow its moves and end.
     std::map<int, std::vector<std::weak_ptr<StaticNode>>> _passedOn;
+    struct SceneMove {
+        std::weak_ptr<engine::Node> node;
+        int dir = 0;
+    };
+    std::vector<SceneMove> _sceneMoves;
 };
 
 }  // namespace common

@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace common {
@@ -38,6 +39,8 @@ ZimoTool& ZimoTool::instance() {
 ZimoTool::ZimoTool() { installPlacement(Placement::placeNode, Placement::placeNodeToFloor); }
 
 void ZimoTool::reset() {
+    _mapCells.clear();
+    _mapDirty = true;
     _root.reset();
     _mainLayer.reset();
     _layoutKey.clear();
@@ -48,6 +51,8 @@ void ZimoTool::reset() {
 void ZimoTool::init(const std::shared_ptr<WorldRoot>& root) {
     _root = root;
     _built.clear();
+    _mapCells.clear();
+    _mapDirty = true;
 }
 
 WorldRoot* ZimoTool::rootNode() const { return _root.lock().get(); }
@@ -95,6 +100,7 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
     }
     registerRoleHolder(*obj);
     _built.push_back(obj);
+    if (obj->isItem() || obj->isRole()) _mapDirty = true;
     built.push_back(obj);
     for (const RecordPtr& c : std::vector<RecordPtr>(record->child)) build(c, obj.get(), obj, built);
     return obj;
@@ -190,6 +196,14 @@ RecordPtr ZimoTool::findParentRecord(const Record* r, bool* inRoleTable) const {
     return nullptr;
 }
 
+bool ZimoTool::inSavedLayout(const RecordPtr& r) const {
+    if (!r) return false;
+    if (r == _layout) return true;
+    const auto& roles = SavedLayouts::instance().roles();
+    if (std::find(roles.begin(), roles.end(), r) != roles.end()) return true;
+    return findParentRecord(r.get()) != nullptr;
+}
+
 void ZimoTool::markDirty(const SceneObject* node) {
     if (node && node->isRole()) {
         auto& roles = SavedLayouts::instance().roles();
@@ -232,6 +246,17 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
         return;
     }
 
+    // A holder made in code inside a piece keeps an empty record of its own that the
+    // saved layout does not hold: filing under it would take the record out of the
+    // layout, and the node would be gone on the next visit. Such a holder is passed over
+    // for the nearest one the layout holds. (A piece built on its own from a record of
+    // its own, outside any layout, stays a target.)
+    while (holder && holder->_myInfo && !inSavedLayout(holder->_myInfo) &&
+           (holder->holder() || holder->_myInfo->params.empty())) {
+        engine::Log::warning("\"" + holder->_typeName + "\" keeps a record outside the saved layout: \"" +
+                             node._typeName + "\" is filed under its holder");
+        holder = holder->holder();
+    }
     RecordPtr target = holder && holder->_myInfo ? holder->_myInfo : _layout;
     if (!target) return;
     bool oldInRoles = false;
@@ -280,11 +305,59 @@ void ZimoTool::installPlacement(PlaceNodeFn placeNode, PlaceFloorFn placeNodeToF
 }
 
 DynamicNode* ZimoTool::placeNode(DynamicNode* node, engine::Node* parent, const PlaceParams& params) {
+    _mapDirty = true;
     return _placeNode ? _placeNode(node, parent, params) : nullptr;
 }
 
 std::optional<double> ZimoTool::placeNodeToFloor(DynamicNode* node, const PlaceParams& params, bool force) {
+    _mapDirty = true;
     return _placeFloor ? _placeFloor(node, params, force) : std::nullopt;
+}
+
+const ZimoTool::Cell* ZimoTool::mapTable(const std::string& kind, long cell) {
+    if (kind != "DynamicNode") return nullptr;
+    WorldRoot* root = rootNode();
+    if (!root) return nullptr;
+    if (_mapDirty) {
+        _mapDirty = false;
+        _mapCells.clear();
+        for (const auto& w : _built) {
+            auto o = w.lock();
+            if (!o || !o->isRunning() || !(o->isItem() || o->isRole()) || !o->getParent()) continue;
+            const double x = root->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition())).x;
+            if (!std::isfinite(x)) continue;
+            _mapCells[static_cast<long>(std::floor(x / kIntervalLength))].push_back({o, o->_categoryName});
+        }
+    }
+    auto it = _mapCells.find(cell);
+    return it == _mapCells.end() ? nullptr : &it->second;
+}
+
+void ZimoTool::placeNodeSide(const StaticNode& zone, DynamicNode& node) {
+    WorldRoot* root = rootNode();
+    if (!root || !node.getParent()) return;
+    const double scale = root->getScaleX() != 0 ? root->getScaleX() : 1;
+    engine::Vec2 p = getFloorPoint(node);
+    const engine::Rect zoneBox = zone.getWorldBoundingBox();
+    const engine::Rect nodeBox = node.getWorldBoundingBox();
+    const double nodeAnchorWorldX = node.getParent()->convertToWorldSpace(node.getPosition()).x;
+    const double zoneX = root->convertToNodeSpace(zoneBox.center()).x;
+    if (p.x < zoneX) {
+        const double r = static_cast<double>(engine::Random::instance().integer(15, 20));
+        p.x = zoneX - r - (zoneBox.size.width / 2 + (nodeBox.maxX() - nodeAnchorWorldX)) / scale;
+    } else {
+        const double r = static_cast<double>(engine::Random::instance().integer(35, 40));
+        p.x = zoneX + r + (zoneBox.size.width / 2 + (nodeAnchorWorldX - nodeBox.minX())) / scale;
+    }
+    node.placeFloor(p);
+}
+
+void ZimoTool::sceneMove(const engine::Node& node, int dir) {
+    if (WorldRoot* root = rootNode()) root->startSceneMove(node, dir);
+}
+
+void ZimoTool::stopSceneMove(const engine::Node& node) {
+    if (WorldRoot* root = rootNode()) root->stopSceneMove(node);
 }
 
 // --- the floor ---
@@ -401,12 +474,22 @@ std::vector<StaticNode*> ZimoTool::dropCandidates(const DynamicNode& node) const
     }
     std::vector<StaticNode*> out;
     if (met.empty()) return out;
+    for (SceneObject* o : sortByPriority(std::vector<SceneObject*>(met.begin(), met.end())))
+        out.push_back(static_cast<StaticNode*>(o));
+    return out;
+}
+
+std::vector<SceneObject*> ZimoTool::sortByPriority(std::vector<SceneObject*> list, const SceneObject* node) const {
+    if (node)
+        std::erase_if(list, [&](SceneObject* o) { return o == node || node->isAncestorOf(o); });
+    std::vector<SceneObject*> out;
+    if (list.empty()) return out;
     for (engine::Node* n : DrawOrder::frontToBack(rootNode(), true))
-        if (auto it = std::find(met.begin(), met.end(), n); it != met.end()) {
+        if (auto it = std::find(list.begin(), list.end(), n); it != list.end()) {
             out.push_back(*it);
-            met.erase(it);
+            list.erase(it);
         }
-    out.insert(out.end(), met.begin(), met.end());  // outside the world root: last
+    out.insert(out.end(), list.begin(), list.end());  // outside the world root: last
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,12 +76,21 @@ public:
     // The record that holds r in its child list, or nullptr.
     // inRoleTable tells whether that holder lies in the character table.
     RecordPtr findParentRecord(const Record* r, bool* inRoleTable = nullptr) const;
+    // Whether r is the layout's root, a character of the table, or lies inside either.
+    bool inSavedLayout(const RecordPtr& r) const;
 
     // --- placing ---
     using PlaceNodeFn = std::function<DynamicNode*(DynamicNode*, engine::Node*, const PlaceParams&)>;
     using PlaceFloorFn = std::function<std::optional<double>(DynamicNode*, const PlaceParams&, bool)>;
     DynamicNode* placeNode(DynamicNode* node, engine::Node* parent, const PlaceParams& params);
     std::optional<double> placeNodeToFloor(DynamicNode* node, const PlaceParams& params, bool force = false);
+    // Puts node on the floor beside the zone, not in it: on the side of the zone's middle
+    // its floor point lies on, its near edge 15 to 20 units clear of the zone on the
+    // left and 35 to 40 on the right (at random).
+    void placeNodeSide(const StaticNode& zone, DynamicNode& node);
+    // A dragged fixture scrolls the world in dir (1 right, -1 left) until stopped.
+    void sceneMove(const engine::Node& node, int dir);
+    void stopSceneMove(const engine::Node& node);
     // Replaces the two placement operations for the rest of the run.
     void installPlacement(PlaceNodeFn placeNode, PlaceFloorFn placeNodeToFloor);
 
@@ -98,6 +108,21 @@ public:
     std::vector<SceneObject*> getNodesByRect(const engine::Rect& screenRect, const std::vector<std::string>& kinds = {}) const;
     // The front-most object of the families under a screen point.
     SceneObject* getTouchNodeByPoint(const engine::Vec2& screenPoint, const std::vector<std::string>& kinds = {}) const;
+    // The x index of the live movable items ("DynamicNode", characters included): cell
+    // c holds those whose world-root x lies in [c, c + 1) x getIntervalLength(). Null
+    // for an empty cell or another kind. The index follows builds, placements, carries
+    // and releases; a lookup after a change re-files the items once.
+    // Each entry keeps the item's category, read at filing, so a lookup can pass over
+    // the kinds it does not want without touching the items.
+    struct CellEntry {
+        std::weak_ptr<SceneObject> node;
+        std::string category;
+    };
+    using Cell = std::vector<CellEntry>;
+    const Cell* mapTable(const std::string& kind, long cell);
+    static constexpr double kIntervalLength = 200;
+    double getIntervalLength() const { return kIntervalLength; }
+    void markMapTableDirty() { _mapDirty = true; }
     // Items and characters among node's children.
     int getNodeChildNum(const engine::Node& node) const;
     // Fingers down now.
@@ -110,6 +135,9 @@ public:
     void dropNode(DynamicNode& node);
     // The pieces a node would be offered to, in order.
     std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;
+    // Orders objects the way drops are offered to them, front first; node is the one
+    // being dropped (it and what it holds are never part of the order).
+    std::vector<SceneObject*> sortByPriority(std::vector<SceneObject*> list, const SceneObject* node = nullptr) const;
 
     // Table indices the framework gives to holders of characters that have none start
     // here (lower ones are the locations' own: 1 is the floor).
@@ -130,6 +158,8 @@ private:
     std::vector<std::weak_ptr<SceneObject>> _built;
     PlaceNodeFn _placeNode;
     PlaceFloorFn _placeFloor;
+    std::map<long, Cell> _mapCells;
+    bool _mapDirty = true;
 };
 
 }  // namespace common

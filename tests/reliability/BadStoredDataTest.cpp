@@ -496,6 +496,57 @@ TEST(BadStoredDataDiyroom, TheDiyRoomOpensWithDamagedRecordsAndKeepsEveryGoodOne
     for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
+// The garage entered with its machines' saved states damaged: each machine comes up in
+// a sound state, every vehicle is there, the parked ones back in their bays, and no
+// record is lost.
+TEST(BadStoredDataGarage, TheGarageOpensWithDamagedMachineStatesAndKeepsEveryRecord) {
+    zk::test::TempDir dir;
+    const std::filesystem::path file = dir / "store.sqlite";
+    json good;
+    {
+        Visit first(file, "Garage", "13");
+        ASSERT_TRUE(first.entered) << "the garage did not open";
+        good = first.leave();
+    }
+    ASSERT_TRUE(good.is_array());
+    json damaged = good;
+    const std::map<std::string, std::pair<const char*, json>> damage = {
+        {"S_park_garage", {"curParkCarInfo", "full"}},   {"S_oiling_gun", {"carIndex", "the karting"}},
+        {"S_oiling_machine", {"btnState", json::array({1})}}, {"S_crane", {"status", json::object()}},
+        {"S_sjyc", {"status", -3}},                       {"S_wash_workstation", {"status", 9}},
+        {"S_wash_car_brush", {"brushPos", "far away"}},
+    };
+    for (json& r : damaged)
+        if (auto it = damage.find(r.value("node", "")); it != damage.end()) r["params"][it->second.first] = it->second.second;
+    for (json& r : damaged)
+        if (r.value("node", "") == "S_park_garage") r["params"]["curParKIndex"] = 99;
+    const std::string text = *zk::TableText::encode(damaged);
+    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("13"));
+
+    Visit visit(file, "Garage", "13");
+    ASSERT_TRUE(visit.entered) << "the garage did not open";
+    EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+    ASSERT_EQ(visit.layout.size(), good.size());
+    std::size_t vehicles = 0;
+    std::function<void(const json&)> count = [&](const json& list) {
+        for (const json& r : list) {
+            if (r.value("node", "").rfind("D_vehicle_", 0) == 0 && r.value("node", "") != "D_vehicle_tyre") ++vehicles;
+            if (r.contains("child")) count(r["child"]);
+        }
+    };
+    count(visit.layout);
+    EXPECT_EQ(vehicles, 6u);
+    const json stored = visit.leave();
+    ASSERT_EQ(stored.size(), good.size());
+    for (const json& r : stored) {
+        const std::string node = r.value("node", "");
+        if (node == "S_park_garage") {
+            EXPECT_EQ(r["params"]["curParkCarInfo"], json::array({1, 1, 1, 1})) << "rebuilt from the parked vehicles";
+            EXPECT_EQ(r["child"].size(), good[&r - &stored[0]]["child"].size());
+        }
+    }
+}
+
 TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne) {
     opensWithADamagedRecord("Nursery", "12", 70);
 }

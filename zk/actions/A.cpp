@@ -34,4 +34,14 @@ ActionList A::reverse(Step step) { return ActionList(verbStep("reverse", std::mo
 
 engine::ActionPtr A::at(engine::Node* node, Step::List steps) { return line(std::move(steps)).at(node); }
 
+void A::pauseTargets(const std::vector<engine::NodePtr>& nodes) {
+    for (const auto& n : nodes)
+        if (n) n->pause();
+}
+
+void A::resumeTargets(const std::vector<engine::NodePtr>& nodes) {
+    for (const auto& n : nodes)
+        if (n) n->resume();
+}
+
 }  // namespace zk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Node.h"
 #include "zk/actions/ActionList.h"
@@ -35,6 +36,11 @@ public:
 
     // Starts the steps in turn on the node and returns the running action.
     static engine::ActionPtr at(engine::Node* node, Step::List steps);
+
+    // Pauses (resumes) the running actions and schedules of every node of the list,
+    // keeping their timing; missing nodes are passed over.
+    static void pauseTargets(const std::vector<engine::NodePtr>& nodes);
+    static void resumeTargets(const std::vector<engine::NodePtr>& nodes);
     template <class T>
         requires std::is_base_of_v<engine::Node, T>
     static engine::ActionPtr at(const std::shared_ptr<T>& node, Step::List steps) {

@@ -27,4 +27,21 @@ std::vector<engine::Vec2> UPoint::bezier2Points(const engine::Vec2& start, const
     return points;
 }
 
+engine::DrawNodePtr UPoint::drawBezierLineBySegment(const BezierLine& line) {
+    engine::DrawNodePtr node = line.drawNode ? line.drawNode : engine::DrawNode::create();
+    node->clear();
+    const int n = line.segments < 1 ? 1 : line.segments;
+    engine::Vec2 from = line.startPos;
+    for (int i = 1; i <= n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        const double u = 1 - t;
+        const engine::Vec2 to = i == n ? line.endPos
+                                       : line.startPos * (u * u) + line.controlPos * (2 * u * t) + line.endPos * (t * t);
+        const double width = i == line.thickSegment ? line.thickStroke : line.stroke;
+        node->drawSegment(from, to, width / 2, line.color);
+        from = to;
+    }
+    return node;
+}
+
 }  // namespace zk

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/nodes/DrawNode.h"
 
 namespace zk {
 
@@ -18,6 +21,23 @@ public:
     // steps of its parameter: n + 1 points, start first and end last. n < 1 counts as 1.
     static std::vector<engine::Vec2> bezier2Points(const engine::Vec2& start, const engine::Vec2& control,
                                                    const engine::Vec2& end, int n);
+
+    // A quadratic Bezier line drawn as `segments` straight pieces of width `stroke`,
+    // with round joins; the piece numbered `thickSegment` (1 = the start's, 0 = none)
+    // is drawn `thickStroke` wide instead.
+    struct BezierLine {
+        engine::Vec2 startPos;
+        engine::Vec2 endPos;
+        engine::Vec2 controlPos;
+        engine::Color4 color;
+        double stroke = 1;
+        int segments = 10;
+        int thickSegment = 0;
+        double thickStroke = 0;
+        // Cleared and drawn into when given; else a new node is made.
+        engine::DrawNodePtr drawNode;
+    };
+    static engine::DrawNodePtr drawBezierLineBySegment(const BezierLine& line);
 };
 
 }  // namespace zk

@@ -45,14 +45,15 @@ TEST_F(GarageTest, TheFloorIsTheTenPointPolygon) {
     EXPECT_EQ(poly.back(), (engine::Vec2{5540, 20}));
 }
 
-TEST_F(GarageTest, TheRegistryHoldsTheVehiclesAndAnEmptyHoistPlaceAfterTheBuild) {
+TEST_F(GarageTest, TheRegistryHoldsTheVehiclesAndTheHoistAfterTheBuild) {
     h.enter("Garage");
     Main* m = main();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->_sceneId, 13);
     EXPECT_TRUE(m->_guideAreaNode.empty());
+    // The place is made before the layout; the hoist fills it.
     ASSERT_TRUE(m->_crane.has_value());
-    EXPECT_TRUE(m->_crane->expired());
+    EXPECT_EQ(m->_crane->lock().get(), h.object("S_crane"));
     auto cars = m->cars();
     ASSERT_EQ(cars.size(), 6u);
     std::set<std::string> types;

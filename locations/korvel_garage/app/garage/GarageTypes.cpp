@@ -8,17 +8,33 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_garage/app/garage/node/D_bubbleEmptyNode.h"
 #include "locations/korvel_garage/app/garage/node/D_skate.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
+#include "locations/korvel_garage/app/garage/node/S_crane.h"
+#include "locations/korvel_garage/app/garage/node/S_crane_console.h"
 #include "locations/korvel_garage/app/garage/node/S_door.h"
 #include "locations/korvel_garage/app/garage/node/S_freezer.h"
 #include "locations/korvel_garage/app/garage/node/S_freezerdoor.h"
 #include "locations/korvel_garage/app/garage/node/S_holeWall.h"
 #include "locations/korvel_garage/app/garage/node/S_paint_stand.h"
 #include "locations/korvel_garage/app/garage/node/S_projectionl_cabinet.h"
+#include "locations/korvel_garage/app/garage/node/S_sjyc.h"
 #include "locations/korvel_garage/app/garage/node/S_skate_shelf.h"
 #include "locations/korvel_garage/app/garage/node/S_tire_cabinet.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_area.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_area_ground.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_car_brush.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_gun.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_shower.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_workstation.h"
 #include "locations/korvel_garage/app/garage/node/S_light.h"
+#include "locations/korvel_garage/app/garage/node/S_normal.h"
+#include "locations/korvel_garage/app/garage/node/S_normal2.h"
+#include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
+#include "locations/korvel_garage/app/garage/node/S_oiling_machine.h"
+#include "locations/korvel_garage/app/garage/node/S_park_garage.h"
+#include "locations/korvel_garage/app/garage/node/S_park_garagebtn.h"
 #include "locations/korvel_garage/app/garage/node/S_light_tube.h"
 #include "locations/korvel_garage/app/garage/node/S_spotlight.h"
 #include "locations/korvel_garage/app/garage/node/S_switch.h"
@@ -35,16 +51,29 @@ void registerGarageTypes() {
     // The machines and zones that their own work replaces; until then they stand, show
     // their picture and hold their children.
     for (const char* type :
-         {"S_rubbish_pipe", "S_rubbish_box", "S_normal", "S_normal2", "S_crane", "S_crane_console", "S_sjyc",
-          "S_park_garage", "S_park_garagebtn", "S_oiling_machine", "S_oiling_gun", "S_wash_area",
-          "S_wash_area_ground", "S_wash_shower", "S_wash_workstation", "S_wash_gun", "S_wash_car_brush",
-          "S_monitor", "S_equip_library", "S_library_door", "S_chair"})
+         {"S_rubbish_pipe", "S_rubbish_box", "S_monitor", "S_equip_library", "S_library_door", "S_chair"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
                              "D_projection", "D_dticker", "D_painting", "D_clothes", "D_glasses", "D_aerocraft",
-                             "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre", "D_bubbleEmptyNode"})
+                             "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre"})
         r.add<common::GenericItem>(kSceneFolder, type);
     r.add<D_skate>(kSceneFolder, "D_skate");
+    r.add<D_bubbleEmptyNode>(kSceneFolder, "D_bubbleEmptyNode");
+    r.add<S_normal>(kSceneFolder, "S_normal");
+    r.add<S_crane>(kSceneFolder, "S_crane");
+    r.add<S_crane_console>(kSceneFolder, "S_crane_console");
+    r.add<S_sjyc>(kSceneFolder, "S_sjyc");
+    r.add<S_wash_area>(kSceneFolder, "S_wash_area");
+    r.add<S_wash_area_ground>(kSceneFolder, "S_wash_area_ground");
+    r.add<S_wash_shower>(kSceneFolder, "S_wash_shower");
+    r.add<S_wash_workstation>(kSceneFolder, "S_wash_workstation");
+    r.add<S_wash_gun>(kSceneFolder, "S_wash_gun");
+    r.add<S_wash_car_brush>(kSceneFolder, "S_wash_car_brush");
+    r.add<S_normal2>(kSceneFolder, "S_normal2");
+    r.add<S_park_garage>(kSceneFolder, "S_park_garage");
+    r.add<S_park_garagebtn>(kSceneFolder, "S_park_garagebtn");
+    r.add<S_oiling_machine>(kSceneFolder, "S_oiling_machine");
+    r.add<S_oiling_gun>(kSceneFolder, "S_oiling_gun");
     r.add<S_light>(kSceneFolder, "S_light");
     r.add<S_light_tube>(kSceneFolder, "S_light_tube");
     r.add<S_spotlight>(kSceneFolder, "S_spotlight");

@@ -2,9 +2,13 @@
 
 #include <cctype>
 
-#include "common/objects/generic/DefaultPicture.h"
+#include "common/objects/StaticNode.h"
 #include "common/records/Params.h"
+#include "common/tool/Tool.h"
 #include "locations/korvel_garage/app/garage/layer/MainLayer.h"
+#include "locations/korvel_garage/app/garage/node/D_bubbleEmptyNode.h"
+#include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
+#include "zk/actions/A.h"
 
 namespace korvel_garage {
 
@@ -28,9 +32,84 @@ void D_vehicle::loadDisplay() {
         m->addCar(std::static_pointer_cast<D_vehicle>(shared_from_this()));
 }
 
+void D_vehicle::initData() { oilFiller(); }
+
 void D_vehicle::onDestructor() {
     if (Main* m = Main::current()) m->removeCar(this);
     common::DynamicNode::onDestructor();
+}
+
+bool D_vehicle::isTouchNotAlpha(double x, double y) const {
+    const engine::Vec2 p{x, y};
+    if (!hitTest(p)) return false;
+    return !hasPicture() || isPlaceholder() || isOpaqueAt(p);
+}
+
+common::DynamicNode* D_vehicle::oilFiller() {
+    if (auto f = _oilFiller.lock(); f && f->getParent() == this) return f.get();
+    _oilFiller.reset();
+    for (const auto& c : getChildren())
+        if (auto* o = dynamic_cast<common::DynamicNode*>(c.get()); o && o->typeName() == "D_oilFiller") {
+            _oilFiller = std::static_pointer_cast<common::DynamicNode>(o->shared_from_this());
+            return o;
+        }
+    return nullptr;
+}
+
+std::vector<D_bubbleEmptyNode*> D_vehicle::bubbleList() {
+    std::vector<D_bubbleEmptyNode*> out;
+    for (const auto& c : getChildren())
+        if (auto* b = dynamic_cast<D_bubbleEmptyNode*>(c.get()); b && b->isRunning()) out.push_back(b);
+    return out;
+}
+
+void D_vehicle::openOilFiller() {
+    _fillerOpen = true;
+    if (auto* f = oilFiller()) f->setOpacity(255);
+}
+
+void D_vehicle::beInterpositionAct() {
+    ++_interpositions;
+    stopActionByTag(kJoltTag);
+    auto a = zk::A::at(this, {{"moveBy", 0.05, engine::Vec2{0, -3}}, {"moveBy", 0.05, engine::Vec2{0, 3}}});
+    if (a) a->setTag(kJoltTag);
+}
+
+void D_vehicle::beChargingAct() {
+    if (isCharging()) return;
+    auto a = zk::A::at(this, {{"moveBy", 0.05, engine::Vec2{0, 2}}, {"moveBy", 0.05, engine::Vec2{0, -2}}});
+    if (a) a->setTag(kShakeTag);
+}
+
+bool D_vehicle::isCharging() const { return getActionByTag(kShakeTag) != nullptr; }
+
+bool D_vehicle::playWaterParticle(double x) {
+    const engine::Rect box = getWorldBoundingBox();
+    if (x < box.minX() || x > box.maxX()) {
+        stopWaterParticle();
+        return false;
+    }
+    if (!_water) _water = common::Tool::createParticle("car_water", this);
+    if (_water) _water->setPosition(convertToNodeSpace({x, box.maxY()}));
+    return true;
+}
+
+void D_vehicle::stopWaterParticle() {
+    if (!_water) return;
+    _water->removeFromParent(true);
+    _water.reset();
+}
+
+void D_vehicle::carryMoved() {
+    auto self = std::static_pointer_cast<D_vehicle>(shared_from_this());
+    for (const auto& w : std::vector<std::weak_ptr<common::StaticNode>>(_takeNodeTab))
+        if (auto gun = std::dynamic_pointer_cast<S_oiling_gun>(w.lock())) gun->nodeTakeMoveDetect(self.get());
+}
+
+void D_vehicle::carryEnded() {
+    auto self = std::static_pointer_cast<D_vehicle>(shared_from_this());
+    for (const auto& w : std::vector<std::weak_ptr<common::StaticNode>>(_takeNodeTab))
+        if (auto gun = std::dynamic_pointer_cast<S_oiling_gun>(w.lock())) gun->nodeTakeEndedDetect(self.get());
 }
 
 }  // namespace korvel_garage
