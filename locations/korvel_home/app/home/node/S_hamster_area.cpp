@@ -4,7 +4,6 @@
 #include "common/objects/DynamicNode.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
-#include "engine/Random.h"
 #include "locations/korvel_home/app/home/layer/MainLayer.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
 
@@ -54,22 +53,7 @@ void S_hamster_area::placeFixPos(common::DynamicNode& node, double disy) {
 }
 
 void S_hamster_area::placeNodeSide(common::DynamicNode& node) {
-    common::ZimoTool& zt = common::ZimoTool::instance();
-    common::WorldRoot* root = zt.rootNode();
-    const double scale = root && root->getScaleX() != 0 ? root->getScaleX() : 1;
-    engine::Vec2 p = zt.getFloorPoint(node);
-    const engine::Rect areaBox = getWorldBoundingBox();
-    const engine::Rect nodeBox = node.getWorldBoundingBox();
-    const double nodeAnchorWorldX = node.getParent()->convertToWorldSpace(node.getPosition()).x;
-    const double areaX = getPositionX();
-    if (p.x < areaX) {
-        double r = static_cast<double>(engine::Random::instance().integer(15, 20));
-        p.x = areaX - r - (areaBox.size.width / 2 + (nodeBox.maxX() - nodeAnchorWorldX)) / scale;
-    } else {
-        double r = static_cast<double>(engine::Random::instance().integer(35, 40));
-        p.x = areaX + r + (areaBox.size.width / 2 + (nodeAnchorWorldX - nodeBox.minX())) / scale;
-    }
-    node.placeFloor(p);
+    common::ZimoTool::instance().placeNodeSide(*this, node);
 }
 
 }  // namespace korvel_home
