@@ -33,20 +33,6 @@ protected:
         h.wait(0.1);
     }
     static void tap(common::StaticNode& n) { n.onTouchBegan2(0, 0, engine::TouchEvent{}); }
-    // A fresh item of the type on the world root, w x h, whose box has its bottom centre
-    // at ref in the piece's units.
-    common::DynamicNode* itemAt(const engine::Node& piece, engine::Vec2 ref, engine::Size size, const char* type = "D_cup") {
-        auto rec = common::Record::make(type, {{"position", {0, 0}}});
-        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
-        if (!item) return nullptr;
-        item->setContentSize(size);
-        const engine::Rect box = item->getWorldBoundingBox();
-        const engine::Vec2 want = piece.convertToWorldSpace(ref);
-        const engine::Vec2 world = item->getParent()->convertToWorldSpace(item->getPosition()) + (want - engine::Vec2{box.midX(), box.minY()});
-        item->setPosition(item->getParent()->convertToNodeSpace(world));
-        common::ZimoTool::instance().saveData(*item);
-        return item.get();
-    }
     static engine::Vec2 bottomIn(const engine::Node& piece, const engine::Node& node) {
         const engine::Rect box = node.getWorldBoundingBox();
         return piece.convertToNodeSpace({box.midX(), box.minY()});

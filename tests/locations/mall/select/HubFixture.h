@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/layers/BaseButtonLayer.h"
+#include "common/objects/DynamicNode.h"
+#include "common/records/Record.h"
 #include "common/records/SavedLayouts.h"
 #include "common/registry/SharedTypes.h"
 #include "common/roles/RoleRoster.h"
@@ -75,6 +77,20 @@ protected:
         if (!from.empty()) h.enter(from);
         extra["nowIndex"] = floor;
         h.enter("select", extra);
+    }
+    // A fresh item of the type on the world root, w x h, whose box has its bottom centre
+    // at ref in the piece's units.
+    common::DynamicNode* itemAt(const engine::Node& piece, engine::Vec2 ref, engine::Size size, const char* type = "D_cup") {
+        auto rec = common::Record::make(type, {{"position", {0, 0}}});
+        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+        if (!item) return nullptr;
+        item->setContentSize(size);
+        const engine::Rect box = item->getWorldBoundingBox();
+        const engine::Vec2 want = piece.convertToWorldSpace(ref);
+        const engine::Vec2 world = item->getParent()->convertToWorldSpace(item->getPosition()) + (want - engine::Vec2{box.midX(), box.minY()});
+        item->setPosition(item->getParent()->convertToNodeSpace(world));
+        common::ZimoTool::instance().saveData(*item);
+        return item.get();
     }
     static int plays(const std::string& id) {
         int n = 0;

@@ -1,0 +1,177 @@
+#include <cmath>
+
+#include "HubFixture.h"
+#include "common/objects/DynamicNode.h"
+#include "locations/korvel_mall/app/select/node/S_bell_flower.h"
+#include "locations/korvel_mall/app/select/node/S_coffee_cabinet.h"
+#include "locations/korvel_mall/app/select/node/S_coffee_shelf.h"
+
+namespace {
+
+using hubtest::HubTest;
+using korvel_mall::S_bell_flower;
+using korvel_mall::S_coffee_cabinet;
+using korvel_mall::S_coffee_shelf;
+
+class CafeTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        enterHub(4);
+        h.wait(0.1);
+    }
+    static engine::Vec2 bottomIn(const engine::Node& piece, const engine::Node& node) {
+        const engine::Rect box = node.getWorldBoundingBox();
+        return piece.convertToNodeSpace({box.midX(), box.minY()});
+    }
+    static bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 0.5 && std::abs(a.y - b.y) < 0.5; }
+    // A mug whose record may hang it.
+    common::DynamicNode* mugAt(const engine::Node& piece, engine::Vec2 ref) {
+        common::DynamicNode* mug = itemAt(piece, ref, {20, 20});
+        mug->_myInfo->params["canHang"] = true;
+        return mug;
+    }
+};
+
+TEST_F(CafeTest, TheCabinetTakesSmallItemsOnItsCounterAndBehindTheOpenDoor) {
+    using Spot = std::optional<S_coffee_cabinet::Spot>;
+    constexpr int C = S_coffee_cabinet::CLOSE, L = S_coffee_cabinet::LEFT, R = S_coffee_cabinet::RIGHT;
+    struct Case {
+        const char* what;
+        engine::Vec2 p;
+        double w, h;
+        int status;
+        Spot expected;
+    };
+    const double box = 410;
+    for (const Case& c : {
+             Case{"counter top, kept inside", {385, 200}, 40, 50, C, S_coffee_cabinet::Spot{{380, 145}, 0}},
+             Case{"counter top, left end", {5, 131}, 40, 100, C, S_coffee_cabinet::Spot{{20, 135}, 0}},
+             Case{"counter top, not near its right end", {390, 200}, 40, 50, C, std::nullopt},
+             Case{"too tall for the counter", {200, 200}, 40, 111, C, std::nullopt},
+             Case{"front with both doors closed", {250, 40}, 40, 60, C, std::nullopt},
+             Case{"left door open, dropped over the right door", {350, 40}, 40, 60, L, S_coffee_cabinet::Spot{{280, 25}, 80}},
+             Case{"left door open, upper shelf", {210, 70}, 40, 60, L, S_coffee_cabinet::Spot{{220, 85}, 80}},
+             Case{"right door open, lower shelf", {250, 10}, 20, 30, R, S_coffee_cabinet::Spot{{310, 25}, 80}},
+             Case{"at the shelves' split, its y and the default depth", {350, 55}, 20, 30, R, S_coffee_cabinet::Spot{{350, 55}, 0}},
+             Case{"too tall for a shelf", {250, 40}, 40, 61, L, std::nullopt},
+             Case{"beside the compartments", {150, 40}, 40, 60, L, std::nullopt},
+         }) {
+        const Spot got = S_coffee_cabinet::dropSpot(c.p, c.w, c.h, box, c.status);
+        ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(got->pos, c.expected->pos) << c.what;
+        EXPECT_EQ(got->z, c.expected->z) << c.what;
+    }
+
+    auto* cabinet = h.as<S_coffee_cabinet>("S_coffee_cabinet");
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(main()->_coffeeCabinet.lock().get(), cabinet);
+    // The layout's drinks inside stand behind the doors.
+    for (const auto& c : cabinet->getChildren()) {
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->_categoryName == "d_drinks") {
+            EXPECT_EQ(d->getLocalZOrder(), S_coffee_cabinet::kBehindDoorsZ);
+        }
+    }
+    zk::sound().clearEvents();
+    cabinet->doorEvent(0);
+    EXPECT_EQ(cabinet->getDoorOpenStatus(), S_coffee_cabinet::LEFT);
+    // A tap on the other door while one is open closes the open one.
+    cabinet->doorEvent(1);
+    EXPECT_EQ(cabinet->getDoorOpenStatus(), S_coffee_cabinet::CLOSE);
+    EXPECT_EQ(plays("sfx26104053"), 1);
+    EXPECT_EQ(plays("sfx26104054"), 1);
+    cabinet->doorEvent(0);
+    h.wait(0.5);
+    EXPECT_EQ(cabinet->_doors[0]->getPositionX(), cabinet->closedX(0) - cabinet->_disX);
+    EXPECT_EQ(cabinet->_doors[1]->getPositionX(), cabinet->closedX(1));
+
+    common::DynamicNode* cup = itemAt(*cabinet, {350, 40}, {40, 40});
+    cabinet->staticJudgeNode(*cup);
+    h.wait(0.6);
+    EXPECT_EQ(cup->getParent(), cabinet);
+    // Kept inside the left compartment by its width on screen.
+    const double w = cup->getWorldBoundingBox().size.width;
+    EXPECT_TRUE(near(bottomIn(*cabinet, *cup), {S_coffee_cabinet::kInnerMid - w / 2, S_coffee_cabinet::kLowerShelfY}));
+    EXPECT_EQ(cup->getLocalZOrder(), S_coffee_cabinet::kShelfZ);
+    // A character is never kept.
+    common::DynamicNode* role = itemAt(*cabinet, {250, 150}, {40, 40}, "R_role");
+    ASSERT_NE(role, nullptr);
+    cabinet->staticJudgeNode(*role);
+    h.wait(0.6);
+    EXPECT_NE(role->getParent(), cabinet);
+}
+
+TEST_F(CafeTest, TheShelfHangsMugsOnTheNearestFreeHooksAndRefusesAFourth) {
+    auto* shelf = h.as<S_coffee_shelf>("S_coffee_shelf");
+    ASSERT_NE(shelf, nullptr);
+    shelf->countVacancys();
+    EXPECT_EQ(shelf->_vacancys, (std::array<int, 3>{1, 1, 1}));
+    // Empty the shelf of the layout's mugs.
+    std::vector<std::shared_ptr<engine::Node>> mugs;
+    for (const auto& c : shelf->getChildren())
+        if (dynamic_cast<common::DynamicNode*>(c.get())) mugs.push_back(c);
+    for (auto& m : mugs) m->removeFromParent();
+    const double restY = shelf->getPositionY();
+
+    // Two mugs let go over the right hook take it and then the middle one.
+    std::vector<common::DynamicNode*> hung;
+    for (double hangX : {94.0, 56.0}) {
+        common::DynamicNode* mug = mugAt(*shelf, {110, 20});
+        EXPECT_TRUE(shelf->placeNodeToShelf(*mug));
+        EXPECT_EQ(mug->getParent(), shelf);
+        EXPECT_EQ(mug->getPositionX(), hangX);
+        hung.push_back(mug);
+    }
+    // The two hangings and a third call while it shakes make one shake: 4 units down
+    // after its first 0.15 s, not 8.
+    h.wait(0.21);
+    EXPECT_TRUE(shelf->_shakeing);
+    shelf->shakeAction();
+    h.wait(0.14);
+    EXPECT_NEAR(shelf->getPositionY(), restY - 4, 1.5);
+    h.wait(0.4);
+    EXPECT_FALSE(shelf->_shakeing);
+    EXPECT_NEAR(shelf->getPositionY(), restY, 1e-6);
+    EXPECT_NEAR(hung[0]->getRotation(), S_coffee_shelf::kHangAngle, 3);
+
+    // Dropped on the shelf (not through the mug), the third goes to the left hook.
+    common::DynamicNode* third = mugAt(*shelf, {60, 20});
+    shelf->staticJudgeNode(*third);
+    EXPECT_EQ(third->getPositionX(), 12);
+    h.wait(1);
+    common::DynamicNode* fourth = mugAt(*shelf, {60, 20});
+    EXPECT_FALSE(shelf->placeNodeToShelf(*fourth));
+    // Beside the shelf no hook is tried.
+    common::DynamicNode* beside = mugAt(*shelf, {-5, 20});
+    EXPECT_FALSE(shelf->placeNodeToShelf(*beside));
+    EXPECT_NE(fourth->getParent(), shelf);
+}
+
+TEST_F(CafeTest, ABellFlowerRingsOneTapAtATimeAndLetsDropsFall) {
+    auto* flower = h.as<S_bell_flower>("S_bell_flower", 2);
+    ASSERT_NE(flower, nullptr);
+    EXPECT_EQ(flower->_imgName, "select/4/static/green/bell_flower2.png");
+    EXPECT_EQ(flower->getAnchorPoint(), (engine::Vec2{0.5, 1}));
+    zk::sound().clearEvents();
+    auto rings = [this] { return plays("sfx26109043") + plays("sfx26109044") + plays("sfx26109045"); };
+    flower->onTouchBegan2(0, 0, engine::TouchEvent{});
+    h.wait(0.1);
+    flower->onTouchBegan2(0, 0, engine::TouchEvent{});
+    EXPECT_EQ(rings(), 1);
+    EXPECT_TRUE(flower->_isTouch);
+    h.wait(0.25);
+    EXPECT_FALSE(flower->_isTouch);
+    EXPECT_EQ(flower->getScaleY(), 1);
+    flower->onTouchBegan2(0, 0, engine::TouchEvent{});
+    EXPECT_EQ(rings(), 2);
+
+    common::DynamicNode* cup = itemAt(*flower, {30, 60}, {20, 20});
+    flower->staticJudgeNode(*cup);
+    h.wait(2);
+    EXPECT_NE(cup->getParent(), flower);
+    // It fell well below the flower's lowest point.
+    EXPECT_LT(cup->getWorldBoundingBox().minY(), flower->getWorldBoundingBox().minY() - 100);
+}
+
+}  // namespace
