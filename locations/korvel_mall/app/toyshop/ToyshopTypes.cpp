@@ -13,7 +13,9 @@
 #include "locations/korvel_mall/app/toyshop/node/S_box.h"
 #include "locations/korvel_mall/app/toyshop/node/S_cashier.h"
 #include "locations/korvel_mall/app/toyshop/node/S_figure_desk.h"
+#include "locations/korvel_mall/app/toyshop/node/S_oceanUnder.h"
 #include "locations/korvel_mall/app/toyshop/node/S_packingpaper.h"
+#include "locations/korvel_mall/app/toyshop/node/S_slide.h"
 #include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
 #include "startup/ShellScene.h"
 
@@ -33,9 +35,11 @@ void registerToyshop() {
     r.add<S_box>(kSceneFolder, "S_box");
     r.add<S_cashier>(kSceneFolder, "S_cashier");
     r.add<S_packingpaper>(kSceneFolder, "S_packingpaper");
+    r.add<S_oceanUnder>(kSceneFolder, "S_oceanUnder");
+    r.add<S_slide>(kSceneFolder, "S_slide");
     for (const char* type : {"D_toy", "D_ball"}) r.add<common::GenericItem>(kSceneFolder, type);
     // The play corner's pieces, display-only for now.
-    for (const char* type : {"S_oceanUnder", "S_slide", "S_swing", "S_train", "S_carriage", "S_trainhole", "S_horse",
+    for (const char* type : {"S_swing", "S_train", "S_carriage", "S_trainhole", "S_horse",
                              "S_rockingcar", "S_dinosaurdoll", "S_chime", "S_inflater"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     startup::ShellScene::setLayerFactory(ToyshopScene::kName, "main", [] { return std::make_shared<Main>(); });
