@@ -5,6 +5,7 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
@@ -34,6 +35,7 @@ void registerDiyroomTypes() {
     r.add<S_bathtub>(kSceneFolder, "S_bathtub");
     r.add<S_sink>(kSceneFolder, "S_sink");
     r.add<S_tap>(kSceneFolder, "S_tap");
+    r.add<S_cabinet_door>(kSceneFolder, "S_cabinet_door");
 }
 
 }  // namespace korvel_diyroom
