@@ -6,6 +6,7 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
@@ -36,6 +37,7 @@ void registerDiyroomTypes() {
     r.add<S_sink>(kSceneFolder, "S_sink");
     r.add<S_tap>(kSceneFolder, "S_tap");
     r.add<S_cabinet_door>(kSceneFolder, "S_cabinet_door");
+    r.add<S_drawer>(kSceneFolder, "S_drawer");
 }
 
 }  // namespace korvel_diyroom
