@@ -5,6 +5,8 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
@@ -34,6 +36,8 @@ void registerDiyroomTypes() {
     r.add<S_bathtub>(kSceneFolder, "S_bathtub");
     r.add<S_sink>(kSceneFolder, "S_sink");
     r.add<S_tap>(kSceneFolder, "S_tap");
+    r.add<S_cabinet_door>(kSceneFolder, "S_cabinet_door");
+    r.add<S_drawer>(kSceneFolder, "S_drawer");
 }
 
 }  // namespace korvel_diyroom

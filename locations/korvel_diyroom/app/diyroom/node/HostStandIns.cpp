@@ -13,8 +13,8 @@ namespace korvel_diyroom {
 // plain items (D_food2 is the framework's own picture item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type : {"S_door", "S_door_out", "S_column", "S_drawer", "S_cabinet_door",
-                             "S_oven_door", "S_refrigerator_door", "S_washer_door", "S_washer_button"})
+    for (const char* type : {"S_door", "S_door_out", "S_column", "S_oven_door",
+                             "S_refrigerator_door", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"S_dustbin", "S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_cupboard",
                              "S_drawercabinet", "S_doorcabinet", "S_washstand", "S_tv", "S_washer",
