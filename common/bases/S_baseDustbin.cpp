@@ -23,7 +23,7 @@ void S_baseDustbin::createParticle() {
     p->setLocalZOrder(1001);
 }
 
-void S_baseDustbin::feedback(std::function<void()> cb) { ActionFn::feedback(*this, 1, 1, kSquashTime, std::move(cb)); }
+void S_baseDustbin::feedback(std::function<void()> cb) { ActionFn::feedback(*this, 1, 1, _squashTime, std::move(cb)); }
 
 void S_baseDustbin::placeToFloor(DynamicNode& node) { placeFloor(node, kFloorOffset); }
 
@@ -44,7 +44,7 @@ void S_baseDustbin::jumpIn(DynamicNode& node, double scale, const JumpIn& how) {
     const engine::Size& size = getContentSize();
     std::weak_ptr<engine::Node> bin = weak_from_this();
     std::weak_ptr<engine::Node> item = node.weak_from_this();
-    zk::A::at(&node, {{"union", {"jumpTo", how.time, engine::Vec2{size.width / 2, how.insideY}, how.hop, 1},
+    zk::A::at(&node, {{"union", {"jumpTo", how.time, engine::Vec2{size.width / 2 + how.offsetX, how.insideY}, how.hop, 1},
                        {"scaleTo", how.time, scale * how.shrink}},
                       {"fn", [bin, item] {
                            auto b = std::dynamic_pointer_cast<S_baseDustbin>(bin.lock());
