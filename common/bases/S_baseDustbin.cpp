@@ -1,5 +1,7 @@
 #include "common/bases/S_baseDustbin.h"
 
+#include <functional>
+
 #include "common/objects/DynamicNode.h"
 #include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
@@ -29,8 +31,13 @@ void S_baseDustbin::placeToFloor(DynamicNode& node) { placeFloor(node, kFloorOff
 
 void S_baseDustbin::takeIn(DynamicNode& node) {
     ZimoTool::instance().removeData(node);
-    // The item is no longer saved while it falls in and is squashed away.
-    node.clearNodeData();
+    // The item is no longer saved while it falls in and is squashed away, nor is
+    // anything it holds (a piece standing on it goes with it).
+    std::function<void(engine::Node&)> forget = [&forget](engine::Node& n) {
+        if (auto* o = dynamic_cast<SceneObject*>(&n)) o->clearNodeData();
+        for (const auto& c : n.getChildren()) forget(*c);
+    };
+    forget(node);
     node._ignoreTouch = true;
     node._ignoreDetect = true;
 }
