@@ -236,4 +236,22 @@ TEST_F(BinAndTissueTest, AThrownAwayItemIsNotBackAfterReEntryEvenWhenTheNurseryI
     EXPECT_EQ(h.object("D_ball"), nullptr);
 }
 
+TEST_F(BinAndTissueTest, WhatAThrownAwayItemHoldsLeavesTheSavedLayoutWithIt) {
+    auto* cabinet = dynamic_cast<common::DynamicNode*>(h.object("D_disinfect"));
+    auto* door = h.object("S_disinfect_door");
+    ASSERT_NE(cabinet, nullptr);
+    ASSERT_NE(door, nullptr);
+    ASSERT_EQ(door->getParent(), cabinet);
+    S_dustbin* frog = bin(S_dustbin::kFrog);
+    common::ZimoTool::instance().pickNode(*cabinet);
+    cabinet->setScale(0.1);
+    cabinet->setPosition(h.root()->convertToNodeSpace(frog->convertToWorldSpace({frog->getContentSize().width / 2, 40})));
+    ASSERT_TRUE(frog->staticJudgeNode(*cabinet));
+    EXPECT_EQ(door->_myInfo, nullptr);
+    h.wait(0.5);
+    comeBack();
+    h.wait(0.4);
+    EXPECT_EQ(h.object("S_disinfect_door"), nullptr);
+}
+
 }  // namespace
