@@ -1,5 +1,7 @@
 #include "common/bases/S_baseDustbin.h"
 
+#include <functional>
+
 #include "common/objects/DynamicNode.h"
 #include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
@@ -23,14 +25,19 @@ void S_baseDustbin::createParticle() {
     p->setLocalZOrder(1001);
 }
 
-void S_baseDustbin::feedback(std::function<void()> cb) { ActionFn::feedback(*this, 1, 1, kSquashTime, std::move(cb)); }
+void S_baseDustbin::feedback(std::function<void()> cb) { ActionFn::feedback(*this, 1, 1, _squashTime, std::move(cb)); }
 
 void S_baseDustbin::placeToFloor(DynamicNode& node) { placeFloor(node, kFloorOffset); }
 
 void S_baseDustbin::takeIn(DynamicNode& node) {
     ZimoTool::instance().removeData(node);
-    // The item is no longer saved while it falls in and is squashed away.
-    node.clearNodeData();
+    // The item is no longer saved while it falls in and is squashed away, nor is
+    // anything it holds (a piece standing on it goes with it).
+    std::function<void(engine::Node&)> forget = [&forget](engine::Node& n) {
+        if (auto* o = dynamic_cast<SceneObject*>(&n)) o->clearNodeData();
+        for (const auto& c : n.getChildren()) forget(*c);
+    };
+    forget(node);
     node._ignoreTouch = true;
     node._ignoreDetect = true;
 }
@@ -44,7 +51,7 @@ void S_baseDustbin::jumpIn(DynamicNode& node, double scale, const JumpIn& how) {
     const engine::Size& size = getContentSize();
     std::weak_ptr<engine::Node> bin = weak_from_this();
     std::weak_ptr<engine::Node> item = node.weak_from_this();
-    zk::A::at(&node, {{"union", {"jumpTo", how.time, engine::Vec2{size.width / 2, how.insideY}, how.hop, 1},
+    zk::A::at(&node, {{"union", {"jumpTo", how.time, engine::Vec2{size.width / 2 + how.offsetX, how.insideY}, how.hop, 1},
                        {"scaleTo", how.time, scale * how.shrink}},
                       {"fn", [bin, item] {
                            auto b = std::dynamic_pointer_cast<S_baseDustbin>(bin.lock());

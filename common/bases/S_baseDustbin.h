@@ -36,6 +36,8 @@ public:
 
     // True while an item is falling in.
     bool _dropping = false;
+    // How long feedback's squash takes, there and back.
+    double _squashTime = kSquashTime;
 
     static constexpr const char* kParticle = "lajitonglz";
     static constexpr double kFloorOffset = -10;
@@ -45,6 +47,7 @@ public:
     struct JumpIn {
         double z = 1000;          // its depth in the bin while it falls
         double insideY = 50;      // where it lands, at the bin's middle
+        double offsetX = 0;       // and this far right of the middle
         double time = 0.3;
         double hop = 80;
         double shrink = 0.5;      // of its scale in the bin
@@ -53,7 +56,7 @@ public:
 
 protected:
     // The fall of drop: the item, anchored at its bottom centre where it stands, moves
-    // into the bin at how.z with `scale`; it jumps to (bin width / 2, how.insideY) with one
+    // into the bin at how.z with `scale`; it jumps to (bin width / 2 + how.offsetX, how.insideY) with one
     // hop while shrinking, goes behind the front after how.behindAfter s, and at the end
     // is swallowed.
     void jumpIn(DynamicNode& node, double scale, const JumpIn& how);

@@ -13,8 +13,8 @@ void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
          {"S_bathtub", "S_box",        "S_button", "S_cabinet1", "S_cabinet2",   "S_cabinet3",
-          "S_carpet",  "S_carton",   "S_cloud",      "S_colum",  "S_curtain",  "S_desk",       "S_desk2",
-          "S_desk3",   "S_disinfect_door", "S_door", "S_drawer", "S_dustbin",  "S_glassdoor",  "S_hanger",
+          "S_carpet",  "S_cloud",      "S_colum",  "S_curtain",  "S_desk",       "S_desk2",
+          "S_desk3",   "S_disinfect_door", "S_door", "S_drawer", "S_glassdoor",  "S_hanger",
           "S_key",     "S_lamp",     "S_lovelist",   "S_nail",   "S_nozzle",   "S_piano",      "S_puzzlemachine",
           "S_shelf",    "S_sink",       "S_stool",  "S_tap",      "S_tent",       "S_wordlamp"})
         r.add<common::GenericStatic>(kSceneFolder, type);

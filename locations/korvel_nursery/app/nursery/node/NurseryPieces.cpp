@@ -7,6 +7,8 @@
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bed1.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
+#include "locations/korvel_nursery/app/nursery/node/S_carton.h"
+#include "locations/korvel_nursery/app/nursery/node/S_dustbin.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sheep.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sound.h"
 #include "locations/korvel_nursery/app/nursery/node/S_starlamp.h"
@@ -27,6 +29,8 @@ void registerNurseryPieces() {
     r.add<S_bed1>(kSceneFolder, "S_bed1");
     r.add<common::S_normal>(kSceneFolder, "S_normal");
     r.add<R_baby>(kSceneFolder, "R_baby");
+    r.add<S_carton>(kSceneFolder, "S_carton");
+    r.add<S_dustbin>(kSceneFolder, "S_dustbin");
     for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
 }
 
