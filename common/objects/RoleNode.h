@@ -44,6 +44,21 @@ public:
     virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
     virtual void play_sleep() {}
     virtual void play_happy() { ++_happyCount; }
+    // Dancing on a stage: start at the disco rhythm (fast) or the normal one, switch a
+    // running dance's rhythm, stop. _danceInitPos is the dance's home point, written by
+    // the stage in its own units.
+    virtual void play_dance(bool fast) { _isDancing = true; _danceFast = fast; }
+    virtual void changeRhythm(bool fast) { if (_isDancing) _danceFast = fast; }
+    virtual void stopDanceAction() { _isDancing = false; }
+    bool _isDancing = false;
+    bool _danceFast = false;
+    engine::Vec2 _danceInitPos;
+    // The sticker expression stops and stays locked (a character that sings); the
+    // singing animation.
+    virtual void stopAndLockEmoji() { _emojiLocked = true; }
+    virtual void play_sing() { _isSinging = true; }
+    bool _emojiLocked = false;
+    bool _isSinging = false;
     // The two leg parts, children of the character standing on its bottom edge at 0.3
     // and 0.7 of its width (made when first asked for, kept under the width).
     // They are also the body parts 5 (left) and 6 (right).

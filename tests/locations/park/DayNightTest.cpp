@@ -159,6 +159,7 @@ TEST_F(ParkDayNightTest, TheNightListIsToldInJoiningOrder) {
 }
 
 TEST_F(ParkDayNightTest, TheSwitchGoesOnWithoutARadio) {
+    withoutRadio();
     enter();
     ASSERT_EQ(main()->radio(), nullptr);
     tap(*sun());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/objects/RoleNode.h"
+#include "common/objects/generic/GenericStatic.h"
 #include "common/records/Record.h"
 #include "common/registry/TypeRegistry.h"
 #include "common/roles/RoleRoster.h"
@@ -73,6 +74,10 @@ protected:
     // stand-in until the next test.
     static void useTestRadio() {
         common::TypeRegistry::instance().add<TestRadio>(korvel_mermaidpark::kSceneFolder, "S_radio");
+    }
+    // A park whose radio record builds a plain piece, so that no radio registers.
+    static void withoutRadio() {
+        common::TypeRegistry::instance().add<common::GenericStatic>(korvel_mermaidpark::kSceneFolder, "S_radio");
     }
     static void easter() { common::Tool::setDate(2026, 4, 5); }
     korvel_mermaidpark::Main* main() const { return korvel_mermaidpark::Main::current(); }

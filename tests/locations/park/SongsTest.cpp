@@ -95,6 +95,7 @@ TEST_F(ParkSongsTest, ADiyCharacterSingsNothing) {
 }
 
 TEST_F(ParkSongsTest, SongsPlayWithoutARadio) {
+    withoutRadio();
     enter();
     ASSERT_EQ(main()->radio(), nullptr);
     common::RoleNode* role = singer(4);

@@ -15,9 +15,9 @@ void registerHostStandIns() {
          {"S_blind_box_machine", "S_bunker", "S_caideng",  "S_carton",      "S_chair",     "S_chair_area",
           "S_closestool",        "S_coloured_lamp", "S_drawBorad", "S_fireworks", "S_fishrod",  "S_groove",
           "S_hive",              "S_indicator", "S_ladder",    "S_lotus",       "S_microphone", "S_microphone_place",
-          "S_mountain",          "S_nest",      "S_parterre",  "S_platform",    "S_platforms", "S_pond",
-          "S_rabbit_normal",     "S_radio",     "S_sand",      "S_soil",        "S_sound",     "S_spotlight",
-          "S_sprayer",           "S_stage",     "S_stone",     "S_stoneDoor",   "S_toilet",    "S_toilet_door",
+          "S_mountain",          "S_nest",      "S_parterre",  "S_platforms", "S_pond",
+          "S_rabbit_normal",     "S_sand",      "S_soil",        "S_sound",     "S_spotlight",
+          "S_sprayer",           "S_stone",     "S_stoneDoor",   "S_toilet",    "S_toilet_door",
           "S_toilet_light",      "S_tree",      "S_tree_crown"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :

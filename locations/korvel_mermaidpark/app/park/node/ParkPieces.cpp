@@ -7,6 +7,9 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
@@ -28,6 +31,9 @@ void registerParkPieces() {
     r.add<S_Roadblocks>(kSceneFolder, "S_Roadblocks");
     r.add<S_tyre>(kSceneFolder, "S_tyre");
     r.add<S_dustbin>(kSceneFolder, "S_dustbin");
+    r.add<S_radio>(kSceneFolder, "S_radio");
+    r.add<S_platform>(kSceneFolder, "S_platform");
+    r.add<S_stage>(kSceneFolder, "S_stage");
 }
 
 }  // namespace korvel_mermaidpark

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/objects/StaticNode.h"
+
+namespace korvel_mermaidpark {
+
+class StageMember;
+
+// The open-air stage on the platform. Characters dropped on its floor dance, at the
+// normal or the disco rhythm; while at least one dances the radio plays a DJ channel.
+// It counts its lit lamps (spotlights and a spinning disco ball) and shows the floor
+// light while any is lit. Its show (the members: backup rabbits and lamps) sleeps
+// while the stage is off screen to the right and wakes when it comes near. What lasts
+// is the rhythm (isFast) and the lit-lamp count (lightNum).
+class S_stage : public common::StaticNode {
+public:
+    std::string TAG() const override { return "S_stage"; }
+    void ctor(const nlohmann::json& params) override;
+    void loadOther() override;
+    void initData() override;
+    engine::Rect getInteractiveBox() const override;
+    bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    void roleTouchBegan(common::DynamicNode& node) override;
+
+    void danceEvent(common::DynamicNode& node, engine::Vec2 point);
+    void roleDanceCount(bool isAdd);
+    void rabbitDanceCount(bool needDance);
+    void rabbitDance();
+    void changeRhythm(bool isInit = false);
+    void changeFast();
+    void openLight();
+    void closeLight();
+    void loadParticle();
+    void removeParticle();
+    // One run of the wake-and-sleep check.
+    void checkSleep();
+    // A member joins the show when it is built.
+    void addMember(const std::shared_ptr<StageMember>& member);
+    std::vector<std::shared_ptr<StageMember>> members() const;
+
+    static constexpr double kFloorLeft = 80;
+    static constexpr double kFloorRight = 720;
+    static constexpr double kRightWingLeft = 760;
+    static constexpr double kRightWingRight = 900;
+    static constexpr double kFrontZ = 1000;
+    static constexpr double kFloorLightZ = 500;
+    static constexpr double kBoxHeightFactor = 1.8;
+    // The show sleeps while the stage's x on the screen is at this or more.
+    static constexpr double kWakeLimit = 1660;
+    static constexpr double kCheckStep = 1.0 / 60;
+    static constexpr int kDefaultLightNum = 7;
+
+    int _isFast = 0;
+    int _lightNum = kDefaultLightNum;
+    int _danceRoleNum = 0;
+    int _rabbitsDanceCount = 0;
+    bool _initFinish = false;
+    bool _sleepActive = true;
+    std::shared_ptr<engine::Node> _particle;
+    std::weak_ptr<common::StaticNode> _microphone;
+
+private:
+    void saveLightNum();
+    std::vector<std::weak_ptr<StageMember>> _stageStaticNodes;
+};
+
+}  // namespace korvel_mermaidpark
