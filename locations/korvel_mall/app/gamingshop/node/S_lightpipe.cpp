@@ -73,12 +73,13 @@ void S_lightpipe::bright() {
 void S_lightpipe::switchLight() {
     _light->_isPlaying = true;
     _light->switchState();
-    if (common::RecordPtr rec = _myInfo) rec->params["state"] = _light->_state;
+    // Marks the layout to be stored, so the state is kept however the visit ends.
+    setParam("state", _light->_state);
 }
 
 void S_lightpipe::onExitTransitionStart() {
     common::StaticNode::onExitTransitionStart();
-    if (common::RecordPtr rec = _myInfo) rec->params["ignoreShow"] = _ignoreShow;
+    setParam("ignoreShow", _ignoreShow);
 }
 
 bool S_lightpipe::staticJudgeNode(common::DynamicNode& node, bool behind) {
