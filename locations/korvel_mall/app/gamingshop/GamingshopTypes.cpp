@@ -9,18 +9,24 @@
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_basketball_machine.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_box.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_cabinet1.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_carpet.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_chair.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_coinchanger.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_door.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_dustbin.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_light_board.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_light_board2.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_lightgrid.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_lightpipe.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_mole_attack_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_obstacle.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_prizewheel.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_register.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_rim.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_spotlight.h"
 
 // Defined by the build from res/pictures/korvel_mall_gamingshop.json.
 std::string_view korvel_mall_gamingshop_picture_sizes_json();
@@ -36,23 +42,28 @@ void registerGamingshopTypes() {
     // Plain stand-ins: built from their records, showing their pictures, holding their
     // children, refusing drops (what is let go on them falls to the floor).
     for (const char* type :
-         {"S_moto_machine", "S_moto", "S_massage_chair", "S_VR_chair", "S_sweet_machine", "S_cottoncandy_machine",
-          "S_box", "S_light_board", "S_light_board2", "S_lightpipe", "S_carpet", "S_spotlight"})
+         {"S_moto_machine", "S_moto", "S_massage_chair", "S_VR_chair", "S_sweet_machine", "S_cottoncandy_machine"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     r.add<S_automatic_road>(kSceneFolder, "S_automatic_road");
     r.add<S_basketball_machine>(kSceneFolder, "S_basketball_machine");
+    r.add<S_box>(kSceneFolder, "S_box");
     r.add<S_cabinet1>(kSceneFolder, "S_cabinet1");
+    r.add<S_carpet>(kSceneFolder, "S_carpet");
     r.add<S_cashier>(kSceneFolder, "S_cashier");
     r.add<S_chair>(kSceneFolder, "S_chair");
     r.add<S_coinchanger>(kSceneFolder, "S_coinchanger");
     r.add<S_door>(kSceneFolder, "S_door");
     r.add<S_dustbin>(kSceneFolder, "S_dustbin");
+    r.add<S_light_board>(kSceneFolder, "S_light_board");
+    r.add<S_light_board2>(kSceneFolder, "S_light_board2");
     r.add<S_lightgrid>(kSceneFolder, "S_lightgrid");
+    r.add<S_lightpipe>(kSceneFolder, "S_lightpipe");
     r.add<S_mole_attack_machine>(kSceneFolder, "S_mole_attack_machine");
     r.add<S_obstacle>(kSceneFolder, "S_obstacle");
     r.add<S_prizewheel>(kSceneFolder, "S_prizewheel");
     r.add<S_register>(kSceneFolder, "S_register");
     r.add<S_rim>(kSceneFolder, "S_rim");
+    r.add<S_spotlight>(kSceneFolder, "S_spotlight");
 }
 
 }  // namespace korvel_mall::gamingshop
