@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/popups/BaseScrollview.h"
 #include "common/popups/TabButton.h"
 #include "common/scenes/SceneRouter.h"
@@ -33,20 +34,6 @@ constexpr const char* kScene = "beautyroom";
 constexpr int kStrokeMoves = 5 * 60;
 constexpr int kFinger = 1;
 
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-}
-
 engine::Vec2 centre(const engine::Node& n) { return n.getWorldBoundingBox().center(); }
 
 void tap(engine::Vec2 p) {
@@ -59,7 +46,7 @@ void tap(engine::Vec2 p) {
 
 // The salon entered, nail painting open, a finger up and the polish bar shown.
 PopupNail* nailReady() {
-    startOnce();
+    bench::startOnce();
     engine::Director& d = engine::Director::instance();
     engine::Scene* s = d.getRunningScene();
     if (!s || s->getName() != kScene) {

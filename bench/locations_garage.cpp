@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
@@ -35,20 +36,6 @@ namespace {
 const std::string kLayoutKey = "13";
 const char* kScene = "Garage";
 
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-}
-
 void enterGarage() {
     common::SceneRouter::instance().enter(kScene, nlohmann::json::object(), 0);
     engine::Director::instance().step();
@@ -62,7 +49,7 @@ void leaveGarage() {
 // The garage entered from a saved layout and played in until every effect runs (the
 // second pulse group starts 3.5 s in).
 void garageRunning() {
-    startOnce();
+    bench::startOnce();
     engine::Scene* s = engine::Director::instance().getRunningScene();
     if (s && s->getName() == kScene) return;
     enterGarage();
@@ -73,12 +60,7 @@ void garageRunning() {
 
 std::string storedLayoutText() {
     garageRunning();
-    common::SavedLayouts::instance().store(kLayoutKey);
-    zk::Store& st = zk::ST();
-    st.setCommon(true);
-    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
-    st.setCommon(false);
-    return table ? *zk::TableText::encode(*table) : std::string();
+    return bench::storedLayoutText(kLayoutKey);
 }
 
 void BM_ParseGarageLayoutJsonBaseline(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/StaticNode.h"
 #include "common/records/SavedLayouts.h"
@@ -25,22 +26,6 @@ namespace {
 
 const std::string kLayoutKey = "9";
 
-// Once per process: start-up on a store file in a fresh temporary folder, then a first
-// visit of the home, so that every later visit builds from a saved layout.
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-}
-
 void enterHome() {
     common::SceneRouter::instance().enter("home", nlohmann::json::object(), 0);
     engine::Director::instance().step();
@@ -53,7 +38,7 @@ void leaveHome() {
 
 // The home entered and played in for a few seconds, so that everything in it runs.
 void homeRunning() {
-    startOnce();
+    bench::startOnce();
     engine::Scene* s = engine::Director::instance().getRunningScene();
     if (s && s->getName() == "home") return;
     enterHome();
@@ -64,12 +49,7 @@ void homeRunning() {
 
 std::string storedLayoutText() {
     homeRunning();
-    common::SavedLayouts::instance().store(kLayoutKey);
-    zk::Store& st = zk::ST();
-    st.setCommon(true);
-    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
-    st.setCommon(false);
-    return table ? *zk::TableText::encode(*table) : std::string();
+    return bench::storedLayoutText(kLayoutKey);
 }
 
 void BM_ParseLayoutJsonBaseline(benchmark::State& state) {

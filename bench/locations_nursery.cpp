@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
@@ -24,22 +25,6 @@ namespace {
 const std::string kLayoutKey = "12";
 constexpr const char* kScene = "Nursery";
 
-// Once per process: start-up on a store file in a fresh temporary folder, then a first
-// visit of the nursery, so that every later visit builds from a saved layout.
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-}
-
 void enterNursery() {
     common::SceneRouter::instance().enter(kScene, nlohmann::json::object(), 0);
     engine::Director::instance().step();
@@ -51,7 +36,7 @@ void leaveNursery() {
 }
 
 void nurseryRunning() {
-    startOnce();
+    bench::startOnce();
     engine::Scene* s = engine::Director::instance().getRunningScene();
     if (s && s->getName() == kScene) return;
     enterNursery();
@@ -62,12 +47,7 @@ void nurseryRunning() {
 
 std::string storedLayoutText() {
     nurseryRunning();
-    common::SavedLayouts::instance().store(kLayoutKey);
-    zk::Store& st = zk::ST();
-    st.setCommon(true);
-    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
-    st.setCommon(false);
-    return table ? *zk::TableText::encode(*table) : std::string();
+    return bench::storedLayoutText(kLayoutKey);
 }
 
 void BM_ParseNurseryLayoutJsonBaseline(benchmark::State& state) {

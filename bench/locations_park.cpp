@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
@@ -26,22 +27,6 @@ namespace {
 const std::string kLayoutKey = "8";
 constexpr const char* kScene = "Park";
 
-// Once per process: start-up on a store file in a fresh temporary folder, then a first
-// visit of the park, so that every later visit builds from a saved layout.
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-}
-
 void enterPark() {
     common::SceneRouter::instance().enter(kScene, nlohmann::json::object(), 0);
     engine::Director::instance().step();
@@ -53,7 +38,7 @@ void leavePark() {
 }
 
 void parkRunning() {
-    startOnce();
+    bench::startOnce();
     engine::Scene* s = engine::Director::instance().getRunningScene();
     if (s && s->getName() == kScene) return;
     zk::Globals::instance().IS_KORVEL_NIGHT = false;
@@ -65,12 +50,7 @@ void parkRunning() {
 
 std::string storedLayoutText() {
     parkRunning();
-    common::SavedLayouts::instance().store(kLayoutKey);
-    zk::Store& st = zk::ST();
-    st.setCommon(true);
-    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(kLayoutKey));
-    st.setCommon(false);
-    return table ? *zk::TableText::encode(*table) : std::string();
+    return bench::storedLayoutText(kLayoutKey);
 }
 
 void BM_ParseParkLayoutJsonBaseline(benchmark::State& state) {

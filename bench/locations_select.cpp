@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchStart.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/Tool.h"
@@ -27,22 +28,6 @@
 
 namespace {
 
-void startOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    std::string folder = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    locations::Packages::registerAll();
-    startup::Startup::Options options;
-    options.storeFile = std::filesystem::path(folder) / "store.sqlite";
-    options.enterLocationList = false;
-    if (!startup::Startup(options).run()) std::abort();
-    // An ordinary day: the floors' ordinary tables.
-    common::Tool::setDate(2026, 6, 1);
-}
-
 void enterFloor(int floor) {
     common::SceneRouter::instance().enter("select", {{"nowIndex", floor}}, 0);
     engine::Director::instance().step();
@@ -56,7 +41,7 @@ void leave() {
 // The floor entered once and left, so that every later visit builds from its saved
 // layout; then entered again and played in for a moment.
 void floorRunning(int floor) {
-    startOnce();
+    bench::startOnce();
     korvel_mall::Main* m = korvel_mall::Main::current();
     if (m && m->isRunning() && m->_nowIndex == floor) return;
     enterFloor(floor);
@@ -67,13 +52,7 @@ void floorRunning(int floor) {
 
 std::string storedLayoutText(int floor) {
     floorRunning(floor);
-    const std::string key = common::ZimoTool::instance().layoutKey();
-    common::SavedLayouts::instance().store(key);
-    zk::Store& st = zk::ST();
-    st.setCommon(true);
-    std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(key));
-    st.setCommon(false);
-    return table ? *zk::TableText::encode(*table) : std::string();
+    return bench::storedLayoutText(common::ZimoTool::instance().layoutKey());
 }
 
 void BM_ParseFloorLayoutJsonBaseline(benchmark::State& state) {
