@@ -414,9 +414,11 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
     for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
-// A location entered with a saved layout that holds one damaged record after its good
-// ones: it opens, says so once, and keeps every good record.
-void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_t minRecords) {
+// A location entered with a saved layout that holds one damaged record (and, when given,
+// one more record with out-of-range values) after its good ones: it opens, says so once,
+// and keeps every good record.
+void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_t minRecords,
+                             const char* alsoStored = nullptr) {
     zk::test::TempDir dir;
     const std::filesystem::path file = dir / "store.sqlite";
     json good;
@@ -427,7 +429,8 @@ void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_
     }
     ASSERT_TRUE(good.is_array());
     ASSERT_GE(good.size(), minRecords);
-    const std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
+    std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
+    if (alsoStored) text = withExtra(json::parse(text), alsoStored);
     writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey(layoutId));
 
     std::vector<std::string> warnings;
@@ -457,43 +460,9 @@ void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_
 // saved state is out of range after its good ones: it opens, says so once, and keeps every
 // good record.
 TEST(BadStoredDataDiyroom, TheDiyRoomOpensWithDamagedRecordsAndKeepsEveryGoodOne) {
-    zk::test::TempDir dir;
-    const std::filesystem::path file = dir / "store.sqlite";
-    json good;
-    {
-        Visit first(file, "diyroom", "30");
-        ASSERT_TRUE(first.entered) << "the DIY room did not open";
-        good = first.leave();
-    }
-    ASSERT_TRUE(good.is_array());
-    ASSERT_FALSE(good.empty());
-    std::string text = withExtra(good, R"({"node":"S_no_such_piece","params":{"position":[10,10]}})");
-    text = withExtra(json::parse(text),
-                     R"({"node":"S_bathtub","params":{"position":[900,100],"tag":77,"status":"full"},)"
-                     R"("child":[{"node":"S_tap","params":{"tag":-4,"status":9}}]})");
-    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("30"));
-
-    std::vector<std::string> warnings;
-    json layout, stored;
-    {
-        test::LogRecorder log;
-        Visit visit(file, "diyroom", "30");
-        ASSERT_TRUE(visit.entered) << "the DIY room did not open";
-        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
-        for (std::size_t i = 0; i < log.lines.size(); ++i)
-            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
-        layout = visit.layout;
-        stored = visit.leave();
-    }
-    int saying = 0;
-    for (const std::string& line : warnings)
-        if (line.find("unknown type \"S_no_such_piece\"") != std::string::npos) ++saying;
-    EXPECT_EQ(saying, 1);
-    ASSERT_GE(layout.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i)
-        ASSERT_EQ(layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], layout[i]);
-    ASSERT_GE(stored.size(), good.size());
-    for (std::size_t i = 0; i < good.size(); ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+    opensWithADamagedRecord("diyroom", "30", 1,
+                            R"({"node":"S_bathtub","params":{"position":[900,100],"tag":77,"status":"full"},)"
+                            R"("child":[{"node":"S_tap","params":{"tag":-4,"status":9}}]})");
 }
 
 // The garage entered with its machines' saved states damaged: each machine comes up in
