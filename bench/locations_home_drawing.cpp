@@ -7,13 +7,17 @@
 //   sink, the basin and the bathtub, the TV on, a sleeper in the bed): every frame's
 //   drawing and, separately, its step (touches, actions, updates; no drawing), with
 //   median, p99 and max; the comparison renderer draws every fourth frame of it;
+// - the whole strip scrolled through and back, drawn every frame: the pixels held by
+//   decoded pictures and the process's resident memory at their highest;
 // - two water-surface wave sheets of 300 x 60.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,7 @@ void draw(engine::CairoRenderer& renderer) {
     if (engine::Scene* s = d.getRunningScene())
         s->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
     renderer.endFrame();
+    engine::TextureCache::instance().frameDrawn();  // as the director does after a frame
 }
 
 // The renderer as it was: one band, every picture filtered.
@@ -189,6 +194,7 @@ void BM_HomePlayMinute(benchmark::State& state) {
     engine::CairoRenderer comparison;
     makeComparison(comparison);
     std::vector<double> drawMs, compareMs, stepUs;
+    double picturesMb = 0;
     for (auto _ : state) {
         leaveHome();
         enterHome();
@@ -202,6 +208,7 @@ void BM_HomePlayMinute(benchmark::State& state) {
             t0 = Clock::now();
             draw(fast);
             drawMs.push_back(msSince(t0));
+            picturesMb = std::max(picturesMb, static_cast<double>(engine::Texture::fileBytesHeld()) / (1 << 20));
             if (f % 4 == 0) {
                 t0 = Clock::now();
                 draw(comparison);
@@ -222,8 +229,57 @@ void BM_HomePlayMinute(benchmark::State& state) {
     state.counters["step_median_us"] = st.median;
     state.counters["step_p99_us"] = st.p99;
     state.counters["step_max_us"] = st.max;
+    state.counters["pictures_peak_mb"] = picturesMb;
 }
 BENCHMARK(BM_HomePlayMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process now, in MB (from /proc; 0 where it cannot be read).
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The strip scrolled from one end to the other and back, eight points a frame, drawn
+// every frame: decoded pictures off screen go once they hold more than the cache's
+// budget, so the pixels held stay near the budget and what is on screen, however far the
+// child scrolls.
+void BM_HomeStripDrawn(benchmark::State& state) {
+    startWithStandInArt();
+    engine::CairoRenderer renderer;
+    double peakPictures = 0, peakResident = 0, startResident = 0;
+    std::vector<double> drawMs;
+    for (auto _ : state) {
+        leaveHome();
+        engine::TextureCache::instance().releaseUnused();
+        startResident = residentMb();
+        enterHome();
+        common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+        if (!root) break;
+        for (int leg = 0; leg < 2; ++leg) {
+            for (int f = 0; f < 700; ++f) {
+                root->scrollBy(leg == 0 ? -8 : 8);
+                engine::Director::instance().step();
+                const auto t0 = Clock::now();
+                draw(renderer);
+                drawMs.push_back(msSince(t0));
+                peakPictures = std::max(peakPictures, static_cast<double>(engine::Texture::fileBytesHeld()) / (1 << 20));
+                peakResident = std::max(peakResident, residentMb());
+            }
+        }
+        leaveHome();
+    }
+    const Spread dr = spreadOf(drawMs);
+    state.counters["pictures_peak_mb"] = peakPictures;
+    state.counters["budget_mb"] = static_cast<double>(engine::TextureCache::kPixelBudgetBytes >> 20);
+    state.counters["resident_start_mb"] = startResident;
+    state.counters["resident_peak_mb"] = peakResident;
+    state.counters["draw_median_ms"] = dr.median;
+    state.counters["draw_p99_ms"] = dr.p99;
+    state.counters["draw_max_ms"] = dr.max;
+}
+BENCHMARK(BM_HomeStripDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Two wave sheets of 300 x 60 on a 1280 x 720 frame; arg 0 draws the same frame
 // without them, so the difference is what the sheets cost.

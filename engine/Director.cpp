@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace engine {
@@ -178,6 +179,9 @@ void Director::drawFrame() {
     Color4 fade = fadeOverlay();
     if (fade.a > 0) _renderer->fillScreen(fade);
     _renderer->endFrame();
+    // The frame's drawing steps hold their own references, so idle pictures' pixels can
+    // go now.
+    TextureCache::instance().frameDrawn();
 }
 
 void Director::addFrameListener(const std::string& key, std::function<void(double)> fn) {

@@ -284,6 +284,12 @@ PixelBox CairoRenderer::visible() const {
     return screen;
 }
 
+bool CairoRenderer::offScreen(const AffineTransform& toDevice, double w, double h) const {
+    // Inside a stencil every picture counts for the clip's ink; elsewhere record() would
+    // drop the step anyway, and asking for the picture first would decode it for nothing.
+    return !top().stencil && !boxOf(deviceMatrix(toDevice), 0, 0, w, h).meets(visible());
+}
+
 void CairoRenderer::record(DrawOp&& op) {
     if (top().stencil) {
         // Ink of the stencil being drawn; the content of a clip nested in it counts
@@ -385,7 +391,10 @@ cairo_surface_t* CairoRenderer::placeholderSurface(const Texture& texture) {
 cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Color3& tint) {
     const std::shared_ptr<Texture>& texture = frame.texture();
     if (!texture) return nullptr;
-    cairo_surface_t* base = texture->isPlaceholder() ? placeholderSurface(*texture) : texture->surface();
+    // A file's picture is decoded here, on first use; one that fails to decode draws as
+    // its placeholder.
+    cairo_surface_t* base = texture->surface();
+    if (base == nullptr) base = placeholderSurface(*texture);
     if (!base || cairo_surface_status(base) != CAIRO_STATUS_SUCCESS) return nullptr;
     const Rect& r = frame.rect();
     const bool whole = coversTexture(frame);
@@ -476,12 +485,13 @@ void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool
     const Size& part = frame.rect().size;
     if (part.width <= 0 || part.height <= 0) return;
     if (!layer.stencil && state.opacity <= 0) return;
-    cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
-    if (!source) return;
     // Picture pixels (origin top-left, y down) to node space, mirrored when flipped.
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(),
                            flipY ? dest.minY() : dest.maxY()};
+    if (offScreen(transform * toNode, part.width, part.height)) return;
+    cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
+    if (!source) return;
     recordPicture(source, part.width, part.height, toNode, transform, state,
                   !RenderTexture::isDrawnInto(frame.texture()->surface()));
 }
@@ -497,17 +507,18 @@ void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, 
         return;
     }
     if (state.opacity <= 0) return;
-    cairo_surface_t* plain = pictureSource(frame, state.color);
-    if (!plain) return;
-    cairo_surface_t* source = WaveWarp::warp(plain, wave);
-    cairo_surface_destroy(plain);
-    if (!source) return;
     const int pad = WaveWarp::padFor(wave);
     // The warped picture is pad rows taller at each end: the same scale, reaching
     // beyond dest by pad rows (in node units) above and below.
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     const double top = flipY ? dest.minY() - pad * sy : dest.maxY() + pad * sy;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(), top};
+    if (offScreen(transform * toNode, part.width, part.height + 2 * pad)) return;
+    cairo_surface_t* plain = pictureSource(frame, state.color);
+    if (!plain) return;
+    cairo_surface_t* source = WaveWarp::warp(plain, wave);
+    cairo_surface_destroy(plain);
+    if (!source) return;
     recordPicture(source, part.width, part.height + 2 * pad, toNode, transform, state, false);
 }
 
@@ -520,10 +531,11 @@ void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area,
         return;
     }
     if (!layer.stencil && state.opacity <= 0) return;
-    cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
-    if (!source) return;
     // Tile pixels run from the area's top-left corner, y down.
     AffineTransform toNode{1, 0, 0, -1, area.minX(), area.maxY()};
+    if (offScreen(transform * toNode, area.size.width, area.size.height)) return;
+    cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
+    if (!source) return;
     DrawOp op;
     op.kind = DrawOp::Kind::Picture;
     op.source = source;

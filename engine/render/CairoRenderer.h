@@ -116,6 +116,9 @@ private:
     const Layer& top() const { return _layers.back(); }
     // The root matrix times transform: node space to target pixels.
     cairo_matrix_t deviceMatrix(const AffineTransform& transform) const;
+    // Whether a w x h picture drawn through toDevice (node space to the frame) lies
+    // wholly outside what is visible, outside a stencil.
+    bool offScreen(const AffineTransform& toDevice, double w, double h) const;
     // Sets the step's colour: color times the state's tint and opacity (in a stencil:
     // white, alpha only from the colour, or opaque when no alpha is tested).
     void setColor(DrawOp& op, const Color4& color, const VisitState& state) const;

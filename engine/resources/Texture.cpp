@@ -4,14 +4,47 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "engine/resources/PngWriter.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t gUseClock = 0;
+std::size_t gFileBytes = 0;
+
+std::size_t bytesOf(cairo_surface_t* s) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(s)) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(s));
+}
+
+// `surface` as an ARGB32 image surface of its own (a new reference), or nullptr.
+// Opaque PNGs decode as RGB24 and grey masks as A8; keeping one pixel layout means alpha
+// reads and drawing need no per-format code.
+cairo_surface_t* asArgb32(cairo_surface_t* surface) {
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) return cairo_surface_reference(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(own);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(own);
+        return nullptr;
+    }
+    return own;
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, cairo_surface_t* surface, int width, int height, Size size)
     : name_(std::move(name)), surface_(surface), width_(width), height_(height), size_(size) {}
 
 Texture::~Texture() {
+    releasePixels();
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
@@ -31,26 +64,59 @@ std::shared_ptr<Texture> Texture::createWithSurface(std::string name, cairo_surf
     }
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
-    cairo_surface_t* own = nullptr;
-    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {
-        own = cairo_surface_reference(surface);
-    } else {
-        // Opaque PNGs decode as RGB24 and grey masks as A8; keep one pixel layout so that
-        // alpha reads and drawing need no per-format code.
-        own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        cairo_t* cr = cairo_create(own);
-        cairo_set_source_surface(cr, surface, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(own);
-            return nullptr;
-        }
-    }
+    cairo_surface_t* own = asArgb32(surface);
+    if (own == nullptr) return nullptr;
     return std::shared_ptr<Texture>(new Texture(std::move(name), own, width, height,
                                                 Size(static_cast<double>(width), static_cast<double>(height))));
 }
+
+std::shared_ptr<Texture> Texture::createFromFile(std::string name, std::string fullPath, int width, int height) {
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), nullptr, width, height,
+                                                        Size(static_cast<double>(width), static_cast<double>(height))));
+    texture->file_ = std::move(fullPath);
+    return texture;
+}
+
+cairo_surface_t* Texture::surface() const {
+    if (surface_ == nullptr && !file_.empty() && !broken_) decode();
+    lastUse_ = gUseClock;
+    return surface_;
+}
+
+void Texture::decode() const {
+    cairo_surface_t* read = cairo_image_surface_create_from_png(file_.c_str());
+    std::string why;
+    if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
+        why = std::string("not readable as PNG (") + cairo_status_to_string(cairo_surface_status(read)) + ")";
+    } else if (cairo_image_surface_get_width(read) != width_ || cairo_image_surface_get_height(read) != height_) {
+        // Drawing and alpha reads go by the header's size: pixels of another size would be
+        // read out of bounds.
+        why = "changed size since it was first read";
+    } else {
+        surface_ = asArgb32(read);
+        if (surface_ == nullptr) why = "not readable as PNG";
+    }
+    cairo_surface_destroy(read);
+    if (surface_ == nullptr) {
+        broken_ = true;
+        Log::warning("picture \"" + name_ + "\" " + why + "; using a placeholder");
+        return;
+    }
+    gFileBytes += bytesOf(surface_);
+}
+
+std::size_t Texture::releasePixels() {
+    if (!canReleasePixels()) return 0;
+    const std::size_t bytes = bytesOf(surface_);
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    gFileBytes -= bytes;
+    return bytes;
+}
+
+std::uint64_t Texture::useClock() { return gUseClock; }
+void Texture::advanceUseClock() { ++gUseClock; }
+std::size_t Texture::fileBytesHeld() { return gFileBytes; }
 
 Color3 Texture::placeholderColorFor(std::string_view name) {
     // FNV-1a: stable across runs and platforms, unlike std::hash.
@@ -70,20 +136,21 @@ std::uint8_t Texture::alphaAt(double px, double py) const {
     if (!(px >= 0 && py >= 0 && px <= size_.width && py <= size_.height) || width_ == 0 || height_ == 0) {
         return 0;
     }
-    if (surface_ == nullptr) return 255;
+    cairo_surface_t* pixels = surface();
+    if (pixels == nullptr) return 255;
     const int x = std::min(static_cast<int>(px), width_ - 1);
     const int y = std::min(static_cast<int>(py), height_ - 1);
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    cairo_surface_flush(pixels);
+    const unsigned char* data = cairo_image_surface_get_data(pixels);
     if (data == nullptr) return 0;
-    const int stride = cairo_image_surface_get_stride(surface_);
+    const int stride = cairo_image_surface_get_stride(pixels);
     std::uint32_t pixel = 0;
     std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
     return static_cast<std::uint8_t>(pixel >> 24);
 }
 
 bool Texture::savePng(std::string_view path) const {
-    return PngWriter::write(surface_, path);
+    return PngWriter::write(surface(), path);
 }
 
 }  // namespace engine

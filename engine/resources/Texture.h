@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,14 @@ namespace engine {
 
 // A decoded picture kept on the CPU: a Cairo ARGB32 image surface (premultiplied alpha)
 // and its size in pixels. One pixel is one point; the engine has no content scale.
+//
+// A picture read from a file (createFromFile) knows its size from the file's header and
+// decodes its pixels when they are first asked for (surface(), alphaAt(), savePng()), so
+// pictures that are never drawn or touched take no memory. Its pixels can be let go
+// again (releasePixels) and are read back from the file on the next use; TextureCache
+// does that for pictures unused for a while when they hold too much in all. A file that
+// turns out not to decode (or to have changed size) makes the texture a placeholder of
+// the header's size from then on, logged once. All of this happens on the main thread.
 //
 // A placeholder stands in for a picture that could not be read. It holds no surface,
 // has the size it was made with (kPlaceholderSize unless the picture-size table gives
@@ -31,6 +40,9 @@ public:
     // into the surface shows in the texture. A surface that is not ARGB32 is copied into
     // one first. Returns nullptr for a null, failed or non-image surface.
     static std::shared_ptr<Texture> createWithSurface(std::string name, cairo_surface_t* surface);
+    // A PNG at `fullPath` whose header gave width x height (both positive); nothing is
+    // decoded yet.
+    static std::shared_ptr<Texture> createFromFile(std::string name, std::string fullPath, int width, int height);
 
     // The same name always gives the same colour: mid-tone, so a dark or light label reads.
     static Color3 placeholderColorFor(std::string_view name);
@@ -41,12 +53,12 @@ public:
 
     // The path or cache key the texture was made for.
     const std::string& name() const { return name_; }
-    bool isPlaceholder() const { return surface_ == nullptr; }
+    bool isPlaceholder() const { return surface_ == nullptr && (file_.empty() || broken_); }
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size size() const { return size_; }
-    // nullptr for a placeholder.
-    cairo_surface_t* surface() const { return surface_; }
+    // nullptr for a placeholder. A file's picture is decoded here when it holds no pixels.
+    cairo_surface_t* surface() const;
     Color3 placeholderColor() const { return placeholderColorFor(name_); }
 
     // Alpha 0-255 of the pixel at (px, py), in texture pixels with the origin at the TOP-left
@@ -60,11 +72,31 @@ public:
     // placeholder or when the write fails.
     bool savePng(std::string_view path) const;
 
+    // A file's picture: whether its pixels are decoded now; lets them go (the next use
+    // reads the file again) and returns how many bytes that freed. Pictures made from a
+    // surface keep theirs: no file could give them back.
+    bool holdsPixels() const { return surface_ != nullptr; }
+    bool canReleasePixels() const { return !file_.empty() && surface_ != nullptr; }
+    std::size_t releasePixels();
+    // The use clock's value when the pixels were last asked for.
+    std::uint64_t lastUse() const { return lastUse_; }
+
+    // A count that TextureCache advances once a drawn frame, and the bytes of pixels all
+    // file pictures hold now.
+    static std::uint64_t useClock();
+    static void advanceUseClock();
+    static std::size_t fileBytesHeld();
+
 private:
     Texture(std::string name, cairo_surface_t* surface, int width, int height, Size size);
 
+    void decode() const;
+
     std::string name_;
-    cairo_surface_t* surface_ = nullptr;  // owned reference, ARGB32 image surface
+    std::string file_;                            // full path of a file's picture, else empty
+    mutable cairo_surface_t* surface_ = nullptr;  // owned reference, ARGB32 image surface
+    mutable bool broken_ = false;                 // the file did not decode as its header said
+    mutable std::uint64_t lastUse_ = 0;
     int width_ = 0;
     int height_ = 0;
     Size size_;  // in points: the pixel counts, or a placeholder's exact size

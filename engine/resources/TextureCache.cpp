@@ -1,5 +1,13 @@
 #include "engine/resources/TextureCache.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/MissingFileMemo.h"
@@ -8,19 +16,32 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> decodePng(const std::string& path, const std::string& fullPath,
-                                   std::string& why) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(fullPath.c_str());
-    const cairo_status_t status = cairo_surface_status(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        why = std::string("not readable as PNG (") + cairo_status_to_string(status) + ")";
-        cairo_surface_destroy(surface);
-        return nullptr;
+// The size a PNG's header gives, without decoding it; nullopt (and `why`) for a file
+// that is not a PNG or gives no usable size. The header is the eight-byte signature and
+// the IHDR chunk, whose first fields are the width and height, big-endian.
+std::optional<std::pair<int, int>> pngSize(const std::string& fullPath, std::string& why) {
+    std::ifstream in(fullPath, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        why = "not readable as PNG (too short)";
+        return std::nullopt;
     }
-    std::shared_ptr<Texture> texture = Texture::createWithSurface(path, surface);
-    cairo_surface_destroy(surface);
-    if (!texture) why = "not readable as PNG";
-    return texture;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        why = "not readable as PNG (no PNG header)";
+        return std::nullopt;
+    }
+    auto field = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+    };
+    const std::uint32_t width = field(16), height = field(20);
+    // Cairo's image surfaces go up to 32767 pixels a side.
+    if (width == 0 || height == 0 || width > 32767 || height > 32767) {
+        why = "not readable as PNG (size " + std::to_string(width) + " x " + std::to_string(height) + ")";
+        return std::nullopt;
+    }
+    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace
@@ -41,8 +62,9 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         warnOnce(path, refused ? "refused (unsafe path)" : "not found");
     } else {
         std::string why;
-        texture = decodePng(path, fullPath, why);
-        if (!texture) warnOnce(path, why);
+        if (const auto size = pngSize(fullPath, why))
+            texture = Texture::createFromFile(path, fullPath, size->first, size->second);
+        else warnOnce(path, why);
     }
     if (!texture) {
         texture = Texture::createPlaceholder(
@@ -83,6 +105,22 @@ std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& k
         return t.use_count() == 1 && !t->isPlaceholder() && !keep.contains(entry.first) &&
                !drawn_.contains(entry.first);
     });
+}
+
+std::size_t TextureCache::frameDrawn(std::size_t budgetBytes) {
+    Texture::advanceUseClock();
+    if (Texture::fileBytesHeld() <= budgetBytes) return 0;
+    const std::uint64_t now = Texture::useClock();
+    std::vector<Texture*> idle;
+    for (const auto& [key, t] : textures_)
+        if (t->canReleasePixels() && t->lastUse() + kIdleFrames < now) idle.push_back(t.get());
+    std::sort(idle.begin(), idle.end(), [](const Texture* a, const Texture* b) { return a->lastUse() < b->lastUse(); });
+    std::size_t freed = 0;
+    for (Texture* t : idle) {
+        if (Texture::fileBytesHeld() <= budgetBytes) break;
+        freed += t->releasePixels();
+    }
+    return freed;
 }
 
 void TextureCache::removeAll() {

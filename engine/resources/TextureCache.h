@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +21,11 @@ namespace engine {
 // found missing is not looked for again while the folders stay the same
 // (MissingFileMemo). Placeholders are cached like pictures: after a file is written or
 // rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
+//
+// A picture found on disk is decoded when it is first drawn or touched (see Texture), and
+// a drawn frame (frameDrawn) lets go of the pixels of file pictures unused for
+// kIdleFrames frames, least recently used first, while file pictures hold more than the
+// budget. A picture on screen is never let go, so the budget bounds what lies off screen.
 //
 // One instance serves the whole process.
 class TextureCache {
@@ -41,6 +48,14 @@ public:
     // stays). Placeholders hold no pixels and stay, and so do pictures the program drew
     // (addImageFromSurface), which no file can give back. Returns how many were let go.
     std::size_t releaseUnused(const std::unordered_set<std::string>& keep = {});
+    // Bytes of decoded file pictures kept, beyond those on screen, and how long a picture
+    // must have gone unused before its pixels may go.
+    static constexpr std::size_t kPixelBudgetBytes = std::size_t{48} << 20;
+    static constexpr std::uint64_t kIdleFrames = 120;
+    // Called once a drawn frame: advances the use clock and, while file pictures hold more
+    // than `budgetBytes`, lets go of idle ones' pixels. Returns the bytes freed.
+    std::size_t frameDrawn(std::size_t budgetBytes = kPixelBudgetBytes);
+
     // Drops every entry and forgets which paths were already reported missing.
     void removeAll();
 

@@ -25,14 +25,31 @@ constexpr long kPeakWithArtLimitKb = 96 * 1024;
 // that were not let go would add megabytes a round.
 constexpr long kGrowthLimitKb = 4 * 1024;
 
+// Runs argv through the peak-memory probe, so that the peak is the program's own and not
+// this test program's (which a child started from it would count as its own), and waits
+// for it.
+ChildProcess::Exit runMeasured(std::vector<std::string> argv, const std::filesystem::path& err,
+                               const std::filesystem::path& peakFile) {
+    argv.insert(argv.begin(), {KORVEL_PEAK_MEMORY_PROBE, peakFile.string()});
+    ChildProcess run(argv, err.string());
+    if (!run.started()) {
+        ADD_FAILURE() << "korvel did not start";
+        return {};
+    }
+    ChildProcess::Exit e = run.wait();
+    e.peakRssKb = 0;
+    std::ifstream(peakFile) >> e.peakRssKb;
+    EXPECT_GT(e.peakRssKb, 0) << "the probe wrote no peak";
+    return e;
+}
+
 // The whole program entering the home and playing in it for a few seconds.
 TEST(PeakMemory, AProcessThatEntersTheHomeStaysUnder64Megabytes) {
     zk::test::TempDir dir;
     const std::filesystem::path script = dir / "enter.script";
     std::ofstream(script) << "enter home\nwait 1\ndrag @D_toy 640,300 0.3\nwait 2\nback\nwait 1\nenter home\nwait 1\n";
-    ChildProcess run(KorvelRun::arguments(dir / "store.sqlite", script), (dir / "run.err").string());
-    ASSERT_TRUE(run.started());
-    const ChildProcess::Exit e = run.wait();
+    const ChildProcess::Exit e =
+        runMeasured(KorvelRun::arguments(dir / "store.sqlite", script), dir / "run.err", dir / "run.peak");
     ASSERT_FALSE(e.signalled);
     ASSERT_EQ(e.code, 0);
     std::printf("[memory] korvel run entering the home: peak resident %ld kB\n", e.peakRssKb);
@@ -64,17 +81,13 @@ protected:
         const char* before = std::getenv("KORVEL_RES_ROOT");
         const std::string saved = before ? before : "";
         if (resources) ::setenv("KORVEL_RES_ROOT", resources->c_str(), 1);
-        ChildProcess child(KorvelRun::arguments(store, script), err.string());
+        const ChildProcess::Exit e =
+            runMeasured(KorvelRun::arguments(store, script), err, dir / ("run" + std::to_string(runs) + ".peak"));
         if (resources) {
             if (before) ::setenv("KORVEL_RES_ROOT", saved.c_str(), 1);
             else ::unsetenv("KORVEL_RES_ROOT");
         }
         Result r;
-        if (!child.started()) {
-            ADD_FAILURE() << "korvel did not start";
-            return r;
-        }
-        const ChildProcess::Exit e = child.wait();
         EXPECT_FALSE(e.signalled);
         EXPECT_EQ(e.code, 0);
         r.peakKb = e.peakRssKb;
@@ -131,9 +144,11 @@ TEST_F(RoundsOfLocations, WithoutArtTheyStayUnder64Megabytes) {
 #endif
 }
 
-// Pictures decoded for a location are let go when it is left, so the peak is that of
-// the largest location (the program without art, plus that location's pictures),
-// however many rounds are played.
+// With art, pictures are decoded only when drawn or touched: `korvel run` draws nothing,
+// so it holds the pictures the script's touches read and the rest of the program. The
+// drawing benchmark measures what drawing adds (at most the picture cache's budget beyond
+// what is on screen). Pictures are let go when their location is left, so the peak does
+// not grow with more rounds, and never exceeds what the largest location would decode.
 TEST_F(RoundsOfLocations, WithStandInArtTheyHoldOneLocationsPicturesAndDoNotGrow) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory makes the peak meaningless here";
@@ -146,6 +161,7 @@ TEST_F(RoundsOfLocations, WithStandInArtTheyHoldOneLocationsPicturesAndDoNotGrow
     std::printf("[memory] korvel run with stand-in art: peak resident %ld kB after one round, %ld kB after ten "
                 "(target %ld kB)\n",
                 one.peakKb, ten.peakKb, kPeakWithArtLimitKb);
+    EXPECT_LE(ten.peakKb, kPeakWithArtLimitKb);
     EXPECT_LE(ten.peakKb, bare.peakKb + largestLocationKb + kGrowthLimitKb);
     EXPECT_LE(ten.peakKb - one.peakKb, kGrowthLimitKb);
 }

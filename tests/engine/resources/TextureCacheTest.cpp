@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/resources/ResourceTest.h"
 
@@ -167,6 +168,100 @@ TEST_F(TextureCacheTest, SurfaceTextureSharesTheDrawnSurface) {
     auto bad = cache.addImageFromSurface("broken canvas", nullptr);
     EXPECT_TRUE(bad->isPlaceholder());
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A picture on disk takes no memory until it is drawn or touched; then it holds its
+// pixels, and letting them go gives them back, read again from the file on the next use.
+TEST_F(TextureCacheTest, FilePicturesDecodeOnFirstUseAndCanLetTheirPixelsGo) {
+    writePng(root / "res/lazy/a.png", 40, 20, 8);
+    const std::size_t before = Texture::fileBytesHeld();
+    auto texture = TextureCache::instance().addImage("lazy/a.png");
+    EXPECT_EQ(texture->size(), Size(40, 20));
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(Texture::fileBytesHeld(), before);
+
+    EXPECT_EQ(texture->alphaAt(5, 10), 255);  // a touch decodes it
+    EXPECT_TRUE(texture->holdsPixels());
+    EXPECT_EQ(Texture::fileBytesHeld(), before + 40 * 4 * 20);
+
+    EXPECT_EQ(texture->releasePixels(), 40u * 4 * 20);
+    EXPECT_EQ(Texture::fileBytesHeld(), before);
+    EXPECT_FALSE(texture->isPlaceholder());
+    EXPECT_EQ(texture->alphaAt(5, 2), 0);
+    EXPECT_EQ(texture->alphaAt(5, 10), 255);
+    EXPECT_TRUE(warnings.empty());
+
+    // Pictures the program drew have no file to come back from.
+    cairo_surface_t* canvas = makeSurface(4, 4);
+    auto drawn = TextureCache::instance().addImageFromSurface("lazy/drawn", canvas);
+    cairo_surface_destroy(canvas);
+    EXPECT_EQ(drawn->releasePixels(), 0u);
+    EXPECT_EQ(drawn->alphaAt(1, 1), 255);
+}
+
+// After a drawn frame, idle pictures' pixels go, oldest first, only while file pictures
+// hold more than the budget; a picture used within the idle frames stays.
+TEST_F(TextureCacheTest, ADrawnFrameLetsIdlePicturesGoWhileOverTheBudget) {
+    TextureCache& cache = TextureCache::instance();
+    const std::size_t base = Texture::fileBytesHeld();
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const char* name : {"old", "older", "recent"}) {
+        writePng(root / "res/budget" / (std::string(name) + ".png"), 10, 10);
+        pictures.push_back(cache.addImage("budget/" + std::string(name) + ".png"));
+    }
+    constexpr std::size_t kOne = 10 * 10 * 4;
+    pictures[1]->surface();
+    cache.frameDrawn(std::numeric_limits<std::size_t>::max());
+    pictures[0]->surface();
+    for (std::uint64_t i = 0; i < TextureCache::kIdleFrames; ++i) cache.frameDrawn(std::numeric_limits<std::size_t>::max());
+    pictures[2]->surface();
+    cache.frameDrawn(std::numeric_limits<std::size_t>::max());
+    ASSERT_EQ(Texture::fileBytesHeld(), base + 3 * kOne);
+
+    // Within budget: nothing goes.
+    EXPECT_EQ(cache.frameDrawn(base + 3 * kOne), 0u);
+    // One over: the oldest idle one goes (the oldest of two idle for long enough).
+    EXPECT_EQ(cache.frameDrawn(base + 3 * kOne - 1), kOne);
+    EXPECT_FALSE(pictures[1]->holdsPixels());
+    EXPECT_TRUE(pictures[0]->holdsPixels());
+    // However small the budget, a picture used within the idle frames stays.
+    EXPECT_EQ(cache.frameDrawn(0), kOne);
+    EXPECT_FALSE(pictures[0]->holdsPixels());
+    EXPECT_TRUE(pictures[2]->holdsPixels());
+    EXPECT_EQ(Texture::fileBytesHeld(), base + kOne);
+    // A picture let go comes back when drawn again.
+    EXPECT_NE(pictures[1]->surface(), nullptr);
+    EXPECT_EQ(pictures[1]->alphaAt(3, 3), 255);
+}
+
+// A file whose header reads but whose pixels do not, or which was rewritten at another
+// size after its header was read, draws as a placeholder of the header's size (never
+// reading pixels out of its bounds), warned once.
+TEST_F(TextureCacheTest, AFileThatDoesNotDecodeAsItsHeaderSaidBecomesAPlaceholder) {
+    TextureCache& cache = TextureCache::instance();
+    writePng(root / "res/bad/cut.png", 30, 30);
+    std::filesystem::resize_file(root / "res/bad/cut.png", 40);  // the header and no pixels
+    writePng(root / "res/bad/resized.png", 12, 6);
+
+    auto cut = cache.addImage("bad/cut.png");
+    auto resized = cache.addImage("bad/resized.png");
+    EXPECT_EQ(cut->size(), Size(30, 30));
+    EXPECT_EQ(resized->size(), Size(12, 6));
+    writePng(root / "res/bad/resized.png", 400, 300);
+
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& t : {cut, resized}) {
+            EXPECT_EQ(t->surface(), nullptr) << t->name();
+            EXPECT_TRUE(t->isPlaceholder()) << t->name();
+            EXPECT_EQ(t->alphaAt(1, 1), 255) << t->name();
+        }
+    }
+    EXPECT_EQ(cut->size(), Size(30, 30));
+    EXPECT_EQ(resized->size(), Size(12, 6));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(countContaining(warnings, "\"bad/cut.png\" not readable as PNG"), 1);
+    EXPECT_EQ(countContaining(warnings, "\"bad/resized.png\" changed size"), 1);
 }
 
 TEST(TexturePlaceholderColor, SameNameSameColour) {
