@@ -4,12 +4,15 @@
 // three filled skewers, which writes three pictures and makes three skewer items.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "bench/support/BenchStart.h"
 #include "common/scenes/SceneRouter.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/resources/FileUtils.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "locations/korvel_mall/app/select/machine/Barbecue.h"
 #include "locations/korvel_mall/app/select/machine/BarbecueStick.h"
@@ -94,7 +97,19 @@ void BM_BarbecuePopupFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BarbecuePopupFrame)->Unit(benchmark::kMicrosecond);
 
+// The pictures go to a folder of their own under TMPDIR, removed at the end; each file is
+// synced to its disk before it is renamed into place (see the picture benchmarks).
 void BM_BarbecueCloseThreeSkewers(benchmark::State& state) {
+    bench::startOnce();
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no picture folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    const std::string before = engine::FileUtils::instance().writablePath();
+    engine::FileUtils::instance().setWritablePath(folder.string());
+    std::size_t pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
         closeAndWait();
@@ -108,8 +123,15 @@ void BM_BarbecueCloseThreeSkewers(benchmark::State& state) {
         state.ResumeTiming();
         p->onCloseButton();
         engine::Director::instance().stepSeconds(2.0 / 60);
+        state.PauseTiming();
+        pictures += p->_photoIdList.size();
+        state.ResumeTiming();
     }
+    state.counters["pictures"] = static_cast<double>(pictures) / static_cast<double>(state.iterations());
     closeAndWait();
+    engine::FileUtils::instance().setWritablePath(before);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_BarbecueCloseThreeSkewers)->Unit(benchmark::kMillisecond)->Iterations(10);
 
