@@ -95,7 +95,7 @@ void registerSelectTypes() {
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
                              "D_normalgoods", "D_toy", "D_colorball", "D_coin", "D_hat", "D_food", "D_bag", "D_icecreamCone",
-                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_cup", "D_plate", "D_stand",
+                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_plate", "D_stand",
                              "D_foodFruit", "D_foodPet", "D_foodjam", "D_packaging", "D_seed_bag", "D_basket",
                              "D_coverHold", "D_knife", "D_ladybird", "D_pet_bowl", "D_toastBig",
                              "D_tree_bird", "D_fish", "D_worm", "D_butterfly", "D_cat", "D_dog"})
