@@ -15,6 +15,7 @@
 #include "common/objects/EntranceDoor.h"
 #include "zk/sound/SoundService.h"
 #include "engine/Director.h"
+#include "zk/actions/A.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
 
@@ -182,5 +183,11 @@ void BaseMainLayer::touchSuperRootNodeMove(double x, double y, const engine::Tou
 }
 
 void BaseMainLayer::touchSuperRootNodeEnd(double x, double y, const engine::TouchEvent& t, StaticNode*) {}
+
+void BaseMainLayer::lightAction(engine::Node& light) {
+    light.stopActionByTag(kLightTag);
+    engine::ActionPtr pulse = zk::A::at(&light, {{"cycle", {"fadeTo", kLightPulse, kLightLow}, {"fadeTo", kLightPulse, 255}}});
+    if (pulse) pulse->setTag(kLightTag);
+}
 
 }  // namespace common

@@ -110,6 +110,14 @@ public:
     // a location whose machines keep lists of their pictures adds it there.
     virtual void pictureItemBuilt(DynamicNode& item) {}
 
+    // --- guide ---
+    // The guide light of a machine: the glow picture pulses for as long as it lives,
+    // fading between kLightLow and full over kLightPulse seconds each way.
+    static constexpr int kLightLow = 90;
+    static constexpr double kLightPulse = 0.8;
+    static constexpr int kLightTag = 0x5320;
+    void lightAction(engine::Node& light);
+
     // A finger picks up an item or character, or lets it go (nothing by default; the DIY
     // room moves its content bar away meanwhile).
     virtual void nodeTouchBeganEvent(DynamicNode& node) {}

@@ -1,5 +1,6 @@
 #include "common/tool/Tool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -105,6 +106,20 @@ std::shared_ptr<PictureNumber> Tool::loadNum(long long value, const std::string&
 
 void Tool::remove(const std::weak_ptr<engine::Node>& node) {
     if (auto n = node.lock()) n->removeFromParent(true);
+}
+
+engine::MeshSpritePtr Tool::loadPolySprite(const std::string& picture, int columns, int rows) {
+    return engine::MeshSprite::create(picture, columns, rows);
+}
+
+void Tool::changePolySprite(engine::MeshSprite& poly, int index, double offsetX, bool rightSide) {
+    if (index < 1 || index > poly.vertexCount()) return;
+    const double rest = poly.restPoint(index).x;
+    const double middle = poly.getContentSize().width / 2;
+    double x = rest + offsetX;
+    if (rightSide) x = std::max(x, std::min(rest, middle));
+    else x = std::min(x, std::max(rest, middle));
+    poly.setOffset(index, {x - rest, poly.offset(index).y});
 }
 
 void Tool::resetParent(engine::Node& node, engine::Node& parent, double z, std::optional<double> scale) {

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/actions/Action.h"
 #include "engine/math/Color.h"
+#include "engine/nodes/MeshSprite.h"
 #include "engine/nodes/Sprite.h"
 
 namespace common {
@@ -38,6 +39,13 @@ public:
     // A picture added to parent at position and depth z (anchored at its middle).
     static std::shared_ptr<engine::Sprite> addPicture(engine::Node& parent, const std::string& path,
                                                       const engine::Vec2& position, double z = 0);
+    // A bendable copy of a picture: a mesh of columns x rows vertices over it (see
+    // engine::MeshSprite for the numbering), not yet added.
+    static engine::MeshSpritePtr loadPolySprite(const std::string& picture, int columns = 3, int rows = 4);
+    // Moves vertex index of the mesh across by offsetX from its place at rest. rightSide
+    // names the side of the picture the vertex belongs to: a move never takes a vertex
+    // past the picture's middle from its side.
+    static void changePolySprite(engine::MeshSprite& poly, int index, double offsetX, bool rightSide);
     // Removes the node when it still exists.
     static void remove(const std::weak_ptr<engine::Node>& node);
     // Moves node under parent at z keeping its place on screen, then sets its scale.

@@ -97,6 +97,13 @@ void BandPainter::step(const DrawOp& op) {
                 cairo_rectangle(cr, op.x, op.y, op.w, op.h);
                 cairo_clip(cr);
             }
+            if (!op.points.empty()) {
+                // A piece of a bent picture: only its triangle, in the picture's pixels.
+                cairo_move_to(cr, op.points[0].x, op.points[0].y);
+                for (std::size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, op.points[i].x, op.points[i].y);
+                cairo_close_path(cr);
+                cairo_clip(cr);
+            }
             cairo_paint_with_alpha(cr, op.alpha);
             break;
         case K::Polyline:

@@ -522,6 +522,51 @@ void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, 
     recordPicture(source, part.width, part.height + 2 * pad, toNode, transform, state, false);
 }
 
+void CairoRenderer::drawMeshPicture(const SpriteFrame& frame, const Rect& dest,
+                                    const std::vector<MeshTriangle>& triangles, const AffineTransform& transform,
+                                    const VisitState& state) {
+    if (!drawing() || dest.size.width <= 0 || dest.size.height <= 0) return;
+    const Layer& layer = top();
+    const Size& part = frame.rect().size;
+    if (layer.stencil || part.width <= 0 || part.height <= 0) {
+        drawPicture(frame, dest, false, false, transform, state);
+        return;
+    }
+    if (state.opacity <= 0) return;
+    cairo_surface_t* source = pictureSource(frame, state.color);
+    if (!source) return;
+    // Picture pixels (origin top-left, y down) to node space at rest.
+    const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
+    const AffineTransform toNode{sx, 0, 0, -sy, dest.minX(), dest.maxY()};
+    const AffineTransform toPixels = toNode.inverse();
+    for (const MeshTriangle& t : triangles) {
+        // The map that takes the triangle at rest onto the moved one.
+        const Vec2 a = t.from[1] - t.from[0], b = t.from[2] - t.from[0];
+        const double det = a.x * b.y - a.y * b.x;
+        if (std::abs(det) < 1e-9) continue;
+        const Vec2 p = t.to[1] - t.to[0], q = t.to[2] - t.to[0];
+        // Columns: M * a = p and M * b = q.
+        AffineTransform bend;
+        bend.a = (p.x * b.y - q.x * a.y) / det;
+        bend.c = (q.x * a.x - p.x * b.x) / det;
+        bend.b = (p.y * b.y - q.y * a.y) / det;
+        bend.d = (q.y * a.x - p.y * b.x) / det;
+        bend.tx = t.to[0].x - (bend.a * t.from[0].x + bend.c * t.from[0].y);
+        bend.ty = t.to[0].y - (bend.b * t.from[0].x + bend.d * t.from[0].y);
+        DrawOp op;
+        op.kind = DrawOp::Kind::Picture;
+        op.source = cairo_surface_reference(source);
+        op.matrix = deviceMatrix(transform * bend * toNode);
+        op.alpha = opacityOf(state);
+        op.w = part.width;
+        op.h = part.height;
+        for (const Vec2& corner : t.from) op.points.push_back(toPixels.apply(corner));
+        op.box = boxOfPoints(op.matrix, op.points, 1).intersect(visible());
+        record(std::move(op));
+    }
+    cairo_surface_destroy(source);
+}
+
 void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
                                      const VisitState& state) {
     if (!drawing() || area.size.width <= 0 || area.size.height <= 0) return;

@@ -78,6 +78,8 @@ public:
     void fillScreen(const Color4& color) override;
     void drawPicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY,
                      const AffineTransform& transform, const VisitState& state) override;
+    void drawMeshPicture(const SpriteFrame& frame, const Rect& dest, const std::vector<MeshTriangle>& triangles,
+                         const AffineTransform& transform, const VisitState& state) override;
     void drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,
                           const VisitState& state) override;
     void drawWavePicture(const SpriteFrame& frame, const Rect& dest, bool flipX, bool flipY, const WaveWarp::Shape& wave,

@@ -17,7 +17,8 @@ struct DrawOp {
         Clear,        // the whole target to `color`, replacing what is there
         Screen,       // `color` over the whole target
         Fill,         // `rect` in `color`
-        Picture,      // `source` through `matrix`, cut to `rect` when `clipToRect`
+        Picture,      // `source` through `matrix`, cut to `rect` when `clipToRect`, and to
+                      // the polygon `points` (the source's space) when there are any
         Polyline,     // a line through `points`
         Polygon,      // a filled polygon through `points`
         Circle,       // a filled circle

@@ -48,6 +48,18 @@ public:
                                  const VisitState& state) {
         drawPicture(frame, dest, flipX, flipY, transform, state);
     }
+    // The frame's picture over `dest` (node space) bent by a mesh: each triangle of the
+    // picture, given by its corners at rest (`from`, node space inside dest), is drawn
+    // stretched onto the same triangle with its corners moved (`to`). A renderer without
+    // meshes draws the plain picture.
+    struct MeshTriangle {
+        Vec2 from[3];
+        Vec2 to[3];
+    };
+    virtual void drawMeshPicture(const SpriteFrame& frame, const Rect& dest, const std::vector<MeshTriangle>& triangles,
+                                 const AffineTransform& transform, const VisitState& state) {
+        drawPicture(frame, dest, false, false, transform, state);
+    }
     // The frame's picture repeated over `area` (node space), tiles starting at the
     // area's top-left corner.
     virtual void drawTiledPicture(const SpriteFrame& frame, const Rect& area, const AffineTransform& transform,

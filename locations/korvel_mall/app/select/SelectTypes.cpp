@@ -24,6 +24,7 @@
 #include "locations/korvel_mall/app/select/node/S_grass_mimose.h"
 #include "locations/korvel_mall/app/select/node/S_plant_box.h"
 #include "locations/korvel_mall/app/select/node/S_pond.h"
+#include "locations/korvel_mall/app/select/node/S_barbecue_booth.h"
 #include "locations/korvel_mall/app/select/node/S_barbecue_umbrella.h"
 #include "locations/korvel_mall/app/select/node/S_bell_flower.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_cabinet.h"
@@ -75,6 +76,7 @@ void registerSelectTypes() {
     r.add<S_bell_flower>(kSelectFolder, "S_bell_flower");
     r.add<S_coffee_cabinet>(kSelectFolder, "S_coffee_cabinet");
     r.add<S_barbecue_umbrella>(kSelectFolder, "S_barbecue_umbrella");
+    r.add<S_barbecue_booth>(kSelectFolder, "S_barbecue_machine");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
@@ -88,12 +90,12 @@ void registerSelectTypes() {
           // The sky garden's pieces that come with later work, and its furniture that
           // only shows and holds: the café, the barbecue, the play corner, the lamps.
           "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_soil", "S_lamp_bbq", "S_lamp_mushroom",
-          "S_balloon_man", "S_toygrid", "S_barbecue_machine", "S_seesaw", "S_light_board", "S_moon_chair"})
+          "S_balloon_man", "S_toygrid", "S_seesaw", "S_light_board", "S_moon_chair"})
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
                              "D_normalgoods", "D_toy", "D_colorball", "D_coin", "D_hat", "D_food", "D_bag", "D_icecreamCone",
-                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_cup", "D_plate", "D_stand",
+                             "D_icecream_ball", "D_glasses", "D_seasioning", "D_cover", "D_plate", "D_stand",
                              "D_foodFruit", "D_foodPet", "D_foodjam", "D_packaging", "D_seed_bag", "D_basket",
                              "D_coverHold", "D_knife", "D_ladybird", "D_pet_bowl", "D_toastBig",
                              "D_tree_bird", "D_fish", "D_worm", "D_butterfly", "D_cat", "D_dog"})

@@ -5,6 +5,7 @@
 #include "locations/korvel_mall/app/select/node/S_bell_flower.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_cabinet.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_shelf.h"
+#include "locations/korvel_mall/com/node/D_cup.h"
 
 namespace {
 
@@ -146,6 +147,34 @@ TEST_F(CafeTest, TheShelfHangsMugsOnTheNearestFreeHooksAndRefusesAFourth) {
     common::DynamicNode* beside = mugAt(*shelf, {-5, 20});
     EXPECT_FALSE(shelf->placeNodeToShelf(*beside));
     EXPECT_NE(fourth->getParent(), shelf);
+}
+
+TEST_F(CafeTest, AHungMugCannotPourUntilItIsTakenOffAndALayoutMugKeepsItsPouring) {
+    auto* shelf = h.as<S_coffee_shelf>("S_coffee_shelf");
+    ASSERT_NE(shelf, nullptr);
+    std::vector<korvel_mall::D_cup*> layoutMugs;
+    for (const auto& c : shelf->getChildren())
+        if (auto* cup = dynamic_cast<korvel_mall::D_cup*>(c.get())) layoutMugs.push_back(cup);
+    ASSERT_EQ(layoutMugs.size(), 3u);
+    for (auto* cup : layoutMugs) EXPECT_TRUE(cup->_canPour);
+    // Taken off and hung again: no pouring while it hangs, back as it was once taken off.
+    korvel_mall::D_cup* mug = layoutMugs[1];
+    shelf->nodeTouchBegan(*mug);
+    EXPECT_TRUE(mug->_canPour);
+    mug->removeFromParent();
+    auto* cup = dynamic_cast<korvel_mall::D_cup*>(mugAt(*shelf, {60, 20}));
+    ASSERT_NE(cup, nullptr);
+    EXPECT_TRUE(shelf->placeNodeToShelf(*cup));
+    EXPECT_FALSE(cup->_canPour);
+    EXPECT_EQ(cup->_initCanPour, std::optional<bool>(true));
+    shelf->nodeTouchBegan(*cup);
+    EXPECT_TRUE(cup->_canPour);
+    EXPECT_FALSE(cup->_initCanPour.has_value());
+    // A mug that could not pour to begin with cannot after hanging either.
+    cup->_canPour = false;
+    cup->hang();
+    cup->unhang();
+    EXPECT_FALSE(cup->_canPour);
 }
 
 TEST_F(CafeTest, ABellFlowerRingsOneTapAtATimeAndLetsDropsFall) {

@@ -14,6 +14,7 @@
 #include "common/scenes/BaseScene.h"
 #include "engine/Director.h"
 #include "locations/korvel_mall/app/select/SelectTypes.h"
+#include "locations/korvel_mall/com/MallTypes.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
 #include "support/Harness.h"
@@ -40,6 +41,7 @@ public:
 
 inline test::Harness::Opener opener() {
     common::registerSharedTypes();
+    korvel_mall::registerMallTypes();
     korvel_mall::registerSelectTypes();
     return [](const std::string& name, const nlohmann::json& params) -> engine::ScenePtr {
         static const std::set<std::string> shops = {"couture", "supermarket", "restaurant",

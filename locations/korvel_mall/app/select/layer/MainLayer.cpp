@@ -24,6 +24,7 @@
 #include "locations/korvel_mall/app/select/floor/Floor2.h"
 #include "locations/korvel_mall/app/select/floor/Floor3.h"
 #include "locations/korvel_mall/app/select/floor/Floor4.h"
+#include "locations/korvel_mall/app/select/node/S_barbecue_booth.h"
 #include "locations/korvel_mall/app/select/popup/PopupElevator.h"
 #include "locations/korvel_mall/app/select/popup/PopupMachine.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
@@ -263,6 +264,13 @@ void Main::loadPhotoMachinePopup() {
     if (_popup.lock()) return;
     zk::Analytics::instance().event("module_begin", {{"module", "photo_machine"}});
     openPopup(zk::create<common::BasePopup>({{"frameName", "select/3/static/machine/popup/frame.png"}}));
+}
+
+void Main::pictureItemBuilt(common::DynamicNode& item) {
+    auto skewer = std::dynamic_pointer_cast<common::D_food2>(item.shared_from_this());
+    if (!skewer || !skewer->isSkewer()) return;
+    if (auto booth = std::dynamic_pointer_cast<S_barbecue_booth>(_barbecueMachine.lock())) booth->addBarbecue(skewer);
+    else _restoredBarbecues.push_back(skewer);
 }
 
 }  // namespace korvel_mall

@@ -8,6 +8,7 @@
 
 #include "common/layers/MultiFloorLayer.h"
 #include "common/objects/StaticNode.h"
+#include "common/objects/pictures/D_food2.h"
 #include "locations/korvel_mall/app/select/node/S_elevator.h"
 
 namespace common {
@@ -77,6 +78,12 @@ public:
     void loadPhotoMachinePopup();
     void fnEnterFinish() {}
     void openPopup(const std::shared_ptr<common::BasePopup>& popup);
+
+    // --- pictures ---
+    // A restored or new skewer joins the barbecue booth's list of skewers; one built
+    // before the booth is ready waits in _restoredBarbecues for it.
+    void pictureItemBuilt(common::DynamicNode& item) override;
+    std::vector<std::weak_ptr<common::D_food2>> _restoredBarbecues;
 
     // --- registry: fields the hub's pieces set and read ---
     std::weak_ptr<S_elevator> _elevator;

@@ -5,6 +5,7 @@
 #include "common/objects/DynamicNode.h"
 #include "common/records/Params.h"
 #include "common/tool/ActionFn.h"
+#include "locations/korvel_mall/com/node/D_cup.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "zk/actions/A.h"
 
@@ -59,6 +60,7 @@ bool S_coffee_shelf::placeNodeToShelf(common::DynamicNode& node) {
     const int hook = nearestFreeHook(p.x);
     if (hook < 0) return false;
     _vacancys[hook] = 1;
+    if (auto* cup = dynamic_cast<D_cup*>(&node)) cup->hang();
     const double x = kHooks[hook].hangX;
     common::PlaceParams params;
     params.pos = engine::Vec2{x, kHangY};
@@ -104,6 +106,10 @@ void S_coffee_shelf::shakeAction() {
                               }
                           }}});
     }
+}
+
+void S_coffee_shelf::nodeTouchBegan(common::DynamicNode& node) {
+    if (auto* cup = dynamic_cast<D_cup*>(&node)) cup->unhang();
 }
 
 bool S_coffee_shelf::staticJudgeNode(common::DynamicNode& node, bool behind) {

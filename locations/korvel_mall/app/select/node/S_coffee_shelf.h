@@ -31,9 +31,11 @@ public:
     void ctor(const nlohmann::json& params) override;
     void loadOther() override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // A mug taken off its hook can pour again.
+    void nodeTouchBegan(common::DynamicNode& node) override;
 
-    // Hangs the item on the free hook nearest to it; false when it is beside the shelf
-    // or every hook is taken.
+    // Hangs the item on the free hook nearest to it (a mug cannot pour while it hangs);
+    // false when it is beside the shelf or every hook is taken.
     bool placeNodeToShelf(common::DynamicNode& node);
     // Which hooks the shelf's children hold now (0 free, 1 taken).
     void countVacancys();
