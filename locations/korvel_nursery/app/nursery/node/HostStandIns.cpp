@@ -12,7 +12,7 @@ namespace korvel_nursery {
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
-         {"S_box", "S_drawer", "S_disinfect_door", "S_button", "S_cabinet1", "S_cabinet2",   "S_cabinet3",
+         {"S_disinfect_door", "S_button", "S_cabinet1", "S_cabinet2",   "S_cabinet3",
           "S_carpet",  "S_cloud",      "S_colum",  "S_curtain",  "S_desk",       "S_desk2",
           "S_desk3",   "S_door", "S_glassdoor",  "S_hanger",
           "S_key",     "S_lamp",     "S_lovelist",   "S_nail",   "S_piano",      "S_puzzlemachine",

@@ -10,7 +10,9 @@
 #include "locations/korvel_nursery/app/nursery/node/S_bathtub.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bed1.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
+#include "locations/korvel_nursery/app/nursery/node/S_box.h"
 #include "locations/korvel_nursery/app/nursery/node/S_carton.h"
+#include "locations/korvel_nursery/app/nursery/node/S_drawer.h"
 #include "locations/korvel_nursery/app/nursery/node/S_dustbin.h"
 #include "locations/korvel_nursery/app/nursery/node/S_nozzle.h"
 #include "locations/korvel_nursery/app/nursery/node/S_sheep.h"
@@ -40,6 +42,8 @@ void registerNurseryPieces() {
     r.add<S_sink>(kSceneFolder, "S_sink");
     r.add<common::S_tap>(kSceneFolder, "S_tap");
     r.add<S_nozzle>(kSceneFolder, "S_nozzle");
+    r.add<S_drawer>(kSceneFolder, "S_drawer");
+    r.add<S_box>(kSceneFolder, "S_box");
     r.add<D_bathsalt>(kSceneFolder, "D_bathsalt");
     for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
 }
