@@ -3,6 +3,7 @@
 #include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
 #include "locations/korvel_nursery/app/nursery/node/D_bathsalt.h"
+#include "locations/korvel_nursery/app/nursery/node/D_disinfect.h"
 #include "locations/korvel_nursery/app/nursery/node/D_seatItem.h"
 #include "locations/korvel_nursery/app/nursery/node/R_baby.h"
 #include "common/objects/S_normal.h"
@@ -12,6 +13,8 @@
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
 #include "locations/korvel_nursery/app/nursery/node/S_box.h"
 #include "locations/korvel_nursery/app/nursery/node/S_carton.h"
+#include "locations/korvel_nursery/app/nursery/node/S_disinfect.h"
+#include "locations/korvel_nursery/app/nursery/node/S_disinfect_door.h"
 #include "locations/korvel_nursery/app/nursery/node/S_drawer.h"
 #include "locations/korvel_nursery/app/nursery/node/S_dustbin.h"
 #include "locations/korvel_nursery/app/nursery/node/S_nozzle.h"
@@ -44,6 +47,9 @@ void registerNurseryPieces() {
     r.add<S_nozzle>(kSceneFolder, "S_nozzle");
     r.add<S_drawer>(kSceneFolder, "S_drawer");
     r.add<S_box>(kSceneFolder, "S_box");
+    r.add<S_disinfect>(kSceneFolder, "S_disinfect");
+    r.add<S_disinfect_door>(kSceneFolder, "S_disinfect_door");
+    r.add<D_disinfect>(kSceneFolder, "D_disinfect");
     r.add<D_bathsalt>(kSceneFolder, "D_bathsalt");
     for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
 }
