@@ -151,4 +151,19 @@ TEST_F(SterilizerTest, AnOpenDoorHandsDropsToARegisteredOvenOnly) {
     EXPECT_TRUE(body->isHeating());
 }
 
+TEST_F(SterilizerTest, TheGuideHintMakesTheItemsSavedHighUpHop) {
+    S_disinfect* body = cabinet(600);
+    auto load = [&](double y) {
+        auto rec = common::Record::make("D_toy", {{"position", {50, y}}});
+        return std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, body));
+    };
+    auto high = load(80);
+    auto low = load(25);
+    const int before = plays(S_disinfect::kGuideSound);
+    body->guideAction(true);
+    EXPECT_EQ(plays(S_disinfect::kGuideSound), before + 1);
+    EXPECT_GT(high->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(low->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace

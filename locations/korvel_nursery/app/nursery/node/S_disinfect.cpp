@@ -1,10 +1,15 @@
 #include "locations/korvel_nursery/app/nursery/node/S_disinfect.h"
 
+#include <algorithm>
+
 #include "common/objects/DynamicNode.h"
+#include "common/records/Params.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/DropBox.h"
 #include "common/tool/Tool.h"
 #include "locations/korvel_nursery/app/nursery/layer/MainLayer.h"
 #include "locations/korvel_nursery/app/nursery/node/S_disinfect_door.h"
+#include "zk/sound/SoundService.h"
 
 namespace korvel_nursery {
 
@@ -51,6 +56,20 @@ bool S_disinfect::staticJudgeNode(common::DynamicNode& node, bool) {
     common::Tool::limitNodePos(p, 20 + w / 2, 100 - w / 2, 20.0, 30.0);
     placeBottomAt(node, p);
     return true;
+}
+
+std::optional<double> S_disinfect::guideAction(bool) {
+    zk::soundEffect().play(kGuideSound);
+    const auto children = getChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* item = dynamic_cast<common::DynamicNode*>(children[i].get());
+        if (!item || !item->isItem() || !item->_myInfo) continue;
+        if (common::Params::point(item->_myInfo->params, "position", {}).y < kGuideLine) continue;
+        // Each hop starts 0.05 s after the one before, by the item's place among the children.
+        const double delay = std::max(0.0, 0.05 * (static_cast<double>(i) - 3));
+        common::ActionFn::jumpAction(*item, delay, 30);
+    }
+    return std::nullopt;
 }
 
 }  // namespace korvel_nursery

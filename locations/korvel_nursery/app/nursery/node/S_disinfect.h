@@ -22,6 +22,10 @@ public:
     void initData() override;
     void onEnterTransitionFinish() override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // The guide's hint: the items saved at kGuideLine or higher hop one after another.
+    static constexpr double kGuideLine = 75;
+    static constexpr const char* kGuideSound = "sfx26105099";
+    std::optional<double> guideAction(bool isFirst) override;
 };
 
 }  // namespace korvel_nursery
