@@ -15,6 +15,8 @@ void S_disinfect_door::ctor(const nlohmann::json& params) {
     _categoryName = "s_oven_door";
     if (_status != kOpen) _status = kClosed;
     _imgName = kClosedPicture;
+    // Built closed at its hinge; initData swings a door saved open.
+    _anchor = engine::Vec2{1, 0.5};
 }
 
 DisinfectHeater* S_disinfect_door::heater() const { return dynamic_cast<DisinfectHeater*>(getParent()); }

@@ -27,8 +27,9 @@ void S_drawer::ctor(const nlohmann::json& params) {
     _orientation = kClosed;
 }
 
+// The mask lies over the drawer in its parent, in front of it by kMaskZ (_z is the
+// drawer's depth there, from its record).
 void S_drawer::loadOther() {
-    _z = getLocalZOrder();
     _top = engine::Sprite::create(_imgPath + "drawer2.png");
     _top->setPosition(variant(_tag).frontPos);
     addChild(_top, kTopZ);
