@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "zk/actions/A.h"
 #include "zk/random/N.h"
+#include "zk/screen/V.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
 
@@ -110,6 +111,18 @@ void S_baseSink::stopWaterSound() {
     zk::sound().stopSound(_waterSound);
     _waterSound = zk::kEmptySoundHandle;
 }
+
+void S_baseSink::playTubWaterSound() {
+    const zk::SoundHandle h = zk::soundEffect().play(kTubWaterSound);
+    _waterSound = h;
+    double x = getPositionX();
+    if (WorldRoot* root = ZimoTool::instance().rootNode(); root && getParent())
+        x = root->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition())).x;
+    Tool::setEffect(h, {x - 200, 0}, zk::V::w_2() + 200, zk::V::w() + 600);
+    zk::sound().setTimeCallback(h, kTubSoundLoopEnd, [h] { zk::sound().setCurrentTime(h, kTubSoundLoopStart); });
+}
+
+void S_baseSink::endTubWaterLoop() { zk::sound().clearTimeCallback(_waterSound); }
 
 void S_baseSink::onExitTransitionStart() {
     StaticNode::onExitTransitionStart();

@@ -79,6 +79,16 @@ public:
     // The running-water sound, until stopWaterSound (a running one is stopped first).
     virtual void playWaterSound();
     virtual void stopWaterSound();
+    // The bathtubs' running water: kTubWaterSound heard from (the tub's x in the world
+    // root - 200, 0) with near distance V.w_2 + 200 and far V.w + 600; its middle repeats
+    // (at kTubSoundLoopEnd back to kTubSoundLoopStart) until endTubWaterLoop. It is kept
+    // in _waterSound; an older sound still playing out is left alone.
+    static constexpr const char* kTubWaterSound = "sfx26105023";
+    static constexpr double kTubSoundLoopEnd = 4.9;
+    static constexpr double kTubSoundLoopStart = 0.612;
+    void playTubWaterSound();
+    // The repeat ends: the sound plays on to its end and is not cut.
+    void endTubWaterLoop();
     // The water is off whenever the location is entered: its sound stops when it is left.
     void onExitTransitionStart() override;
     // The cups standing in the member fill: each one that is a WaterCup is asked
@@ -121,6 +131,8 @@ public:
     engine::ActionPtr _floatAct;
     zk::SoundHandle _waterSound = zk::kEmptySoundHandle;
     std::weak_ptr<DynamicNode> _clothesNode;  // the bath garment made last
+    // The tap standing on the member, which stores itself here (S_tap).
+    std::weak_ptr<StaticNode> _tap;
 
 protected:
     // Frame runs of the family's streams, from pictures prefix + n + ".png": opening

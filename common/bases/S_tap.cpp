@@ -15,6 +15,13 @@ void S_tap::loadDisplay() {
     StaticNode::loadDisplay();
 }
 
+void S_tap::loadOther() {
+    if (auto* sink = dynamic_cast<S_baseSink*>(getParent()))
+        sink->_tap = std::static_pointer_cast<StaticNode>(shared_from_this());
+}
+
+void S_tap::openOrClose(int mode) { _status = mode == kClosedLook ? kClosed : kOpen; }
+
 bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
     if (!turnsWater()) return false;
     touchEvent();
@@ -22,7 +29,7 @@ bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
 }
 
 void S_tap::touchEvent() {
-    _status = isOpen() ? kClosed : kOpen;
+    openOrClose(isOpen() ? kClosedLook : 1);
     auto* sink = dynamic_cast<S_baseSink*>(getParent());
     if (!sink) return;
     if (isOpen()) sink->waterFlowsOut();

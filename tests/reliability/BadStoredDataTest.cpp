@@ -516,8 +516,13 @@ TEST(BadStoredDataGarage, TheGarageOpensWithDamagedMachineStatesAndKeepsEveryRec
     }
 }
 
+// Besides the damaged record, a bathtub and a steriliser door whose saved states are out
+// of range.
 TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne) {
-    opensWithADamagedRecord("Nursery", "12", 70);
+    opensWithADamagedRecord("Nursery", "12", 70,
+                            R"({"node":"S_bathtub","params":{"position":[1500,100],"tag":2,"status":9,"isRole":"yes"},)"
+                            R"("child":[{"node":"S_tap","params":{"status":-3}},)"
+                            R"({"node":"S_disinfect_door","params":{"status":"open"}}]})");
 }
 
 TEST(BadStoredDataPark, TheParkOpensWithADamagedRecordAndKeepsEveryGoodOne) { opensWithADamagedRecord("Park", "8", 91); }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/objects/DynamicNode.h"
 #include "common/roles/RoleRoster.h"
+#include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
 #include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
 #include "locations/korvel_nursery/app/nursery/layer/MainLayer.h"
@@ -69,6 +72,19 @@ protected:
         for (const auto& e : zk::sound().events())
             if (e.id == id && e.type == zk::SoundEventType::Play) ++n;
         return n;
+    }
+    // A fresh item or character on the world root whose bottom centre sits at ref in
+    // on's units; its size is in screen points and its scale 1.
+    common::DynamicNode* freshAt(const engine::Node& on, engine::Vec2 ref, engine::Size size, const char* type = "D_toy",
+                                 nlohmann::json params = nlohmann::json::object()) {
+        params["position"] = {0, 0};
+        auto rec = common::Record::make(type, params);
+        auto node = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+        node->setContentSize(size);
+        node->setScale(1);
+        const engine::Vec2 offset = common::Tool::getChangeAnchorOffset(*node, {0.5, 0});
+        node->setPosition(h.root()->convertToNodeSpace(on.convertToWorldSpace(ref)) + offset);
+        return node.get();
     }
     static double storedMusic() { return zk::ST().getNumber("NURSERY_MUSIC_INDEX").value_or(-1); }
 

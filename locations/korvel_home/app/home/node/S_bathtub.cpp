@@ -180,19 +180,14 @@ void S_bathtub::stopStream() {
     stopWaterSound();
 }
 
+// A running sound stops before the next starts; the home cuts its sound on closing.
 void S_bathtub::playWaterSound() {
     stopWaterSound();
-    const zk::SoundHandle h = zk::soundEffect().play(kWaterSoundId);
-    _waterSound = h;
-    double x = getPositionX();
-    if (common::WorldRoot* root = common::ZimoTool::instance().rootNode(); root && getParent())
-        x = root->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition())).x;
-    common::Tool::setEffect(h, {x - 200, 0}, zk::V::w_2() + 200, zk::V::w() + 600);
-    zk::sound().setTimeCallback(h, kSoundLoopEnd, [h] { zk::sound().setCurrentTime(h, kSoundLoopStart); });
+    playTubWaterSound();
 }
 
 void S_bathtub::stopWaterSound() {
-    zk::sound().clearTimeCallback(_waterSound);
+    endTubWaterLoop();
     zk::sound().stopSound(_waterSound);
     _waterSound = zk::kEmptySoundHandle;
 }

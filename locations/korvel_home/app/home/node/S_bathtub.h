@@ -25,10 +25,10 @@ class S_bathtub : public common::S_baseSink {
 public:
     static constexpr int kMaxRoles = 2;
     static constexpr double kRoleScale = 0.8;
-    static constexpr const char* kWaterSoundId = "sfx26105023";
-    // The middle of the water sound repeats: at kSoundLoopEnd it goes back to kSoundLoopStart.
-    static constexpr double kSoundLoopEnd = 4.9;
-    static constexpr double kSoundLoopStart = 0.612;
+    // The bathtubs' water sound of the sink base; its middle repeats.
+    static constexpr const char* kWaterSoundId = kTubWaterSound;
+    static constexpr double kSoundLoopEnd = kTubSoundLoopEnd;
+    static constexpr double kSoundLoopStart = kTubSoundLoopStart;
     static constexpr double kSurfaceOpacity = 0.3 * 255;
 
     std::string TAG() const override { return "S_bathtub"; }

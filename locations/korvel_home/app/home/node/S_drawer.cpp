@@ -41,7 +41,7 @@ std::optional<S_drawer::Row> S_drawer::row(int tag) {
 }
 
 void S_drawer::ctor(const nlohmann::json& params) {
-    common::StaticNode::ctor(params);
+    common::S_baseDrawer::ctor(params);
     _categoryName = "s_drawer";
     _imgPath = common::Params::text(params, "imgPath", "home/static/drawer/");
     if (_status != kOpen) {
@@ -58,7 +58,7 @@ void S_drawer::ctor(const nlohmann::json& params) {
 }
 
 void S_drawer::loadDisplay() {
-    common::StaticNode::loadDisplay();
+    common::S_baseDrawer::loadDisplay();
     if (!_row) return;
     _mask = engine::Sprite::create(_imgPath + std::to_string(_tag) + "_2.png");
     _mask->setPosition(_row->frontPos);
@@ -101,7 +101,6 @@ bool S_drawer::onTouchBegan2(double, double, const engine::TouchEvent&) {
 
 void S_drawer::openDoor(Callback callback, double time) {
     if (!_row) return;
-    zk::soundEffect().play(kOpenSound);
     changeStatus(kOpen);
     // Runs on this drawer's own action (or at once), so the drawer is there.
     auto opened = [this, callback] {
@@ -110,18 +109,17 @@ void S_drawer::openDoor(Callback callback, double time) {
         updateNodeData();
         if (callback) callback();
     };
-    if (_slideAct) stopAction(_slideAct);
     if (time <= 0) {
+        slideAtOnce(true);
         setPosition(_row->openPos);
         opened();
         return;
     }
-    _slideAct = zk::A::line({{"easing", "backOut", {"moveTo", time, _row->openPos}}, {"fn", opened}}).at(this);
+    slide(true, {"easing", "backOut", {"moveTo", time, _row->openPos}}, opened);
 }
 
 void S_drawer::closeDoor(Callback callback) {
     if (!_row) return;
-    zk::soundEffect().play(kCloseSound);
     changeStatus(kClosed);
     _ignoreDetect = true;
     openTouch(true);
@@ -132,8 +130,7 @@ void S_drawer::closeDoor(Callback callback) {
         updateNodeData();
         if (callback) callback();
     };
-    if (_slideAct) stopAction(_slideAct);
-    _slideAct = zk::A::line({{"easing", "sineOut", {"moveTo", kSlideTime, _position}}, {"fn", closed}}).at(this);
+    slide(false, {"easing", "sineOut", {"moveTo", kSlideTime, _position}}, closed);
 }
 
 void S_drawer::openTouch(bool isOpen) {
@@ -146,7 +143,7 @@ void S_drawer::changeStatus(int status) {
     setParam("status", status);
 }
 
-void S_drawer::updateNodeData(std::optional<engine::Vec2>) { common::StaticNode::updateNodeData(_position); }
+void S_drawer::updateNodeData(std::optional<engine::Vec2>) { common::S_baseDrawer::updateNodeData(_position); }
 
 bool S_drawer::staticJudgeNode(common::DynamicNode& node, bool) {
     if (_status != kOpen || node.isRole()) return false;

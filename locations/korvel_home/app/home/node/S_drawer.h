@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/objects/StaticNode.h"
+#include "common/bases/S_baseDrawer.h"
 #include "engine/nodes/Sprite.h"
 
 namespace korvel_home {
@@ -16,15 +16,13 @@ namespace korvel_home {
 // while shut it takes nothing and its contents cannot be reached. Its state is saved;
 // its record always keeps the closed place, so a drawer saved open still closes to
 // where the layout puts it. The middle drawer of the cabinet stays as it is while a
-// character stands on the step in front of it.
-class S_drawer : public common::StaticNode {
+// character stands on the step in front of it. The tap, its sounds and the 0.4 s slide
+// are the shared drawer's.
+class S_drawer : public common::S_baseDrawer {
 public:
     static constexpr int kClosed = 1;
     static constexpr int kOpen = 2;
     static constexpr int kStepDrawerTag = 3;
-    static constexpr double kSlideTime = 0.4;
-    static constexpr const char* kOpenSound = "sfx26113010";
-    static constexpr const char* kCloseSound = "sfx26113011";
     static constexpr double kFrontZ = 999;
     static constexpr double kItemHop = 5;
     // What fits: the bottom middle at least kEdge from either side, and kFitFactor times
@@ -75,7 +73,6 @@ public:
     std::optional<engine::Rect> _canPlaceRect;
     std::shared_ptr<engine::Sprite> _mask;
     std::optional<Row> _row;
-    engine::ActionPtr _slideAct;
 };
 
 }  // namespace korvel_home

@@ -1,0 +1,25 @@
+#include "locations/korvel_nursery/app/nursery/node/D_disinfect.h"
+
+#include "locations/korvel_nursery/app/nursery/node/S_disinfect_door.h"
+
+namespace korvel_nursery {
+
+void D_disinfect::ctor(const nlohmann::json& params) {
+    common::GenericItem::ctor(params);
+    if (_imgName.empty()) _imgName = "nursery/static/disinfect/1.png";
+}
+
+void D_disinfect::loadOther() { loadHeater(*this); }
+
+void D_disinfect::initData() {
+    auto door = std::dynamic_pointer_cast<S_disinfect_door>(_door.lock());
+    if (!door || door->_status != S_disinfect_door::kClosed) return;
+    for (const auto& c : getChildren())
+        if (auto* item = dynamic_cast<common::DynamicNode*>(c.get());
+            item && item->isItem() && bottomOf(*item) <= kBottomLine) {
+            doWork();
+            return;
+        }
+}
+
+}  // namespace korvel_nursery
