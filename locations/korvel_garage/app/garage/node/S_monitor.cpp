@@ -61,7 +61,11 @@ bool S_monitor::capture() {
     layer->setScale(kReduce);
     layer->setPosition({0, 0});
     into.clear({0, 0, 0, 0});
-    into.drawNodes({layer}, {0, 0});
+    if (!_renderer) _renderer = std::make_unique<engine::CairoRenderer>();
+    _renderer->beginOnSurface(into.surface(), engine::AffineTransform::identity());
+    layer->visit(*_renderer, engine::AffineTransform::identity(), engine::VisitState{});
+    _renderer->endFrame();
+    cairo_surface_flush(into.surface());
     layer->setPosition({0, 0});
     layer->setScale(1);
     _shown = next;

@@ -7,6 +7,7 @@
 #include "common/objects/StaticNode.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/CairoRenderer.h"
 #include "engine/render/RenderTexture.h"
 
 namespace korvel_garage {
@@ -36,6 +37,9 @@ public:
     // The picture shown (the other is drawn into next).
     std::size_t _shown = 0;
     engine::SpritePtr _screen;
+    // One renderer for every capture, so that the pictures it prepares are kept from one
+    // capture to the next.
+    std::unique_ptr<engine::CairoRenderer> _renderer;
     bool _isTouch = false;
 
 private:
