@@ -20,7 +20,10 @@
 #include "common/objects/DynamicNode.h"
 #include "common/records/Record.h"
 #include "locations/Packages.h"
+#include "locations/korvel_garage/app/garage/node/Labyrinth_gate.h"
 #include "locations/korvel_garage/app/garage/node/NearbyVehicles.h"
+#include "locations/korvel_garage/app/garage/node/S_library_door.h"
+#include "locations/korvel_garage/app/garage/node/S_monitor.h"
 #include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
 #include "locations/korvel_garage/app/garage/node/S_oiling_machine.h"
 #include "locations/korvel_garage/app/garage/node/S_park_garage.h"
@@ -187,5 +190,73 @@ void BM_GarageFrameDrawnByCairo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GarageFrameDrawnByCairo)->Unit(benchmark::kMillisecond);
+
+// One maze tick (step, sync, the ball's place written to the door) with the ball held
+// and pulled into the obstacle below it, the world running at the hall's right end.
+void BM_GarageMazeTickBallHeldOnObstacle(benchmark::State& state) {
+    garageRunning();
+    auto* door = piece<korvel_garage::S_library_door>("S_library_door");
+    if (!door || !door->_gate) {
+        state.SkipWithError("the maze is missing");
+        return;
+    }
+    common::ZimoTool::instance().rootNode()->scrollTo(-100000, 0);
+    engine::Director::instance().stepSeconds(0.1);
+    korvel_garage::Labyrinth_gate& gate = *door->_gate;
+    const engine::Vec2 ball = gate.convertToWorldSpace(gate._ball->getPosition());
+    gate.onTouchBegan2(ball.x, ball.y);
+    // Obstacle 13, a circle of radius 16 at (255, 99), lies just below the start.
+    const engine::Vec2 into = gate.convertToWorldSpace({255, 99});
+    gate.onTouchMoved2(into.x, into.y);
+    for (int i = 0; i < 60; ++i) gate.tick();
+    for (auto _ : state) gate.tick();
+    state.counters["held"] = gate._isTouch ? 1 : 0;
+    gate.onTouchEnded2(into.x, into.y);
+}
+BENCHMARK(BM_GarageMazeTickBallHeldOnObstacle)->Unit(benchmark::kMicrosecond);
+
+// The monitor on the screen: one capture of the hall into its picture, and as the
+// baseline of the same run the Cairo renderer drawing the hall's screen once.
+korvel_garage::S_monitor* monitorAt(double screenX) {
+    garageRunning();
+    auto* m = piece<korvel_garage::S_monitor>("S_monitor");
+    if (!m) return nullptr;
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    const engine::Vec2 top = m->getParent()->convertToWorldSpace(m->getPosition());
+    root->setPosition(root->getPositionX() + screenX - top.x, 0);
+    return m;
+}
+
+void BM_GarageMonitorCapture(benchmark::State& state) {
+    korvel_garage::S_monitor* m = monitorAt(640);
+    if (!m || !m->capture()) {
+        state.SkipWithError("the monitor does not capture");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(m->capture());
+}
+BENCHMARK(BM_GarageMonitorCapture)->Unit(benchmark::kMillisecond);
+
+void BM_GarageScreenDrawnByCairoOnceBaseline(benchmark::State& state) {
+    monitorAt(640);
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    engine::CairoRenderer renderer;
+    for (auto _ : state) {
+        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
+        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
+        renderer.endFrame();
+    }
+}
+BENCHMARK(BM_GarageScreenDrawnByCairoOnceBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_GarageMonitorCaptureOffScreen(benchmark::State& state) {
+    korvel_garage::S_monitor* m = monitorAt(-100);
+    if (!m || m->capture()) {
+        state.SkipWithError("the monitor captures off the screen");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(m->capture());
+}
+BENCHMARK(BM_GarageMonitorCaptureOffScreen)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -489,6 +489,13 @@ TEST(BadStoredDataGarage, TheGarageOpensWithDamagedMachineStatesAndKeepsEveryRec
         if (auto it = damage.find(r.value("node", "")); it != damage.end()) r["params"][it->second.first] = it->second.second;
     for (json& r : damaged)
         if (r.value("node", "") == "S_park_garage") r["params"]["curParKIndex"] = 99;
+    for (json& r : damaged)
+        if (r.value("node", "") == "S_equip_library")
+            for (json& c : r["child"])
+                if (c.value("node", "") == "S_library_door") {
+                    c["params"]["status"] = "open";
+                    c["params"]["ballIniPos"] = json::array({1e9, "left"});
+                }
     const std::string text = *zk::TableText::encode(damaged);
     writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("13"));
 

@@ -14,6 +14,8 @@
 #include "locations/korvel_garage/app/garage/node/S_crane.h"
 #include "locations/korvel_garage/app/garage/node/S_crane_console.h"
 #include "locations/korvel_garage/app/garage/node/S_door.h"
+#include "locations/korvel_garage/app/garage/node/S_equip_library.h"
+#include "locations/korvel_garage/app/garage/node/S_library_door.h"
 #include "locations/korvel_garage/app/garage/node/S_freezer.h"
 #include "locations/korvel_garage/app/garage/node/S_freezerdoor.h"
 #include "locations/korvel_garage/app/garage/node/S_holeWall.h"
@@ -29,12 +31,15 @@
 #include "locations/korvel_garage/app/garage/node/S_wash_shower.h"
 #include "locations/korvel_garage/app/garage/node/S_wash_workstation.h"
 #include "locations/korvel_garage/app/garage/node/S_light.h"
+#include "locations/korvel_garage/app/garage/node/S_monitor.h"
 #include "locations/korvel_garage/app/garage/node/S_normal.h"
 #include "locations/korvel_garage/app/garage/node/S_normal2.h"
 #include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
 #include "locations/korvel_garage/app/garage/node/S_oiling_machine.h"
 #include "locations/korvel_garage/app/garage/node/S_park_garage.h"
 #include "locations/korvel_garage/app/garage/node/S_park_garagebtn.h"
+#include "locations/korvel_garage/app/garage/node/S_rubbish_box.h"
+#include "locations/korvel_garage/app/garage/node/S_rubbish_pipe.h"
 #include "locations/korvel_garage/app/garage/node/S_light_tube.h"
 #include "locations/korvel_garage/app/garage/node/S_spotlight.h"
 #include "locations/korvel_garage/app/garage/node/S_switch.h"
@@ -48,11 +53,8 @@ void registerGarageTypes() {
     engine::PictureSizeTable::instance().addRows(kPackage, korvel_garage_picture_sizes_json());
     common::registerSharedTypes();
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    // The machines and zones that their own work replaces; until then they stand, show
-    // their picture and hold their children.
-    for (const char* type :
-         {"S_rubbish_pipe", "S_rubbish_box", "S_monitor", "S_equip_library", "S_library_door", "S_chair"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
+    // The chair stands, shows its picture and holds its children.
+    r.add<common::GenericStatic>(kSceneFolder, "S_chair");
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
                              "D_projection", "D_dticker", "D_painting", "D_clothes", "D_glasses", "D_aerocraft",
                              "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre"})
@@ -79,6 +81,11 @@ void registerGarageTypes() {
     r.add<S_spotlight>(kSceneFolder, "S_spotlight");
     r.add<S_switch>(kSceneFolder, "S_switch");
     r.add<S_door>(kSceneFolder, "S_door");
+    r.add<S_rubbish_pipe>(kSceneFolder, "S_rubbish_pipe");
+    r.add<S_rubbish_box>(kSceneFolder, "S_rubbish_box");
+    r.add<S_monitor>(kSceneFolder, "S_monitor");
+    r.add<S_equip_library>(kSceneFolder, "S_equip_library");
+    r.add<S_library_door>(kSceneFolder, "S_library_door");
     r.add<S_freezer>(kSceneFolder, "S_freezer");
     r.add<S_freezerdoor>(kSceneFolder, "S_freezerdoor");
     r.add<S_holeWall>(kSceneFolder, "S_holeWall");

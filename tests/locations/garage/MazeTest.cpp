@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "GarageFixture.h"
+#include "common/layers/WorldRoot.h"
+#include "locations/korvel_garage/app/garage/LabyrinthConfig.h"
+#include "locations/korvel_garage/app/garage/node/Labyrinth_gate.h"
+#include "locations/korvel_garage/app/garage/node/S_library_door.h"
+#include "zk/screen/V.h"
+#include "zk/store/Store.h"
+
+namespace {
+
+using garagetest::GarageTest;
+using korvel_garage::Labyrinth_gate;
+using korvel_garage::S_library_door;
+
+class GarageMazeTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        h.enter("Garage");
+    }
+    S_library_door* door() const { return h.as<S_library_door>("S_library_door"); }
+    Labyrinth_gate* gate() const { return door() ? door()->_gate.get() : nullptr; }
+    // The world root placed so that its x minus the screen width is d.
+    void rootAt(double d) { h.root()->setPosition(d + zk::V::w(), 0); }
+    void toMazeEnd() {
+        h.root()->scrollTo(-100000, 0);
+        h.wait(0.1);
+    }
+    // Enters again with the ball saved at p.
+    void reenterWithBallAt(engine::Vec2 p) {
+        door()->_myInfo->params["ballIniPos"] = {p.x, p.y};
+        h.leave();
+        h.enter("Garage");
+    }
+    int starItems() const {
+        int n = 0;
+        for (const auto& o : common::ZimoTool::instance().builtObjects())
+            if (o->_typeName == "D_star" && o->isRunning() && o->_tag == S_library_door::kMazeStarTag) ++n;
+        return n;
+    }
+    engine::Vec2 ballWorld() const { return gate()->convertToWorldSpace(gate()->_ball->getPosition()); }
+};
+
+TEST_F(GarageMazeTest, AnUnsolvedMazeHasItsStarAndArrowsAndASolvedOneOnlyItsBall) {
+    for (const int solved : {1, 2}) {
+        zk::ST().setNumber("IS_ACTIVE_LABYRINTH", solved);
+        h.leave();
+        h.enter("Garage");
+        h.wait(0.3);
+        Labyrinth_gate* g = gate();
+        ASSERT_NE(g, nullptr);
+        // The boundary, one body per obstacle, the ball, and while unsolved the star.
+        const std::size_t bodies = 1 + korvel_garage::LabyrinthConfig::kRows + 1 + (solved == 1 ? 1 : 0);
+        EXPECT_EQ(g->_world->getBodies().size(), bodies) << solved;
+        EXPECT_EQ(g->_arrowTab.size(), solved == 1 ? 4u : 0u) << solved;
+        EXPECT_EQ(g->_star != nullptr, solved == 1) << solved;
+        if (g->_starBody) {
+            EXPECT_TRUE(g->_starBody->isSensor());
+        }
+        EXPECT_EQ(g->_ball->getPosition(), S_library_door::kBallStart);
+        EXPECT_NEAR(g->_arrow->getPositionX(), 254, 1e-9);
+        EXPECT_EQ(g->getParent(), door()->_clip.get());
+    }
+}
+
+TEST_F(GarageMazeTest, TheWorldRunsOnlyWhileTheRootLiesBeyondTheLine) {
+    Labyrinth_gate* g = gate();
+    rootAt(-3420);
+    h.wait(0.1);
+    EXPECT_EQ(g->_status, Labyrinth_gate::kOff);
+    rootAt(-3421);
+    h.wait(0.1);
+    EXPECT_EQ(g->_status, Labyrinth_gate::kOn);
+    EXPECT_TRUE(g->_world->isContactListenerOpen());
+    rootAt(0);
+    h.wait(0.1);
+    EXPECT_EQ(g->_status, Labyrinth_gate::kOff);
+    EXPECT_FALSE(g->_world->isContactListenerOpen());
+}
+
+TEST_F(GarageMazeTest, ATouchWithinEightyGrabsTheBallAndOneFurtherDoesNothing) {
+    toMazeEnd();
+    Labyrinth_gate* g = gate();
+    const engine::Vec2 ball = ballWorld();
+    EXPECT_FALSE(g->onTouchBegan2(ball.x + 81, ball.y));
+    EXPECT_FALSE(g->_isTouch);
+    EXPECT_EQ(plays(Labyrinth_gate::kGrabSound), 0);
+    EXPECT_NE(g->_arrow, nullptr);
+    EXPECT_TRUE(g->onTouchBegan2(ball.x + 80, ball.y));
+    EXPECT_TRUE(g->_isTouch);
+    ASSERT_NE(g->_joint, nullptr);
+    EXPECT_TRUE(g->_joint->isAlive());
+    EXPECT_EQ(plays(Labyrinth_gate::kGrabSound), 1);
+    EXPECT_EQ(g->_arrow, nullptr);
+    // The held ball trails the finger: the grabbed point is pulled to where it moves.
+    g->onTouchMoved2(ball.x + 140, ball.y);
+    h.wait(0.5);
+    EXPECT_GT(g->_ball->getPositionX(), S_library_door::kBallStart.x + 5);
+    g->onTouchEnded2(ball.x + 80, ball.y);
+    EXPECT_FALSE(g->_isTouch);
+    EXPECT_FALSE(g->_joint);
+}
+
+TEST_F(GarageMazeTest, TheBallOnTheStarWinsOneStarItemOnceAndTheBallRollsOn) {
+    reenterWithBallAt(Labyrinth_gate::kStarPoint);
+    Labyrinth_gate* g = gate();
+    ASSERT_NE(g->_star, nullptr);
+    toMazeEnd();
+    EXPECT_EQ(zk::ST().getNumber("IS_ACTIVE_LABYRINTH"), 2);
+    EXPECT_EQ(starItems(), 1);
+    EXPECT_EQ(g->_star->getParent(), nullptr) << "the star sprite goes with the step after the win";
+    EXPECT_FALSE(g->_starBody->isAlive());
+    EXPECT_EQ(g->_world->getBodies().size(), 1 + korvel_garage::LabyrinthConfig::kRows + 1);
+    h.wait(2);
+    EXPECT_EQ(starItems(), 1);
+    EXPECT_EQ(plays(Labyrinth_gate::kBurstSound), 1);
+    // The won star is saved where it fell; the ball still rolls.
+    const std::string layout = h.layout().dump();
+    EXPECT_NE(layout.find("D_star"), std::string::npos);
+    const engine::Vec2 ball = ballWorld();
+    g->onTouchBegan2(ball.x, ball.y);
+    g->onTouchMoved2(ball.x - 60, ball.y);
+    h.wait(0.5);
+    EXPECT_LT(g->_ball->getPositionX(), Labyrinth_gate::kStarPoint.x - 5);
+
+    h.leave();
+    h.enter("Garage");
+    toMazeEnd();
+    h.wait(1);
+    EXPECT_EQ(gate()->_star, nullptr);
+    EXPECT_TRUE(gate()->_arrowTab.empty());
+    EXPECT_EQ(starItems(), 1) << "the saved star, and no second";
+}
+
+TEST_F(GarageMazeTest, ScrollingAwayFreezesTheBallWithItsVelocityAndBackLetsItRollOn) {
+    toMazeEnd();
+    Labyrinth_gate* g = gate();
+    const engine::Vec2 ball = ballWorld();
+    g->onTouchBegan2(ball.x, ball.y);
+    g->onTouchMoved2(ball.x + 60, ball.y);
+    h.wait(0.2);
+    g->onTouchEnded2(ball.x + 60, ball.y);
+    h.frames(1);
+    const engine::Vec2 v = g->_ballBody->getLinearVelocity();
+    ASSERT_GT(std::abs(v.x) + std::abs(v.y), 1);
+    rootAt(0);
+    h.wait(0.1);
+    const engine::Vec2 frozen = g->_ball->getPosition();
+    const engine::Vec2 frozenV = g->_ballBody->getLinearVelocity();
+    h.wait(1);
+    EXPECT_EQ(g->_ball->getPosition(), frozen);
+    EXPECT_EQ(g->_ballBody->getLinearVelocity(), frozenV);
+    toMazeEnd();
+    EXPECT_NE(g->_ball->getPosition(), frozen);
+}
+
+TEST_F(GarageMazeTest, TheBallIsWhereItWasLeftOnTheNextVisit) {
+    toMazeEnd();
+    Labyrinth_gate* g = gate();
+    const engine::Vec2 ball = ballWorld();
+    g->onTouchBegan2(ball.x, ball.y);
+    g->onTouchMoved2(ball.x + 40, ball.y);
+    h.wait(1);
+    g->onTouchEnded2(ball.x + 40, ball.y);
+    h.wait(2);
+    const engine::Vec2 left = g->_ball->getPosition();
+    ASSERT_GT(left.x, S_library_door::kBallStart.x + 5);
+    h.leave();
+    h.enter("Garage");
+    EXPECT_NEAR(gate()->_ball->getPositionX(), left.x, 1e-6);
+    EXPECT_NEAR(gate()->_ball->getPositionY(), left.y, 1e-6);
+}
+
+TEST_F(GarageMazeTest, LeavingWithTheBallHeldDropsTheGrabAndTheWorld) {
+    toMazeEnd();
+    std::shared_ptr<Labyrinth_gate> g = door()->_gate;
+    const engine::Vec2 ball = ballWorld();
+    ASSERT_TRUE(g->onTouchBegan2(ball.x, ball.y));
+    h.leave();
+    EXPECT_EQ(g->_world, nullptr);
+    EXPECT_FALSE(g->_isTouch);
+    EXPECT_EQ(g->_joint, nullptr);
+    // A late touch or tick finds nothing to act on.
+    g->onTouchMoved2(ball.x + 10, ball.y);
+    g->onTouchEnded2(ball.x + 10, ball.y);
+    EXPECT_FALSE(g->onTouchBegan2(ball.x, ball.y));
+    g->tick();
+    EXPECT_TRUE(h.errors.empty());
+}
+
+}  // namespace
