@@ -2,6 +2,7 @@
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
@@ -14,11 +15,13 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
@@ -52,6 +55,9 @@ void registerParkPieces() {
     r.add<S_fireworks>(kSceneFolder, "S_fireworks");
     r.add<S_blind_box_machine>(kSceneFolder, "S_blind_box_machine");
     r.add<D_blind_box>(kSceneFolder, "D_blind_box");
+    r.add<S_stone>(kSceneFolder, "S_stone");
+    r.add<S_platforms>(kSceneFolder, "S_platforms");
+    r.add<D_mermaid>(kSceneFolder, "D_mermaid");
 }
 
 }  // namespace korvel_mermaidpark
