@@ -6,6 +6,8 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_coloured_lamp.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_dustbin.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_rabbit.h"
@@ -58,6 +60,8 @@ void registerParkPieces() {
     r.add<S_stone>(kSceneFolder, "S_stone");
     r.add<S_platforms>(kSceneFolder, "S_platforms");
     r.add<D_mermaid>(kSceneFolder, "D_mermaid");
+    r.add<S_chair>(kSceneFolder, "S_chair");
+    r.add<S_chair_area>(kSceneFolder, "S_chair_area");
 }
 
 }  // namespace korvel_mermaidpark
