@@ -1,4 +1,5 @@
 #include "ParkFixture.h"
+#include "common/objects/ChildrenDayBalloon.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
 
@@ -81,6 +82,22 @@ TEST_F(ParkChairTest, TheBalloonStumpTakesAnyNumberOfItemsAndThenNoCharacter) {
         EXPECT_NEAR(bottomIn(*s, *item).y, 75, 1e-6);
     }
     EXPECT_FALSE(s->staticJudgeNode(*roleAt(*s, {70, 80}, "child")));
+}
+
+TEST_F(ParkChairTest, TheBalloonStumpCarriesTwoBalloonsOnStringsFromOneKnot) {
+    enter();
+    auto bunch = std::dynamic_pointer_cast<common::ChildrenDayBalloon>(balloonStump()->_balloons);
+    ASSERT_NE(bunch, nullptr);
+    EXPECT_EQ(bunch->getPosition(), (engine::Vec2{10, 65}));
+    EXPECT_EQ(bunch->getLocalZOrder(), -8000);
+    EXPECT_FALSE(bunch->hasPicture());
+    ASSERT_EQ(bunch->_childList.size(), 2u);
+    EXPECT_EQ(bunch->_childList[0]->getAnchorPoint(), (engine::Vec2{0.36, 0.07}));
+    EXPECT_EQ(bunch->_childList[1]->getAnchorPoint(), (engine::Vec2{0.62, 0.08}));
+    for (const auto& b : bunch->_childList) EXPECT_DOUBLE_EQ(b->getScale(), 1);
+    h.wait(1);
+    EXPECT_NE(bunch->_childList[1]->getPosition(), (engine::Vec2{-12, 60}));
+    EXPECT_EQ(pondStump()->_balloons, nullptr);
 }
 
 TEST_F(ParkChairTest, ThePondStumpPutsWhatItTakesOnTheFloorAtItsSeat) {

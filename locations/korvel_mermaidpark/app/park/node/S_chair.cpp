@@ -1,6 +1,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 
 #include "common/layers/WorldRoot.h"
+#include "common/objects/ChildrenDayBalloon.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
@@ -33,12 +34,26 @@ void S_chair::onRender() {
 
 void S_chair::loadOther() {
     _seats.assign(_tag == kBench ? 2 : 1, false);
+    if (_isLoadBalloon)
+        loadBallon({{"balloonTags", {1, 2}}, {"balloonPosList", {{25, 80}, {-12, 60}}}, {"pos", {10, 65}}, {"z", -8000}});
     if (_tag != kBench) return;
     _body_n = engine::Sprite::create("park/static/chair/n_1.png");
     _body_n->setAnchorPoint({0, 0});
     _body_n->setVisible(false);
     _body_n->setOpacity(0);
     addChild(_body_n);
+}
+
+// The park's balloons hang from no weight of their own, each tied at its picture's knot.
+void S_chair::loadBallon(const nlohmann::json& info) {
+    nlohmann::json params{{"basePicture", ""}, {"anchors", {{"1", {0.36, 0.07}}, {"2", {0.62, 0.08}}}}};
+    for (const char* key : {"balloonTags", "balloonPosList", "balloonSizeList"})
+        if (info.contains(key)) params[key] = info[key];
+    auto bunch = zk::create<common::ChildrenDayBalloon>(params);
+    if (!bunch) return;
+    bunch->setPosition(common::Params::point(info, "pos", {0, 0}));
+    addChild(bunch, common::Params::number(info, "z", -8000));
+    _balloons = bunch;
 }
 
 void S_chair::onEnterTransitionFinish() {

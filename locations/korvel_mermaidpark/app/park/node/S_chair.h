@@ -12,7 +12,8 @@ namespace korvel_mermaidpark {
 // seat (tag 2, one seat). A standing character dropped on a free seat sits down; small
 // items are put on the seats (a stump takes any number). A special seat (isSpecial)
 // puts what it takes on the floor at its seat point. Seats count as taken only through
-// the children the seat holds, so the seat saves nothing of its own.
+// the children the seat holds, so the seat saves nothing of its own. A stump may carry a
+// bunch of balloons (isLoadBalloon).
 class S_chair : public common::StaticNode {
 public:
     static constexpr int kBench = 1;
@@ -45,12 +46,16 @@ public:
     std::size_t seatFor(double x) const;
     // Where a character sits on seat i (before the seated pose lowers it).
     engine::Vec2 seatPoint(std::size_t i) const;
+    // A balloon bunch on the seat: info holds balloonTags, balloonPosList, balloonSizeList
+    // (as the bunch takes them), pos and z (default -8000).
+    void loadBallon(const nlohmann::json& info);
     const Band& band() const { return _tag == kBench ? kBenchBand : kStumpBand; }
 
     bool _isLoadBalloon = false;
     bool _isSpecial = false;
     std::vector<bool> _seats;
     std::shared_ptr<engine::Sprite> _body_n;
+    std::shared_ptr<engine::Node> _balloons;
 };
 
 }  // namespace korvel_mermaidpark
