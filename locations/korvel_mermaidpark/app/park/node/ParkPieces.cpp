@@ -14,6 +14,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
@@ -62,6 +63,7 @@ void registerParkPieces() {
     r.add<D_mermaid>(kSceneFolder, "D_mermaid");
     r.add<S_chair>(kSceneFolder, "S_chair");
     r.add<S_chair_area>(kSceneFolder, "S_chair_area");
+    r.add<S_ladder>(kSceneFolder, "S_ladder");
 }
 
 }  // namespace korvel_mermaidpark
