@@ -2,6 +2,7 @@
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
@@ -14,6 +15,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
@@ -64,6 +66,8 @@ void registerParkPieces() {
     r.add<S_chair>(kSceneFolder, "S_chair");
     r.add<S_chair_area>(kSceneFolder, "S_chair_area");
     r.add<S_ladder>(kSceneFolder, "S_ladder");
+    r.add<S_hive>(kSceneFolder, "S_hive");
+    r.add<D_honeybee>(kSceneFolder, "D_honeybee");
 }
 
 }  // namespace korvel_mermaidpark
