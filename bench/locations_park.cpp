@@ -1,7 +1,8 @@
 // The park through the host, on a store file: entering it from its saved layout (build,
 // restore, first frame) against parsing that layout's JSON text; one frame by day with
-// the leaves and the grass running; and one frame in the middle of the switch to night,
-// while its 40 night pictures fade in.
+// the leaves and the grass running; one frame in the middle of the switch to night,
+// while its 40 night pictures fade in; and one frame at the stage with its show awake,
+// against the same frame with the show asleep.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bench/support/BenchStart.h"
+#include "common/layers/WorldRoot.h"
 #include "common/records/SavedLayouts.h"
 #include "common/scenes/SceneRouter.h"
 #include "common/tool/ZimoTool.h"
@@ -17,6 +19,9 @@
 #include "engine/Scene.h"
 #include "locations/Packages.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "startup/Startup.h"
 #include "zk/services/Globals.h"
 #include "zk/store/Store.h"
@@ -110,5 +115,45 @@ void BM_ParkSwitchToNightFrame(benchmark::State& state) {
     state.counters["night pictures"] = static_cast<double>(m->_nightBgNode.size());
 }
 BENCHMARK(BM_ParkSwitchToNightFrame)->Unit(benchmark::kMicrosecond);
+
+// The stage at screen x: with the rabbits dancing, the disco ball spinning and both
+// cannons at programme 4 (the seven spotlights and the bulbs are lit by the layout).
+korvel_mermaidpark::S_stage* stageShowAt(double screenX) {
+    parkRunning();
+    auto stage = korvel_mermaidpark::S_stage::fromMain();
+    if (!stage) return nullptr;
+    if (stage->_rabbitsDanceCount == 0) stage->rabbitDanceCount(true);
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (auto* ball = dynamic_cast<korvel_mermaidpark::S_caideng*>(o.get());
+            ball && ball->_status != korvel_mermaidpark::S_caideng::kSpinning)
+            ball->openLight();
+        if (auto* cannon = dynamic_cast<korvel_mermaidpark::S_fireworks*>(o.get()))
+            while (cannon->_status != korvel_mermaidpark::S_fireworks::kLast) cannon->sprayAct();
+    }
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    const double now = stage->getParent()->convertToWorldSpace(stage->getPosition()).x;
+    root->setPositionX(root->getPositionX() + (screenX - now));
+    engine::Director::instance().stepSeconds(1);
+    return stage.get();
+}
+
+void stageShowFrame(benchmark::State& state, double screenX) {
+    korvel_mermaidpark::S_stage* stage = stageShowAt(screenX);
+    if (!stage) {
+        state.SkipWithError("the park has no stage");
+        return;
+    }
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["members"] = static_cast<double>(stage->members().size());
+    state.counters["asleep"] = stage->_sleepActive ? 1 : 0;
+}
+
+void BM_ParkStageShowAwakeFrame(benchmark::State& state) { stageShowFrame(state, 200); }
+BENCHMARK(BM_ParkStageShowAwakeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ParkStageShowAsleepFrame(benchmark::State& state) {
+    stageShowFrame(state, korvel_mermaidpark::S_stage::kWakeLimit + 300);
+}
+BENCHMARK(BM_ParkStageShowAsleepFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -79,7 +79,19 @@ protected:
     static void withoutRadio() {
         common::TypeRegistry::instance().add<common::GenericStatic>(korvel_mermaidpark::kSceneFolder, "S_radio");
     }
+    // A park whose stage lamps are plain pieces, so that no lamp joins the stage's show.
+    static void withoutStageLamps() {
+        for (const char* type : {"S_spotlight", "S_caideng", "S_coloured_lamp"})
+            common::TypeRegistry::instance().add<common::GenericStatic>(korvel_mermaidpark::kSceneFolder, type);
+    }
     static void easter() { common::Tool::setDate(2026, 4, 5); }
+    // Scrolls the world so that the piece's x on the screen is x, and lets a few frames
+    // run.
+    void pieceAtScreenX(const engine::Node& piece, double x) {
+        const double now = piece.getParent()->convertToWorldSpace(piece.getPosition()).x;
+        h.root()->setPositionX(h.root()->getPositionX() + (x - now));
+        h.frames(3);
+    }
     korvel_mermaidpark::Main* main() const { return korvel_mermaidpark::Main::current(); }
     TestRadio* radio() const { return h.as<TestRadio>("S_radio"); }
     void enter() { h.enter(korvel_mermaidpark::ParkScene::kName); }

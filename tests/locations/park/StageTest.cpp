@@ -36,11 +36,7 @@ protected:
         return stage()->convertToNodeSpace({b.midX(), b.minY()});
     }
     // Moves the world so that the stage's x on the screen is x, and lets the check run.
-    void stageAtScreenX(double x) {
-        const double now = stage()->getParent()->convertToWorldSpace(stage()->getPosition()).x;
-        h.root()->setPositionX(h.root()->getPositionX() + (x - now));
-        h.frames(3);
-    }
+    void stageAtScreenX(double x) { pieceAtScreenX(*stage(), x); }
 };
 
 TEST_F(ParkStageTest, TheStageDropRuleSortsFloorWingsAndTheRest) {
@@ -243,6 +239,7 @@ TEST_F(ParkStageTest, TheShowWakesOnceNearTheScreenAndSleepsOffItsRightEdge) {
 }
 
 TEST_F(ParkStageTest, TheFirstWakeTakesTheLitCountFromTheLamps) {
+    withoutStageLamps();
     enter();
     S_stage* s = stage();
     s->_lightNum = 3;  // saved out of step: one lamp is lit

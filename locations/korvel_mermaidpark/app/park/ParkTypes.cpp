@@ -5,6 +5,7 @@
 #include "common/registry/SharedPictureSizes.h"
 #include "common/registry/SharedTypes.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_mermaidpark/app/park/ParkSkeletons.h"
 
 std::string_view korvel_mermaidpark_picture_sizes_json();
 
@@ -14,6 +15,7 @@ void registerParkTypes() {
     // The pictures are sized before any piece shows one.
     common::registerSharedPictureSizes();
     engine::PictureSizeTable::instance().addRows(kPackage, korvel_mermaidpark_picture_sizes_json());
+    registerParkSkeletons();
     common::registerSharedTypes();
     registerHostStandIns();
     registerParkPieces();

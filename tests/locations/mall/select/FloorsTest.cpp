@@ -276,11 +276,11 @@ TEST_F(HubTest, The1FBuilderSwapsTwoBackdropsByNightAndDressesAtChristmas) {
 
 }  // namespace
 
-#include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
+#include "common/objects/ChildrenDayBalloon.h"
 
 namespace {
 
-using korvel_mall::ChildrenDayBalloon;
+using common::ChildrenDayBalloon;
 
 TEST_F(HubTest, ABalloonBunchTakesItsSizesWhereTheyAreNumbersAndAtMostFourBalloons) {
     enterHub(1);

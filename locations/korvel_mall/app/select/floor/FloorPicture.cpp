@@ -5,7 +5,7 @@
 #include "common/records/Record.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
-#include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
+#include "common/objects/ChildrenDayBalloon.h"
 
 namespace korvel_mall {
 
@@ -44,7 +44,7 @@ void addFloorGarlands(const std::vector<FloorGarland>& garlands) {
 void addBalloonBunch(const engine::Vec2& pos, int z, const nlohmann::json& params) {
     common::WorldRoot* root = common::ZimoTool::instance().rootNode();
     if (!root) return;
-    auto bunch = zk::create<ChildrenDayBalloon>(params);
+    auto bunch = zk::create<common::ChildrenDayBalloon>(params);
     if (!bunch) return;
     bunch->setPosition(pos);
     root->addChild(bunch, z);

@@ -7,24 +7,21 @@ namespace korvel_mermaidpark {
 
 // Every other type of the park's layout starts as a plain stand-in: built from its
 // record, showing its picture and holding its children. The host supplies the sign,
-// lotus leaf, nest, loudspeakers and microphone; the stage, pond, mountain, sandpit,
-// flower bed, toilet, easel and their parts stand in here until they are built.
+// lotus leaf, nest and loudspeakers; the pond, mountain, sandpit, flower bed, toilet,
+// easel and their parts stand in here until they are built.
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
-         {"S_blind_box_machine", "S_bunker", "S_caideng",  "S_carton",      "S_chair",     "S_chair_area",
-          "S_closestool",        "S_coloured_lamp", "S_drawBorad", "S_fireworks", "S_fishrod",  "S_groove",
-          "S_hive",              "S_indicator", "S_ladder",    "S_lotus",       "S_microphone", "S_microphone_place",
-          "S_mountain",          "S_nest",      "S_parterre",  "S_platforms", "S_pond",
-          "S_rabbit_normal",     "S_sand",      "S_soil",        "S_sound",     "S_spotlight",
-          "S_sprayer",           "S_stone",     "S_stoneDoor",   "S_toilet",    "S_toilet_door",
-          "S_toilet_light",      "S_tree",      "S_tree_crown"})
+         {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad", "S_fishrod",
+          "S_groove",     "S_indicator", "S_lotus",        "S_mountain",  "S_nest",
+          "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
+          "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light", "S_tree",      "S_tree_crown"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
          {"D_bag",        "D_bait",      "D_baitBox",     "D_barrel",      "D_box",         "D_bubble_toy",
           "D_cat",        "D_catnipBasin", "D_cup",       "D_diamond",     "D_dog",         "D_drinks",
           "D_easter_rabbit_box", "D_flower", "D_food",    "D_foodFruit",   "D_foodPet",     "D_frog",
-          "D_honeybee",   "D_kite",      "D_kite_body",   "D_lunchBox",    "D_map_easter",  "D_mermaid",
+          "D_kite",      "D_kite_body",   "D_lunchBox",    "D_map_easter",
           "D_mould",      "D_normal",    "D_packaging",   "D_packingbox",  "D_paper",       "D_petToys",
           "D_petheadgear", "D_petnecklet", "D_plate",     "D_pout",        "D_rabbit1",     "D_sandCar",
           "D_sandpile",   "D_seed_bag",  "D_shovel",      "D_suckerPetToys", "D_suckerPetToysTop", "D_sushiBoat"})

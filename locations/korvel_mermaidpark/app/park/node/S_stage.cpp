@@ -13,6 +13,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
+#include "locations/korvel_mermaidpark/app/park/node/DanceRabbit.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/StageMember.h"
 
@@ -23,6 +25,11 @@ S_radio* parkRadio() {
     return m ? dynamic_cast<S_radio*>(m->radio()) : nullptr;
 }
 }  // namespace
+
+std::shared_ptr<S_stage> S_stage::fromMain() {
+    Main* m = Main::current();
+    return m ? std::dynamic_pointer_cast<S_stage>(m->_stage.lock()) : nullptr;
+}
 
 void S_stage::ctor(const nlohmann::json& params) {
     common::StaticNode::ctor(params);
@@ -37,6 +44,7 @@ void S_stage::ctor(const nlohmann::json& params) {
 }
 
 void S_stage::loadOther() {
+    loadRabbits();
     if (common::Tool::isEaster()) {
         auto front = engine::Sprite::create("park/static/stage/2_easter.png");
         front->setAnchorPoint({0, 0});
@@ -59,6 +67,28 @@ void S_stage::loadOther() {
     sign->setAnchorPoint({0, 0});
     sign->setPosition(355, 422);
     front->addChild(sign);
+}
+
+// The two backup rabbits, the second mirrored; each joins the show.
+void S_stage::loadRabbits() {
+    for (int tag = 1; tag <= 2; ++tag) {
+        const engine::Vec2 at = kRabbitPlaces[tag - 1];
+        auto rabbit = zk::create<DanceRabbit>({{"file", DanceRabbit::kFile},
+                                               {"armatureName", DanceRabbit::kArmature},
+                                               {"tag", tag},
+                                               {"position", {at.x, at.y}},
+                                               {"isFlipX", tag == 2}});
+        if (!rabbit) continue;
+        addChild(rabbit, kRabbitZ);
+        addMember(rabbit);
+        _danceRabbits.push_back(rabbit);
+    }
+}
+
+std::shared_ptr<DanceRabbit> S_stage::danceRabbit(int tag) const {
+    for (const auto& r : _danceRabbits)
+        if (r->_tag == tag) return r;
+    return nullptr;
 }
 
 void S_stage::initData() {
@@ -137,8 +167,12 @@ void S_stage::rabbitDanceCount(bool needDance) {
     rabbitDance();
 }
 
-// The backup rabbits follow the dance demand; they join with their own piece.
-void S_stage::rabbitDance() {}
+void S_stage::rabbitDance() {
+    for (const auto& r : _danceRabbits) {
+        if (_rabbitsDanceCount > 0) r->playDance();
+        else r->playBreath();
+    }
+}
 
 void S_stage::changeRhythm(bool isInit) {
     for (const auto& child : getChildren()) {
@@ -159,6 +193,7 @@ void S_stage::changeFast() {
     _isFast = _isFast == 1 ? 0 : 1;
     if (_myInfo) common::ZimoTool::instance().saveNodeInfo(*this, "isFast", _isFast);
     changeRhythm();
+    if (auto mic = std::dynamic_pointer_cast<S_microphone>(_microphone.lock())) mic->changeSing();
 }
 
 void S_stage::saveLightNum() {

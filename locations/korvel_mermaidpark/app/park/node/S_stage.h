@@ -8,6 +8,7 @@
 
 namespace korvel_mermaidpark {
 
+class DanceRabbit;
 class StageMember;
 
 // The open-air stage on the platform. Characters dropped on its floor dance, at the
@@ -19,6 +20,8 @@ class StageMember;
 class S_stage : public common::StaticNode {
 public:
     std::string TAG() const override { return "S_stage"; }
+    // The running park's stage, or nullptr.
+    static std::shared_ptr<S_stage> fromMain();
     void ctor(const nlohmann::json& params) override;
     void loadOther() override;
     void initData() override;
@@ -41,6 +44,9 @@ public:
     // A member joins the show when it is built.
     void addMember(const std::shared_ptr<StageMember>& member);
     std::vector<std::shared_ptr<StageMember>> members() const;
+    // The backup rabbit of tag 1 or 2, or nullptr.
+    std::shared_ptr<DanceRabbit> danceRabbit(int tag) const;
+    const std::vector<std::shared_ptr<DanceRabbit>>& danceRabbits() const { return _danceRabbits; }
 
     static constexpr double kFloorLeft = 80;
     static constexpr double kFloorRight = 720;
@@ -53,6 +59,8 @@ public:
     static constexpr double kWakeLimit = 1660;
     static constexpr double kCheckStep = 1.0 / 60;
     static constexpr int kDefaultLightNum = 7;
+    static constexpr double kRabbitZ = 1000;
+    static constexpr engine::Vec2 kRabbitPlaces[2] = {{143, 185}, {635, 185}};
 
     int _isFast = 0;
     int _lightNum = kDefaultLightNum;
@@ -65,6 +73,8 @@ public:
 
 private:
     void saveLightNum();
+    void loadRabbits();
+    std::vector<std::shared_ptr<DanceRabbit>> _danceRabbits;
     std::vector<std::weak_ptr<StageMember>> _stageStaticNodes;
 };
 

@@ -1,5 +1,6 @@
-#include "locations/korvel_mall/app/select/floor/ChildrenDayBalloon.h"
+#include "common/objects/ChildrenDayBalloon.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "common/records/Params.h"
@@ -11,7 +12,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 
-namespace korvel_mall {
+namespace common {
 namespace {
 
 constexpr engine::Vec2 kKnot{11, 9};
@@ -56,6 +57,11 @@ void ChildrenDayBalloon::ctor(const nlohmann::json& params) {
         }
     }
     if (params.contains("balloonSizeList")) _balloonSizeList = params["balloonSizeList"];
+    _basePicture = Params::text(params, "basePicture", _basePicture);
+    if (params.contains("anchors") && params["anchors"].is_object())
+        for (const auto& [tag, at] : params["anchors"].items())
+            if (at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number())
+                _anchors[std::atoi(tag.c_str())] = {at[0].get<double>(), at[1].get<double>()};
 }
 
 void ChildrenDayBalloon::onRender() {
@@ -64,11 +70,12 @@ void ChildrenDayBalloon::onRender() {
 }
 
 void ChildrenDayBalloon::loadBallon() {
-    setPicture("common/balloon/base.png");
+    if (!_basePicture.empty()) setPicture(_basePicture);
     setAnchorPoint({0.5, 0});
     for (std::size_t i = 0; i < _balloonTags.size(); ++i) {
         auto b = engine::Sprite::create("common/balloon/" + std::to_string(_balloonTags[i]) + ".png");
-        b->setAnchorPoint(anchorOf(_balloonTags[i]));
+        auto own = _anchors.find(_balloonTags[i]);
+        b->setAnchorPoint(own != _anchors.end() ? own->second : anchorOf(_balloonTags[i]));
         b->setPosition(_balloonPosList[i]);
         double scale = 1;
         if (_balloonSizeList.is_array() && i < _balloonSizeList.size() && _balloonSizeList[i].is_number())
@@ -100,4 +107,4 @@ void ChildrenDayBalloon::balloonEffect() {
          })})));
 }
 
-}  // namespace korvel_mall
+}  // namespace common
