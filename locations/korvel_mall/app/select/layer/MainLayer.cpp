@@ -25,6 +25,7 @@
 #include "locations/korvel_mall/app/select/floor/Floor3.h"
 #include "locations/korvel_mall/app/select/floor/Floor4.h"
 #include "locations/korvel_mall/app/select/popup/PopupElevator.h"
+#include "locations/korvel_mall/app/select/popup/PopupPhoto.h"
 #include "locations/korvel_mall/app/select/popup/PopupMachine.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
 #include "zk/services/Analytics.h"
@@ -262,7 +263,7 @@ void Main::loadDollMachinePopup(bool hasCoin) {
 void Main::loadPhotoMachinePopup() {
     if (_popup.lock()) return;
     zk::Analytics::instance().event("module_begin", {{"module", "photo_machine"}});
-    openPopup(zk::create<common::BasePopup>({{"frameName", "select/3/static/machine/popup/frame.png"}}));
+    openPopup(zk::create<PopupPhoto>({{"frameName", "select/3/static/machine/popup/frame.png"}}));
 }
 
 }  // namespace korvel_mall
