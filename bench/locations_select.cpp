@@ -1,8 +1,8 @@
 // The mall hub through the host, on a store file: entering B1, 2F and the sky garden 3F
 // from their saved layouts (build, builders, neighbour tiles, first frame), one frame of
 // B1, one frame of 3F by night with everything moving, the false floors of every floor for
-// the elevator's run, and, as the baseline of the same run, parsing each layout's JSON
-// text.
+// the elevator's run, one frame of the photo booth's popup fully composed and its shot,
+// and, as the baseline of the same run, parsing each layout's JSON text.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +18,11 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "locations/Packages.h"
+#include "engine/resources/FileUtils.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "locations/korvel_mall/app/select/node/S_photo_machine.h"
+#include "locations/korvel_mall/app/select/photo/PhotoNumbers.h"
+#include "locations/korvel_mall/app/select/popup/PopupPhoto.h"
 #include "locations/korvel_mall/app/select/node/S_sun.h"
 #include "locations/korvel_mall/app/select/node/S_windmill.h"
 #include "zk/services/Globals.h"
@@ -114,5 +118,68 @@ void BM_FalseFloorsForTheRun(benchmark::State& state) {
     for (auto _ : state) m->loadFalseFloor(true);
 }
 BENCHMARK(BM_FalseFloorsForTheRun)->Unit(benchmark::kMicrosecond);
+
+// The photo booth's popup on 2F with three portraits, a frame and thirty stickers, all
+// settled. Target: a frame within 0.2 ms; its shot within 8 ms.
+korvel_mall::PopupPhoto* composedPhotoPopup() {
+    floorRunning(3);
+    engine::Director& d = engine::Director::instance();
+    auto* m = korvel_mall::Main::current();
+    if (auto* open = dynamic_cast<korvel_mall::PopupPhoto*>(m->_popup.lock().get())) return open;
+    auto* booth = dynamic_cast<korvel_mall::S_photo_machine*>(m->_photoMachine.lock().get());
+    if (!booth) return nullptr;
+    booth->nextStep();
+    d.stepSeconds(0.5);
+    auto* popup = dynamic_cast<korvel_mall::PopupPhoto*>(m->_popup.lock().get());
+    if (!popup) return nullptr;
+    for (int id : {1, 8, 14}) popup->ui1Event(id);
+    popup->ui2Event(3);
+    const engine::Size size = popup->_backdrop->getContentSize();
+    for (int i = 0; i < korvel_mall::PopupPhoto::kMaxStickers; ++i) {
+        const engine::Vec2 at{size.width * (0.1 + 0.8 * (i % 6) / 5.0), size.height * (0.1 + 0.8 * (i / 6) / 4.0)};
+        popup->ui3Event(i % 10 + 1, popup->_backdrop->convertToWorldSpace(at), {0, 0});
+    }
+    d.stepSeconds(1);
+    return popup;
+}
+
+void BM_PhotoPopupFrame(benchmark::State& state) {
+    if (!composedPhotoPopup()) {
+        state.SkipWithError("no photo popup");
+        return;
+    }
+    for (auto _ : state) engine::Director::instance().step();
+}
+BENCHMARK(BM_PhotoPopupFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PhotoPopupShot(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no picture folder");
+        return;
+    }
+    const std::string before = engine::FileUtils::instance().writablePath();
+    engine::FileUtils::instance().setWritablePath(pattern);
+    korvel_mall::PopupPhoto* popup = composedPhotoPopup();
+    if (!popup) {
+        state.SkipWithError("no photo popup");
+        return;
+    }
+    for (auto _ : state) {
+        popup->photograph();
+        state.PauseTiming();
+        // Each picture gets a new number; the file goes again so the folder stays small.
+        if (popup->_lastPicture) {
+            std::error_code ignored;
+            std::filesystem::remove(korvel_mall::PhotoNumbers::file(korvel_mall::PhotoKind::Booth, *popup->_lastPicture), ignored);
+        }
+        popup->_lastPicture.reset();
+        state.ResumeTiming();
+    }
+    engine::FileUtils::instance().setWritablePath(before);
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+}
+BENCHMARK(BM_PhotoPopupShot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

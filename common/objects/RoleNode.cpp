@@ -4,6 +4,7 @@
 
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
+#include "engine/actions/RotateTo.h"
 
 namespace common {
 
@@ -47,7 +48,23 @@ engine::Vec2 RoleNode::legRestPosition(int part) const {
     return {getContentSize().width * (part == kLeftLegPart ? kLeftLegAt : kRightLegAt), 0};
 }
 
+void RoleNode::legRaiseAction(int part, bool atBuild) {
+    if (part != kLeftLegPart && part != kRightLegPart) return;
+    engine::Node* leg = part == kLeftLegPart ? getLeftLeg() : getRightLeg();
+    if (!leg) return;
+    _status = kOneLegStatus;
+    _raisedLeg = part;
+    // The left leg lifts out to the left, the right one to the right.
+    const double angle = part == kLeftLegPart ? kLegRaiseDegrees : -kLegRaiseDegrees;
+    leg->stopAllActions();
+    if (atBuild)
+        leg->setRotation(angle);
+    else
+        leg->runAction(engine::RotateTo::create(kLegRaiseTime, angle));
+}
+
 void RoleNode::resetLegs() {
+    _raisedLeg = 0;
     for (int part : {kLeftLegPart, kRightLegPart})
         if (engine::Node* leg = part == kLeftLegPart ? getLeftLeg() : getRightLeg()) {
             leg->setRotation(0);

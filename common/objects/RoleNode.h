@@ -44,6 +44,11 @@ public:
     virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
     virtual void play_sleep() {}
     virtual void play_happy() { ++_happyCount; }
+    virtual void play_amazed() { ++_amazedCount; }
+    // The walk animation, from walkAction until stopwalkAction (the stand-in keeps a flag).
+    virtual void walkAction() { _isWalking = true; }
+    virtual void stopwalkAction() { _isWalking = false; }
+    bool _isWalking = false;
     // Dancing on a stage: start at the disco rhythm (fast) or the normal one, switch a
     // running dance's rhythm, stop. _danceInitPos is the dance's home point, written by
     // the stage in its own units.
@@ -72,6 +77,15 @@ public:
     engine::Vec2 legRestPosition(int part) const;
     // Both legs back to rotation 0 at their rest positions (a character that stands up).
     void resetLegs();
+    // Stands on one leg, raising leg part 5 or 6 (any other part: nothing); at build the
+    // pose is taken at once, otherwise the leg swings up over kLegRaiseTime. A one-legged
+    // character's _status is kOneLegStatus until it is stood up.
+    static constexpr int kOneLegStatus = 4;
+    static constexpr double kLegRaiseDegrees = 30;
+    static constexpr double kLegRaiseTime = 0.2;
+    virtual void legRaiseAction(int part, bool atBuild = false);
+    // The raised leg part, 0 on both legs.
+    int _raisedLeg = 0;
     // The head (part 1), where holders measure the mouth; nullptr when it has none.
     engine::Node* getMouth() const;
 
@@ -94,6 +108,7 @@ public:
     bool _wheelchairShown = false;
     // How often the happy animation was played.
     int _happyCount = 0;
+    int _amazedCount = 0;
 
     // The character's identity ("21"); its number is its role index.
     std::string _name;

@@ -19,6 +19,7 @@
 #include "engine/ErrorHandler.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace common {
@@ -510,6 +511,43 @@ void ZimoTool::dropNode(DynamicNode& node) {
     PlaceParams params;
     params.pos = getFloorPoint(node);
     placeNodeToFloor(&node, params);
+}
+
+// --- things shown away from their holder ---
+
+namespace {
+
+// The holder's point in world-root units: through the screen once the holder hangs in
+// the world, else through its place on the parent it is being built for.
+engine::Vec2 rootPointOf(const WorldRoot& root, const engine::Node& holder, const engine::Vec2& point) {
+    if (holder.getParent()) return root.convertToNodeSpace(holder.convertToWorldSpace(point));
+    return holder.getNodeToParentTransform().apply(point);
+}
+
+}  // namespace
+
+void ZimoTool::changeParentToRootNode(DynamicNode& node, StaticNode& holder, const engine::Vec2& point, bool atBuild) {
+    WorldRoot* root = rootNode();
+    if (!root || !node.getParent()) return;
+    const engine::Vec2 at = rootPointOf(*root, holder, point);
+    // Drawn among the floor's things by the depth of its bottom, as the floor's own are.
+    const double bottom = root->convertToNodeSpace({0, node.getBottomY()}).y;
+    node.changeParentKeepingWorld(root, -10 * bottom);
+    node.setPosition(at);
+    node.setHolder(std::static_pointer_cast<SceneObject>(holder.shared_from_this()));
+    markMapTableDirty();
+    if (!atBuild) saveData(node, point, &holder);
+}
+
+std::shared_ptr<engine::Sprite> ZimoTool::childToMainLayerBg(const std::string& picture, const SceneObject& holder,
+                                                             const engine::Vec2& point, double scale, double z) {
+    WorldRoot* root = rootNode();
+    if (!root) return nullptr;
+    auto sprite = engine::Sprite::create(picture);
+    sprite->setPosition(rootPointOf(*root, holder, point));
+    sprite->setScale(scale);
+    root->addChild(sprite, z);
+    return sprite;
 }
 
 }  // namespace common

@@ -13,6 +13,10 @@
 #include "common/records/Record.h"
 #include "engine/Node.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace common {
 
 class BaseMainLayer;
@@ -135,6 +139,15 @@ public:
     void dropNode(DynamicNode& node);
     // The pieces a node would be offered to, in order.
     std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;
+    // Hangs a thing that stands on holder (point: its place in the holder's units) from
+    // the world root at that place, drawn among the floor's things by its depth, while
+    // the holder stays its holder: its record stays under the holder at that point and
+    // the holder gets its pick-up calls. At build the record is already there.
+    void changeParentToRootNode(DynamicNode& node, StaticNode& holder, const engine::Vec2& point, bool atBuild = false);
+    // A picture on the world root at the holder's point, at scale and z; the holder may
+    // still be on its way to the world root (made in its build).
+    std::shared_ptr<engine::Sprite> childToMainLayerBg(const std::string& picture, const SceneObject& holder,
+                                                       const engine::Vec2& point, double scale, double z);
     // Orders objects the way drops are offered to them, front first; node is the one
     // being dropped (it and what it holds are never part of the order).
     std::vector<SceneObject*> sortByPriority(std::vector<SceneObject*> list, const SceneObject* node = nullptr) const;

@@ -21,6 +21,7 @@
 #include "reliability/ChildProcess.h"
 #include "reliability/KorvelRun.h"
 #include "reliability/LayoutCheck.h"
+#include "locations/korvel_mall/app/select/node/S_balloon_man.h"
 #include "locations/korvel_mall/app/select/node/S_box.h"
 #include "locations/korvel_mall/app/select/node/S_tree_pink.h"
 #include "startup/LogRecorder.h"
@@ -542,23 +543,24 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
     struct Shop {
         const char* scene;
         const char* layoutId;
+        json params = json::object();
     };
-    // The mall hub keeps one layout per floor; it opens on B1.
+    // The mall hub keeps one layout per floor; both visits open on B1.
     const Shop shops[] = {
         {"restaurant", "4"},
         {"supermarket", "3"},
-        {"select", "1_1"},
+        {"select", "1_1", {{"nowIndex", 1}}},
         {"toyshop", "5"},
         {"beautyroom", "7"},
         {"gamingshop", "6"},
     };
-    for (const Shop shop : shops) {
+    for (const Shop& shop : shops) {
         SCOPED_TRACE(shop.scene);
         zk::test::TempDir dir;
         const std::filesystem::path file = dir / "store.sqlite";
         std::size_t shipped = 0;
         {
-            Visit first(file, shop.scene);
+            Visit first(file, shop.scene, "9", shop.params);
             ASSERT_TRUE(first.entered);
             shipped = first.layout.size();
             first.leave();
@@ -566,7 +568,7 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
         const std::string text = "{\"node\": this is not json";
         writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey(shop.layoutId));
         test::LogRecorder log;
-        Visit again(file, shop.scene);
+        Visit again(file, shop.scene, "9", shop.params);
         ASSERT_TRUE(again.entered);
         EXPECT_TRUE(again.hookErrors.empty());
         EXPECT_EQ(again.layout.size(), shipped);
@@ -580,8 +582,9 @@ TEST(BadStoredShopLayout, TheShopOpensWithItsShippedLayoutAndSaysSoOnce) {
 }
 
 // The sky garden's saved pieces with values of the wrong kind: the speaker's on-off
-// flag, the pink tree's swing state and the sun's tap lock. Each takes its default, the
-// swing follows what the tree really holds, and nothing is reported as an error.
+// flag, the pink tree's swing state, the sun's tap lock and the tube man's dance. Each
+// takes its default, the swing follows what the tree really holds, and nothing is
+// reported as an error.
 TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
     zk::test::TempDir dir;
     const std::filesystem::path file = dir / "store.sqlite";
@@ -597,6 +600,7 @@ TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
     for (json& r : layout) {
         if (r.value("node", "") == "S_tree_pink") r["params"]["state"] = "two";
         if (r.value("node", "") == "S_sun") r["params"]["isTouch"] = "yes";
+        if (r.value("node", "") == "S_balloon_man") r["params"]["status"] = "seven";
         if (r.value("node", "") == "S_desk4")
             for (json& c : r["child"])
                 if (c.value("node", "") == "S_box") {
@@ -611,8 +615,12 @@ TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
     ASSERT_TRUE(again.entered);
     EXPECT_TRUE(again.hookErrors.empty());
     EXPECT_EQ(again.layout.size(), layout.size());
-    bool speaker = false, tree = false;
+    bool speaker = false, tree = false, tubeMan = false;
     for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (auto* man = dynamic_cast<korvel_mall::S_balloon_man*>(o.get())) {
+            tubeMan = true;
+            EXPECT_EQ(man->_status, 1);
+        }
         if (auto* box = dynamic_cast<korvel_mall::S_box*>(o.get())) {
             speaker = true;
             EXPECT_TRUE(box->_isOpen);
@@ -624,6 +632,7 @@ TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
     }
     EXPECT_TRUE(speaker);
     EXPECT_TRUE(tree);
+    EXPECT_TRUE(tubeMan);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),

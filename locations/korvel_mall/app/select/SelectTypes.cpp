@@ -15,6 +15,8 @@
 #include "locations/korvel_mall/app/select/node/S_elevator.h"
 #include "locations/korvel_mall/app/select/node/S_elevatorButton.h"
 #include "locations/korvel_mall/app/select/node/S_packingpaper.h"
+#include "locations/korvel_mall/app/select/node/S_photo_machine.h"
+#include "locations/korvel_mall/app/select/node/S_photowall.h"
 #include "locations/korvel_mall/app/select/node/S_shopGaming.h"
 #include "locations/korvel_mall/app/select/node/S_signboard.h"
 #include "locations/korvel_mall/app/select/node/S_box.h"
@@ -25,6 +27,9 @@
 #include "locations/korvel_mall/app/select/node/S_plant_box.h"
 #include "locations/korvel_mall/app/select/node/S_pond.h"
 #include "locations/korvel_mall/app/select/node/S_barbecue_booth.h"
+#include "locations/korvel_mall/app/select/node/S_seesaw.h"
+#include "locations/korvel_mall/app/select/node/S_toygrid.h"
+#include "locations/korvel_mall/app/select/node/S_balloon_man.h"
 #include "locations/korvel_mall/app/select/node/S_barbecue_umbrella.h"
 #include "locations/korvel_mall/app/select/node/S_bell_flower.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_cabinet.h"
@@ -33,7 +38,9 @@
 #include "locations/korvel_mall/app/select/node/S_windmill.h"
 #include "locations/korvel_mall/app/select/node/S_worm_house.h"
 #include "locations/korvel_mall/app/select/node/S_desk4.h"
+#include "locations/korvel_mall/app/select/node/S_light_board.h"
 #include "locations/korvel_mall/app/select/node/S_moon.h"
+#include "locations/korvel_mall/app/select/node/S_moon_chair.h"
 #include "locations/korvel_mall/app/select/node/S_stone.h"
 #include "locations/korvel_mall/app/select/node/S_sun.h"
 
@@ -57,6 +64,8 @@ void registerSelectTypes() {
     r.add<S_guardrail>(kSelectFolder, "S_guardrail");
     r.add<S_doll_machine>(kSelectFolder, "S_doll_machine");
     r.add<S_adScreen3>(kSelectFolder, "S_adScreen3");
+    r.add<S_photowall>(kSelectFolder, "S_photowall");
+    r.add<S_photo_machine>(kSelectFolder, "S_photo_machine");
     // The sky garden.
     r.add<S_sun>(kSelectFolder, "S_sun");
     r.add<S_moon>(kSelectFolder, "S_moon");
@@ -77,6 +86,12 @@ void registerSelectTypes() {
     r.add<S_coffee_cabinet>(kSelectFolder, "S_coffee_cabinet");
     r.add<S_barbecue_umbrella>(kSelectFolder, "S_barbecue_umbrella");
     r.add<S_barbecue_booth>(kSelectFolder, "S_barbecue_machine");
+    // The play corner.
+    r.add<S_balloon_man>(kSelectFolder, "S_balloon_man");
+    r.add<S_light_board>(kSelectFolder, "S_light_board");
+    r.add<S_moon_chair>(kSelectFolder, "S_moon_chair");
+    r.add<S_seesaw>(kSelectFolder, "S_seesaw");
+    r.add<S_toygrid>(kSelectFolder, "S_toygrid");
     // Display-only pieces of the floors and the fronts not built yet: built from their
     // records, showing their picture and holding their children.
     for (const char* type :
@@ -85,12 +100,11 @@ void registerSelectTypes() {
           "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging",
           "S_shopwindow", "S_adScreen", "S_adScreen2",
           "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
-          "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf", "S_photowall", "S_photo_machine",
+          "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf",
           "S_tree", "S_snowman",
           // The sky garden's pieces that come with later work, and its furniture that
           // only shows and holds: the café, the barbecue, the play corner, the lamps.
-          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_soil", "S_lamp_bbq", "S_lamp_mushroom",
-          "S_balloon_man", "S_toygrid", "S_seesaw", "S_light_board", "S_moon_chair"})
+          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_soil", "S_lamp_bbq", "S_lamp_mushroom"})
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",

@@ -3,11 +3,12 @@
 #include "locations/korvel_mall/app/beautyroom/BeautyroomTypes.h"
 #include "common/objects/DynamicNode.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_photowall.h"
+#include "locations/korvel_mall/app/select/node/S_photowall.h"
 #include "zk/services/Globals.h"
 
 namespace {
 
-using korvel_mall::beautyroom::BasePhotowall;
+using korvel_mall::BasePhotowall;
 using korvel_mall::beautyroom::S_photowall;
 
 // A wall with the hub's numbers, to show that the shared rule carries the hub's wall too:
@@ -15,20 +16,7 @@ using korvel_mall::beautyroom::S_photowall;
 // x 29 + w/2 to 289 - w/2 and y 50 to 201 - h/2; the layout's things pinned at build.
 class HubRuleWall : public BasePhotowall {
 public:
-    const Rule& rule() const override {
-        static const Rule hub = [] {
-            Rule r;
-            r.minMiddleY = 23;
-            r.takesEveryFlower = true;
-            r.left = 29;
-            r.right = 289;
-            r.bottom = 50;
-            r.top = 201;
-            r.pinsLayoutThings = true;
-            return r;
-        }();
-        return hub;
-    }
+    const Rule& rule() const override { return korvel_mall::S_photowall::hubRule(); }
 };
 
 class PhotoWallTest : public salontest::SalonTest {

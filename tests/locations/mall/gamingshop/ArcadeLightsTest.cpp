@@ -11,7 +11,7 @@
 namespace {
 
 using arcadetest::ArcadeTest;
-using korvel_mall::gamingshop::NeonLight;
+using korvel_mall::NeonLight;
 using korvel_mall::gamingshop::S_carpet;
 using korvel_mall::gamingshop::S_light_board;
 using korvel_mall::gamingshop::S_light_board2;

@@ -8,7 +8,7 @@ void S_photowall::ctor(const nlohmann::json& params) {
     if (_imgName.empty()) _imgName = kPicture;
 }
 
-const BasePhotowall::Rule& S_photowall::rule() const {
+const korvel_mall::BasePhotowall::Rule& S_photowall::rule() const {
     static const Rule salon = [] {
         Rule r;
         r.categories = {"d_photo", "d_photo2"};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "locations/korvel_mall/app/beautyroom/node/BasePhotowall.h"
+#include "locations/korvel_mall/com/node/BasePhotowall.h"
 
 namespace korvel_mall::beautyroom {
 
@@ -11,7 +11,7 @@ namespace korvel_mall::beautyroom {
 // small area (x 3 + w/2 to 110 - w/2, y 10 + h/2 to 116 - h/2); it leaves the things of
 // the layout on it as they are; what it refuses is brought to its scene scale and falls
 // straight down to the floor.
-class S_photowall : public BasePhotowall {
+class S_photowall : public korvel_mall::BasePhotowall {
 public:
     static constexpr const char* kPicture = "beautyroom/static/photowall.png";
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/objects/StaticNode.h"
-#include "locations/korvel_mall/app/gamingshop/node/light/NeonLight.h"
+#include "locations/korvel_mall/com/node/NeonLight.h"
 
 namespace korvel_mall::gamingshop {
 

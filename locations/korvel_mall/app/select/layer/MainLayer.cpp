@@ -26,6 +26,7 @@
 #include "locations/korvel_mall/app/select/floor/Floor4.h"
 #include "locations/korvel_mall/app/select/node/S_barbecue_booth.h"
 #include "locations/korvel_mall/app/select/popup/PopupElevator.h"
+#include "locations/korvel_mall/app/select/popup/PopupPhoto.h"
 #include "locations/korvel_mall/app/select/popup/PopupMachine.h"
 #include "locations/korvel_mall/app/select/scene/SelectScene.h"
 #include "zk/services/Analytics.h"
@@ -263,7 +264,7 @@ void Main::loadDollMachinePopup(bool hasCoin) {
 void Main::loadPhotoMachinePopup() {
     if (_popup.lock()) return;
     zk::Analytics::instance().event("module_begin", {{"module", "photo_machine"}});
-    openPopup(zk::create<common::BasePopup>({{"frameName", "select/3/static/machine/popup/frame.png"}}));
+    openPopup(zk::create<PopupPhoto>({{"frameName", "select/3/static/machine/popup/frame.png"}}));
 }
 
 void Main::pictureItemBuilt(common::DynamicNode& item) {

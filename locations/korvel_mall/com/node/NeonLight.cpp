@@ -1,4 +1,4 @@
-#include "locations/korvel_mall/app/gamingshop/node/light/NeonLight.h"
+#include "locations/korvel_mall/com/node/NeonLight.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -8,7 +8,7 @@
 #include "engine/actions/Show.h"
 #include "zk/sound/SoundService.h"
 
-namespace korvel_mall::gamingshop {
+namespace korvel_mall {
 
 void NeonLight::playStateSound() const { zk::soundEffect().play(isLit() ? kOnSound : kOffSound); }
 
@@ -26,7 +26,7 @@ void NeonLight::switchState() {
     _lightNode->stopActionByTag(kSwitchTag);
     engine::ActionPtr act;
     if (_state == 2) {
-        act = engine::Sequence::create({engine::FadeTo::create(kFadeOutTime, 0), engine::Hide::create(), done});
+        act = engine::Sequence::create({engine::FadeTo::create(_fadeOutTime, 0), engine::Hide::create(), done});
     } else {
         _lightNode->setVisible(true);
         _lightNode->setOpacity(255);
@@ -37,4 +37,4 @@ void NeonLight::switchState() {
     _lightNode->runAction(act);
 }
 
-}  // namespace korvel_mall::gamingshop
+}  // namespace korvel_mall

@@ -1,4 +1,4 @@
-#include "locations/korvel_mall/app/beautyroom/node/BasePhotowall.h"
+#include "locations/korvel_mall/com/node/BasePhotowall.h"
 
 #include "common/objects/DynamicNode.h"
 #include "common/tool/Tool.h"
@@ -6,7 +6,7 @@
 #include "zk/random/N.h"
 #include "zk/services/Globals.h"
 
-namespace korvel_mall::beautyroom {
+namespace korvel_mall {
 namespace {
 
 constexpr const char* kFlower = "d_flower";
@@ -74,4 +74,4 @@ void BasePhotowall::nodeTouchBegan(common::DynamicNode& node) {
     node.setParam("angle", nullptr);
 }
 
-}  // namespace korvel_mall::beautyroom
+}  // namespace korvel_mall

@@ -7,9 +7,9 @@
 #include "engine/actions/Action.h"
 #include "engine/nodes/Sprite.h"
 
-namespace korvel_mall::gamingshop {
+namespace korvel_mall {
 
-// One switchable light of the arcade (a sign's body or part, a light tube): a plain
+// One switchable neon light of the mall (a sign's body or part, a light tube): a plain
 // picture with its lit overlay `_lightNode` drawn over it at the same place.
 //
 // `_state` is 1 lit or 2 dark; `_isPlaying` is set while a switch animation runs (who
@@ -23,8 +23,8 @@ public:
     static constexpr double kFlickerOn = 0.1;
     static constexpr int kSwitchTag = 7301;
 
-    // Flips the state and animates the overlay: dark fades it out in 0.5 s and hides
-    // it; lit shows it, hides it 0.05 s later and shows it 0.1 s after that.
+    // Flips the state and animates the overlay: dark fades it out in _fadeOutTime and
+    // hides it; lit shows it, hides it 0.05 s later and shows it 0.1 s after that.
     void switchState();
     // The effect that matches the present state.
     void playStateSound() const;
@@ -35,6 +35,8 @@ public:
     int _state = 1;
     bool _isPlaying = false;
     int _id = 0;
+    // How long going dark fades the overlay (the arcade's lights take kFadeOutTime).
+    double _fadeOutTime = kFadeOutTime;
     engine::ActionPtr _watingAct;
     // The figure's extra lights (running dots).
     std::vector<std::shared_ptr<engine::Sprite>> _items;
@@ -42,4 +44,4 @@ public:
 
 using NeonLightPtr = std::shared_ptr<NeonLight>;
 
-}  // namespace korvel_mall::gamingshop
+}  // namespace korvel_mall

@@ -6,7 +6,7 @@
 
 #include "common/objects/StaticNode.h"
 
-namespace korvel_mall::beautyroom {
+namespace korvel_mall {
 
 // A wall on which small things are pinned at a random tilt: the drop rule with the
 // dropped thing's box (its children included, in screen units: width w, height h) and
@@ -58,4 +58,4 @@ public:
     virtual const Rule& rule() const = 0;
 };
 
-}  // namespace korvel_mall::beautyroom
+}  // namespace korvel_mall
