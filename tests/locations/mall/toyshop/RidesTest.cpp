@@ -24,6 +24,7 @@ protected:
         auto keep = toy->shared_from_this();
         toy->removeFromParent();
         role.partNode(common::RoleNode::kRightHandPart)->addChild(keep);
+        keep->setPosition({0, 0});
         return toy;
     }
     template <class T>

@@ -24,6 +24,7 @@ protected:
         auto keep = toy->shared_from_this();
         toy->removeFromParent();
         role.partNode(part)->addChild(keep);
+        keep->setPosition({0, 0});
         return toy;
     }
     engine::Vec2 boardRest() const { return {112, 33.8}; }
