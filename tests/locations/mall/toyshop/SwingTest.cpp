@@ -39,6 +39,14 @@ TEST_F(SwingTest, OnlyACharacterInTheBandIsSeatedEverythingElseGoesBelowTheSwing
     enter();
     ASSERT_EQ(swing().getParent(), &pit());
     EXPECT_EQ(main()->_swing.lock().get(), &swing());
+    // Its frame stands in the pit, at its natural size.
+    int frames = 0;
+    for (const auto& c : pit().getChildren())
+        if (auto* s = dynamic_cast<const engine::Sprite*>(c.get()); s && s->getPictureName() == "toyshop/static/swing/frame.png") {
+            ++frames;
+            EXPECT_NEAR(s->getScaleX() * pit().getScaleX(), 1, 1e-9);
+        }
+    EXPECT_EQ(frames, 1);
     struct Case {
         const char* name;
         bool role;
