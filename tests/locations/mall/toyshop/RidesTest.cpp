@@ -100,8 +100,9 @@ TEST_F(RidesTest, ATallHorseRiderDropsWhatItHoldsAShorterOneKeepsItAndIsNoDropTa
         }
         horse().roleTouchBegan(*role);
         EXPECT_FALSE(role->_ignoreDetect);
-        role->removeFromParent();
+        // The toy first: it may still be in the character's hand.
         toy->removeFromParent();
+        role->removeFromParent();
         h.wait(0.3);
     }
 }

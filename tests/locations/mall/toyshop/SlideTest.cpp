@@ -95,8 +95,9 @@ TEST_F(SlideTest, ACharacterMakesItsFaceAndATallOneLosesWhatItsHeadHolds) {
         EXPECT_EQ(hat->getParent() != role->partNode(common::RoleNode::kHeadPart), c.drops);
         h.wait(1.5);
         EXPECT_EQ(role->getParent(), &pit());
-        role->removeFromParent();
+        // The hat first: it may still be on the character's head.
         hat->removeFromParent();
+        role->removeFromParent();
     }
 }
 
