@@ -36,7 +36,7 @@ engine::Node* RoleNode::getHair(int part) {
 
 engine::Node* RoleNode::leg(std::shared_ptr<engine::Node>& part, double at) {
     if (!part) {
-        part = engine::Node::create();
+        part = RolePart::create("leg", at == kLeftLegAt ? -1 : 1);
         addChild(part);
         _parts[at == kLeftLegAt ? kLeftLegPart : kRightLegPart] = part;
     }
@@ -94,6 +94,13 @@ void RoleNode::roleNodeFall() {
         if (auto item = std::dynamic_pointer_cast<DynamicNode>(c); item && item->isItem() && item->_categoryName != kWornCategory)
             carried.push_back(item);
     for (const auto& item : carried) item->placeFloor();
+    for (const auto& [i, weak] : _parts)
+        if (auto part = std::dynamic_pointer_cast<RolePart>(weak.lock())) part->updatePlaceNode();
+}
+
+RolePart* RoleNode::partNode(int i) const {
+    auto it = _parts.find(i);
+    return it == _parts.end() ? nullptr : dynamic_cast<RolePart*>(it->second.lock().get());
 }
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/objects/DynamicNode.h"
+#include "common/objects/RolePart.h"
 
 namespace common {
 
@@ -30,7 +31,12 @@ public:
     // Lets go of every item it carries: each falls to the floor below it. What it wears
     // (garments, kWornCategory) stays on.
     static constexpr const char* kWornCategory = "d_clothes";
+    // Things held by its parts (a hand, the head) fall as well.
     virtual void roleNodeFall();
+    // The face a character makes when it is about to be fed or slides off (a stand-in:
+    // counted).
+    virtual void eatFeedback() { ++_eatFeedbackCount; }
+    int _eatFeedbackCount = 0;
     // A character of kind "baby" (the nursery's beds and toys take only babies). Other
     // kinds holders tell apart: "adult", "capsule", "bread", "shark" (the record's kind).
     bool isBaby() const { return _categoryName == "baby"; }
@@ -117,9 +123,15 @@ public:
     bool _isSpecialRole = false;
     // The lying pose last taken (0 none).
     int _liePose = 0;
-    // The parts of the character's body; 1 is its head (a node at the top of the
-    // picture whose world x holders can measure to).
+    // The parts of the character's body (the host's _partNode): 1 its head (a node at
+    // the top of the picture whose world x holders can measure to), 3 and 4 its left and
+    // right hand, 5 and 6 its legs. Those made as RolePart hold things and know their side.
     std::map<int, std::weak_ptr<engine::Node>> _parts;
+    static constexpr int kHeadPart = 1;
+    static constexpr int kLeftHandPart = 3;
+    static constexpr int kRightHandPart = 4;
+    // Part i as a RolePart, or nullptr when it is missing or gone.
+    RolePart* partNode(int i) const;
     // The holder a piece keeps the character for (0 none).
     int _bsuperId = 0;
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/objects/generic/GenericItem.h"
-#include "common/objects/generic/GenericStatic.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_mall/app/toyshop/layer/MainLayer.h"
@@ -16,6 +15,17 @@
 #include "locations/korvel_mall/app/toyshop/node/S_oceanUnder.h"
 #include "locations/korvel_mall/app/toyshop/node/S_packingpaper.h"
 #include "locations/korvel_mall/app/toyshop/node/S_slide.h"
+#include "locations/korvel_mall/app/toyshop/node/S_swing.h"
+#include "locations/korvel_mall/app/toyshop/node/S_carriage.h"
+#include "locations/korvel_mall/app/toyshop/node/S_train.h"
+#include "locations/korvel_mall/app/toyshop/node/S_horse.h"
+#include "locations/korvel_mall/app/toyshop/node/D_ballon.h"
+#include "locations/korvel_mall/app/toyshop/node/D_toy.h"
+#include "locations/korvel_mall/app/toyshop/node/S_chime.h"
+#include "locations/korvel_mall/app/toyshop/node/S_dinosaurdoll.h"
+#include "locations/korvel_mall/app/toyshop/node/S_inflater.h"
+#include "locations/korvel_mall/app/toyshop/node/S_rockingcar.h"
+#include "locations/korvel_mall/app/toyshop/node/S_trainhole.h"
 #include "locations/korvel_mall/app/toyshop/scene/ToyshopScene.h"
 #include "startup/ShellScene.h"
 
@@ -37,11 +47,18 @@ void registerToyshop() {
     r.add<S_packingpaper>(kSceneFolder, "S_packingpaper");
     r.add<S_oceanUnder>(kSceneFolder, "S_oceanUnder");
     r.add<S_slide>(kSceneFolder, "S_slide");
-    for (const char* type : {"D_toy", "D_ball"}) r.add<common::GenericItem>(kSceneFolder, type);
-    // The play corner's pieces, display-only for now.
-    for (const char* type : {"S_swing", "S_train", "S_carriage", "S_trainhole", "S_horse",
-                             "S_rockingcar", "S_dinosaurdoll", "S_chime", "S_inflater"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
+    r.add<S_swing>(kSceneFolder, "S_swing");
+    r.add<S_train>(kSceneFolder, "S_train");
+    r.add<S_carriage>(kSceneFolder, "S_carriage");
+    r.add<S_trainhole>(kSceneFolder, "S_trainhole");
+    r.add<S_horse>(kSceneFolder, "S_horse");
+    r.add<S_rockingcar>(kSceneFolder, "S_rockingcar");
+    r.add<S_dinosaurdoll>(kSceneFolder, "S_dinosaurdoll");
+    r.add<S_chime>(kSceneFolder, "S_chime");
+    r.add<S_inflater>(kSceneFolder, "S_inflater");
+    r.add<D_toy>(kSceneFolder, "D_toy");
+    r.add<D_ballon>(kSceneFolder, "D_ballon");
+    r.add<common::GenericItem>(kSceneFolder, "D_ball");
     startup::ShellScene::setLayerFactory(ToyshopScene::kName, "main", [] { return std::make_shared<Main>(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "ToyshopFixture.h"
 #include "locations/korvel_mall/app/toyshop/node/S_oceanUnder.h"
+#include "locations/korvel_mall/app/toyshop/node/S_swing.h"
 
 namespace {
 
@@ -269,6 +270,13 @@ TEST_F(BallPitTest, ThePreviewRunsAWaveFromLeftToRight) {
     EXPECT_FALSE(pit().ball(1, 29)._isJumping);
     h.wait(1.4);
     EXPECT_TRUE(pit().ball(1, 29)._isJumping);
+    // 2 s in, the swing's empty board gets its three pushes.
+    auto* swing = h.as<korvel_mall::toyshop::S_swing>("S_swing");
+    ASSERT_NE(swing, nullptr);
+    EXPECT_FALSE(swing->_isWork);
+    h.wait(0.7);
+    EXPECT_TRUE(swing->_isWork);
+    EXPECT_EQ(plays(korvel_mall::toyshop::S_swing::kPushSound), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ToyshopFixture.h"
+#include "common/objects/RoleNode.h"
 #include "locations/korvel_mall/app/toyshop/node/S_oceanUnder.h"
 #include "locations/korvel_mall/app/toyshop/node/S_slide.h"
 
@@ -69,6 +70,34 @@ TEST_F(SlideTest, WhatTheSlideTakesAndWhatGoesOnToThePit) {
             EXPECT_NEAR(toy->getScaleX(), toy->_size / pit()._size, 1e-9);
         }
         toy->removeFromParent();
+    }
+}
+
+TEST_F(SlideTest, ACharacterMakesItsFaceAndATallOneLosesWhatItsHeadHolds) {
+    enter();
+    struct Case {
+        const char* name;
+        double height;  // own height; 0.78 of it at slide scale, against 185
+        bool drops;
+    };
+    for (const Case c : {Case{"173 at slide scale", 200, false}, Case{"190 at slide scale", 220, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* role = dynamic_cast<common::RoleNode*>(itemAt(slide(), {200, 150}, {40, c.height}, "R_role", {{"name", "21"}}));
+        ASSERT_NE(role, nullptr);
+        common::DynamicNode* hat = itemAt(slide(), {0, 0}, {20, 20}, "D_toy");
+        auto keep = hat->shared_from_this();
+        hat->removeFromParent();
+        role->partNode(common::RoleNode::kHeadPart)->addChild(keep);
+        keep->setPosition({0, 0});
+        slide().staticJudgeNode(*role);
+        EXPECT_EQ(role->getParent(), &slide());
+        EXPECT_EQ(role->_eatFeedbackCount, 1);
+        EXPECT_EQ(hat->getParent() != role->partNode(common::RoleNode::kHeadPart), c.drops);
+        h.wait(1.5);
+        EXPECT_EQ(role->getParent(), &pit());
+        // The hat first: it may still be on the character's head.
+        hat->removeFromParent();
+        role->removeFromParent();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Sequence.h"
 #include "locations/korvel_mall/app/toyshop/layer/MainLayer.h"
+#include "locations/korvel_mall/app/toyshop/node/S_swing.h"
 #include "zk/sound/SoundService.h"
 
 namespace korvel_mall::toyshop {
@@ -187,6 +188,15 @@ std::optional<double> S_oceanUnder::guideAction(bool) {
                                                 for (int i = 1; i <= 3; ++i) rectBallMove({90.0 * j, 25.0 + 90 * i});
                                             })}));
     }
+    // Then the swing gives its empty board a push, as a tap would.
+    runAction(engine::Sequence::create({engine::DelayTime::create(kGuideSwingDelay), engine::CallFunc::create([] {
+                                            Main* main = Main::current();
+                                            auto swing = main ? std::dynamic_pointer_cast<S_swing>(main->_swing.lock()) : nullptr;
+                                            if (swing && !swing->_isWork) {
+                                                swing->_isWork = true;
+                                                swing->touchAction();
+                                            }
+                                        })}));
     return std::nullopt;
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr double kSoundWindow = 0.207;
     // A drop's reach above the basin (its box's height on screen).
     static constexpr double kDropReach = 800;
+    // When the preview ripple pushes the swing.
+    static constexpr double kGuideSwingDelay = 2;
 
     // One ball: its picture, colour, rest point in the pit's units and hop mark.
     struct Ball {

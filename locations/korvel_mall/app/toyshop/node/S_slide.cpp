@@ -84,7 +84,13 @@ bool S_slide::staticJudgeNode(common::DynamicNode& node, bool) {
     if (role) {
         if ((p.y > kMinHeight || rate < 0.2) && inStrip) {
             taken = true;
-            if (auto* r = dynamic_cast<common::RoleNode*>(&node)) dy = -r->sitAction() - 10;
+            if (auto* r = dynamic_cast<common::RoleNode*>(&node)) {
+                r->eatFeedback();
+                dy = -r->sitAction() - 10;
+                // A tall character's head would catch on the way down: what it holds falls.
+                if (h >= kMaxHeight)
+                    if (common::RolePart* head = r->partNode(common::RoleNode::kHeadPart)) head->updatePlaceNode();
+            }
         }
     } else {
         taken = w < kMaxItemWidth && h < kMaxHeight && p.y > kMinHeight && inStrip;
