@@ -6,7 +6,10 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_cupboard.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_doorcabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
@@ -15,6 +18,7 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
 
@@ -38,6 +42,10 @@ void registerDiyroomTypes() {
     r.add<S_tap>(kSceneFolder, "S_tap");
     r.add<S_cabinet_door>(kSceneFolder, "S_cabinet_door");
     r.add<S_drawer>(kSceneFolder, "S_drawer");
+    r.add<S_cupboard>(kSceneFolder, "S_cupboard");
+    r.add<S_washstand>(kSceneFolder, "S_washstand");
+    r.add<S_drawercabinet>(kSceneFolder, "S_drawercabinet");
+    r.add<S_doorcabinet>(kSceneFolder, "S_doorcabinet");
 }
 
 }  // namespace korvel_diyroom
