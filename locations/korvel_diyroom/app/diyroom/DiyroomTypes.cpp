@@ -10,6 +10,7 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_doorcabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
@@ -46,6 +47,7 @@ void registerDiyroomTypes() {
     r.add<S_washstand>(kSceneFolder, "S_washstand");
     r.add<S_drawercabinet>(kSceneFolder, "S_drawercabinet");
     r.add<S_doorcabinet>(kSceneFolder, "S_doorcabinet");
+    r.add<S_dustbin>(kSceneFolder, "S_dustbin");
 }
 
 }  // namespace korvel_diyroom

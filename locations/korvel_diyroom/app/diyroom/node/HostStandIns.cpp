@@ -6,18 +6,18 @@
 
 namespace korvel_diyroom {
 
-// The fixed pieces of the room's layout are plain pictures; the dustbin stands in as one
-// until the room's bins are built. The room's furniture not built yet stands in as plain
-// furniture (showing its picture, holding its children, sending drops on to the floor);
-// those that hold characters take a table index. Their child pieces are plain pieces, the
-// items plain items (D_food2 is the framework's own picture item).
+// The fixed pieces of the room's layout are plain pictures. The room's furniture not built
+// yet stands in as plain furniture (showing its picture, holding its children, sending
+// drops on to the floor); those that hold characters take a table index. Their child
+// pieces are plain pieces, the items plain items (D_food2 is the framework's own picture
+// item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type : {"S_door", "S_door_out", "S_column", "S_oven_door", "S_refrigerator_door", "S_washer_door",
                              "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_dustbin", "S_oven", "S_refrigerator", "S_sofa", "S_table", "S_cabinet", "S_clock",
-                             "S_carpet", "S_tv", "S_washer", "S_hanging_machine", "S_shelf", "S_lamp"})
+    for (const char* type : {"S_oven", "S_refrigerator", "S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet",
+                             "S_tv", "S_washer", "S_hanging_machine", "S_shelf", "S_lamp"})
         r.add<common::BaseFurniture>(kSceneFolder, type);
     for (const char* type : {"S_closestool"})
         r.add(kSceneFolder, type, [] {
