@@ -3,6 +3,7 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_diyroom/app/diyroom/node/D_food.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
@@ -12,6 +13,9 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_injector.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_oven_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
@@ -48,6 +52,10 @@ void registerDiyroomTypes() {
     r.add<S_drawercabinet>(kSceneFolder, "S_drawercabinet");
     r.add<S_doorcabinet>(kSceneFolder, "S_doorcabinet");
     r.add<S_dustbin>(kSceneFolder, "S_dustbin");
+    r.add<S_oven>(kSceneFolder, "S_oven");
+    r.add<S_oven_door>(kSceneFolder, "S_oven_door");
+    r.add<S_injector>(kSceneFolder, "S_injector");
+    r.add<D_food>(kSceneFolder, "D_food");
 }
 
 }  // namespace korvel_diyroom
