@@ -17,6 +17,8 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
@@ -56,6 +58,8 @@ void registerDiyroomTypes() {
     r.add<S_oven_door>(kSceneFolder, "S_oven_door");
     r.add<S_injector>(kSceneFolder, "S_injector");
     r.add<D_food>(kSceneFolder, "D_food");
+    r.add<S_refrigerator>(kSceneFolder, "S_refrigerator");
+    r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
 }
 
 }  // namespace korvel_diyroom
