@@ -3,8 +3,10 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_diyroom/app/diyroom/node/D_filterScreen.h"
 #include "locations/korvel_diyroom/app/diyroom/node/D_food.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bean_grinder.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cupboard.h"
@@ -60,6 +62,8 @@ void registerDiyroomTypes() {
     r.add<D_food>(kSceneFolder, "D_food");
     r.add<S_refrigerator>(kSceneFolder, "S_refrigerator");
     r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
+    r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
+    r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
 }
 
 }  // namespace korvel_diyroom
