@@ -1,7 +1,9 @@
 // The DIY room through the host, on a store file: entering it from a furnished saved
 // layout of 300 records (build, restore, first frame) against parsing that layout's JSON
-// text, one frame in decoration mode with 100 furniture pieces, and one frame of play
-// with every bathtub of the room filled (rocking waves, floating items).
+// text, one frame in decoration mode with 100 furniture pieces, one frame of play with
+// every bathtub of the room filled (rocking waves, floating items), and one frame of play
+// with a working kitchen (ovens heating, refrigerators open with their cold air, bins
+// swallowing).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "locations/Packages.h"
 #include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -138,5 +141,46 @@ void BM_PlayFrameWithFilledTubs(benchmark::State& state) {
     leaveRoom();
 }
 BENCHMARK(BM_PlayFrameWithFilledTubs)->Unit(benchmark::kMicrosecond);
+
+// Built on the world root and not saved: the kitchen exists for this benchmark only.
+common::SceneObject* kitchenPiece(const char* type, double x, nlohmann::json params, nlohmann::json child) {
+    params["position"] = {x, 150};
+    auto rec = common::Record::fromJson({{"node", type}, {"params", params}, {"child", child}});
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    return zt.loadUI(rec, zt.rootNode()).get();
+}
+
+void BM_PlayFrameWithAWorkingKitchen(benchmark::State& state) {
+    startOnce();
+    enterRoom();
+    const nlohmann::json food = {{"node", "D_food"}, {"params", {{"position", {110, 20}}, {"status", 1}}}};
+    int ovens = 0, fridges = 0, bins = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int model = 1 + i % 2;
+        auto* cupboard = kitchenPiece(
+            "S_cupboard", 1200 + 700 * i, {{"tag", model == 1 ? 2 : 4}},
+            {{{"node", "S_oven"},
+              {"params", {{"tag", model}, {"position", {model == 1 ? 413.7 : 436.0, 20}}}},
+              {"child", {{{"node", "S_oven_door"}, {"params", {{"tag", model}, {"position", {110, 4}}}}}, food}}}});
+        for (const auto& c : cupboard ? cupboard->getChildren() : std::vector<engine::NodePtr>{})
+            if (auto* oven = dynamic_cast<korvel_diyroom::S_oven*>(c.get())) {
+                oven->doWork();
+                ++ovens;
+            }
+        const nlohmann::json fridgeDoors = {
+            {{"node", "S_refrigerator_door"}, {"params", {{"tag", 1}, {"parentTag", 2}, {"status", 1}, {"isDouble", true}}}},
+            {{"node", "S_refrigerator_door"}, {"params", {{"tag", 2}, {"parentTag", 2}, {"status", 1}, {"isDouble", true}}}}};
+        if (kitchenPiece("S_refrigerator", 1500 + 700 * i, {{"tag", 2}}, fridgeDoors)) ++fridges;
+        if (kitchenPiece("S_dustbin", 1700 + 700 * i, {{"tag", 1 + i % 3}, {"isOpen", true}}, nlohmann::json::array()))
+            ++bins;
+    }
+    engine::Director::instance().stepSeconds(2);
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["ovens"] = ovens;
+    state.counters["fridges"] = fridges;
+    state.counters["bins"] = bins;
+    leaveRoom();
+}
+BENCHMARK(BM_PlayFrameWithAWorkingKitchen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/bases/Swallow.h"
 #include "common/objects/StaticNode.h"
 
 namespace common {
@@ -44,26 +45,15 @@ public:
     static constexpr double kSquashTime = 0.2;
 
     // How an item jumps into the bin (jumpIn).
-    struct JumpIn {
-        double z = 1000;          // its depth in the bin while it falls
-        double insideY = 50;      // where it lands, at the bin's middle
-        double offsetX = 0;       // and this far right of the middle
-        double time = 0.3;
-        double hop = 80;
-        double shrink = 0.5;      // of its scale in the bin
-        double behindAfter = 0.2; // then it goes to depth 1, behind the bin's front
-    };
+    using JumpIn = Swallow::JumpIn;
 
 protected:
-    // The fall of drop: the item, anchored at its bottom centre where it stands, moves
-    // into the bin at how.z with `scale`; it jumps to (bin width / 2 + how.offsetX, how.insideY) with one
-    // hop while shrinking, goes behind the front after how.behindAfter s, and at the end
-    // is swallowed.
+    // The fall of drop (Swallow::jumpIn), at whose end the item is swallowed.
     void jumpIn(DynamicNode& node, double scale, const JumpIn& how);
     void jumpIn(DynamicNode& node, double scale) { jumpIn(node, scale, JumpIn{}); }
 
-    // The first step of drop: the item loses its saved record and can no longer be
-    // touched or take drops.
+    // The first step of drop (Swallow::takeIn): the item loses its saved record and can
+    // no longer be touched or take drops.
     void takeIn(DynamicNode& node);
     // The last step of drop: effect, squash, the bin is free, the item leaves the scene.
     void swallowed(DynamicNode& node);

@@ -466,6 +466,22 @@ TEST(BadStoredDataDiyroom, TheDiyRoomOpensWithDamagedRecordsAndKeepsEveryGoodOne
                             R"("child":[{"node":"S_tap","params":{"tag":-4,"status":9}}]})");
 }
 
+// The same with the DIY kitchen's pieces out of range: a cupboard of no model with an
+// oven, its door, a drawer and a cabinet door in impossible states, a refrigerator of no
+// model whose door has no place, a bin whose open state is not a flag.
+TEST(BadStoredDataDiyroom, TheDiyKitchenOpensWithDamagedStatesAndKeepsEveryGoodRecord) {
+    opensWithADamagedRecord(
+        "diyroom", "30", 1,
+        R"({"node":"S_cupboard","params":{"position":[1300,100],"tag":99},"child":[)"
+        R"({"node":"S_oven","params":{"position":[400,0],"tag":-3},)"
+        R"("child":[{"node":"S_oven_door","params":{"tag":7,"status":"open"}}]},)"
+        R"({"node":"S_drawer","params":{"tag":5,"drawerInfo":{"rect":[1,2]}}},)"
+        R"({"node":"S_cabinet_door","params":{"tag":3,"status":0,"doorInfo":{"open":"x"}}},)"
+        R"({"node":"S_refrigerator","params":{"position":[300,0],"tag":42},)"
+        R"("child":[{"node":"S_refrigerator_door","params":{"tag":9,"parentTag":-1,"status":1}}]},)"
+        R"({"node":"S_dustbin","params":{"position":[100,0],"tag":8,"isOpen":"yes"}}]})");
+}
+
 // The garage entered with its machines' saved states damaged: each machine comes up in
 // a sound state, every vehicle is there, the parked ones back in their bays, and no
 // record is lost.

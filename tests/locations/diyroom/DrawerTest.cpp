@@ -106,7 +106,7 @@ TEST_F(DiyDrawerTest, TheDropRule) {
 TEST_F(DiyDrawerTest, APushedInDrawersMaskHandsTheDropToTheCupboard) {
     S_drawer* d = drawer();
     common::DynamicNode* toy = itemAt(*d, {60, 50}, {30, 30});
-    EXPECT_FALSE(d->_mask->staticJudgeNode(*toy));  // the plain cupboard refuses it
+    EXPECT_TRUE(d->_mask->staticJudgeNode(*toy));  // the cupboard sends it to the floor in front
     EXPECT_NE(toy->getParent(), d);
     slide(*d);
     EXPECT_FALSE(d->_mask->staticJudgeNode(*toy));  // out: the mask takes nothing

@@ -3,18 +3,31 @@
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "locations/korvel_diyroom/app/diyroom/node/D_filterScreen.h"
+#include "locations/korvel_diyroom/app/diyroom/node/D_food.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bean_grinder.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_cabinet_door.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_cupboard.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_doorcabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_injector.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_oven_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
 
@@ -38,6 +51,19 @@ void registerDiyroomTypes() {
     r.add<S_tap>(kSceneFolder, "S_tap");
     r.add<S_cabinet_door>(kSceneFolder, "S_cabinet_door");
     r.add<S_drawer>(kSceneFolder, "S_drawer");
+    r.add<S_cupboard>(kSceneFolder, "S_cupboard");
+    r.add<S_washstand>(kSceneFolder, "S_washstand");
+    r.add<S_drawercabinet>(kSceneFolder, "S_drawercabinet");
+    r.add<S_doorcabinet>(kSceneFolder, "S_doorcabinet");
+    r.add<S_dustbin>(kSceneFolder, "S_dustbin");
+    r.add<S_oven>(kSceneFolder, "S_oven");
+    r.add<S_oven_door>(kSceneFolder, "S_oven_door");
+    r.add<S_injector>(kSceneFolder, "S_injector");
+    r.add<D_food>(kSceneFolder, "D_food");
+    r.add<S_refrigerator>(kSceneFolder, "S_refrigerator");
+    r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
+    r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
+    r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
 }
 
 }  // namespace korvel_diyroom

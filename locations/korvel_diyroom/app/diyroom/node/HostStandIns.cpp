@@ -6,19 +6,17 @@
 
 namespace korvel_diyroom {
 
-// The fixed pieces of the room's layout are plain pictures; the dustbin stands in as one
-// until the room's bins are built. The room's furniture stands in as plain furniture
-// (showing its picture, holding its children, sending drops on to the floor); those that
-// hold characters take a table index. Their child pieces are plain pieces, the items
-// plain items (D_food2 is the framework's own picture item).
+// The fixed pieces of the room's layout are plain pictures. The room's furniture not built
+// yet stands in as plain furniture (showing its picture, holding its children, sending
+// drops on to the floor); those that hold characters take a table index. Their child
+// pieces are plain pieces, the items plain items (D_food2 is the framework's own picture
+// item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type : {"S_door", "S_door_out", "S_column", "S_oven_door",
-                             "S_refrigerator_door", "S_washer_door", "S_washer_button"})
+    for (const char* type : {"S_door", "S_door_out", "S_column", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_dustbin", "S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_cupboard",
-                             "S_drawercabinet", "S_doorcabinet", "S_washstand", "S_tv", "S_washer",
-                             "S_oven", "S_refrigerator", "S_hanging_machine", "S_shelf", "S_lamp"})
+    for (const char* type : {"S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_tv", "S_washer",
+                             "S_coffee_machine", "S_hanging_machine", "S_shelf", "S_lamp"})
         r.add<common::BaseFurniture>(kSceneFolder, type);
     for (const char* type : {"S_closestool"})
         r.add(kSceneFolder, type, [] {
@@ -28,7 +26,7 @@ void registerDiyroomStandIns() {
         });
     for (const char* type :
          {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_clothes",
-          "D_cover", "D_drinks", "D_fan", "D_food", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
+          "D_cover", "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
           "D_hair_towel", "D_kit", "D_kitchenware", "D_normal", "D_paintbucket", "D_paper", "D_percussioninstrument",
           "D_photo_album", "D_plate", "D_pot", "D_robot3", "D_seasioning", "D_shampoo_bottle", "D_shock_toy",
           "D_shock_toy_cover", "D_soap", "D_soapbox", "D_tablelamp", "D_tableware", "D_toothbrush", "D_toy", "D_tray"})

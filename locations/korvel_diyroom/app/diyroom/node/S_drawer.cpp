@@ -7,6 +7,7 @@
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
+#include "locations/korvel_diyroom/app/diyroom/node/StorageFurniture.h"
 #include "zk/actions/A.h"
 #include "zk/geometry/ND.h"
 #include "zk/sound/SoundService.h"
@@ -79,6 +80,8 @@ void S_drawer::ctor(const nlohmann::json& params) {
 }
 
 void S_drawer::loadOther() {
+    if (auto* storage = dynamic_cast<StorageFurniture*>(getParent()))
+        storage->_drawers.push_back(std::static_pointer_cast<S_drawer>(shared_from_this()));
     if (_parentTag == 0)
         if (auto* holder = dynamic_cast<common::SceneObject*>(getParent())) _parentTag = holder->_tag;
     if (_imgPre.empty()) _imgPre = "diyroom/static/s_drawercabinet/" + std::to_string(_parentTag) + "/";
