@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/objects/DynamicNode.h"
 
@@ -20,8 +22,12 @@ public:
     std::string TAG() const override { return "RoleNode"; }
     void ctor(const nlohmann::json& params) override;
 
-    // Sits down; returns how far the seat must lower the character.
-    virtual double sitAction() { _status = 2; return 0; }
+    // Sits down; returns how far the seat must lower the character: the legs of a child
+    // or a baby fold under it, by a share of its height (sitDropOf); other kinds sit on
+    // their bottom edge.
+    virtual double sitAction();
+    // The seat drop of a kind of character, as a share of its height.
+    static double sitDropOf(const std::string& kind);
     virtual void lieAction() { _status = 3; }
     virtual void lieLeftAction() { _status = 3; }
     // Lies down facing left in one of the two lying poses (1 or 2; anything else is 1).
@@ -40,8 +46,8 @@ public:
     virtual void detectZimoMirror(const engine::Vec2& p) {}
     // 1 or 4 is a boy.
     virtual int getRoleSex() const { return _sex; }
-    // Without an argument the character is a drop target again.
-    virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
+    // Without an argument the character and its body parts are drop targets again.
+    virtual void setIgnoreDetect(bool flag = false);
     virtual void play_sleep() {}
     virtual void play_happy() { ++_happyCount; }
     // Dancing on a stage: start at the disco rhythm (fast) or the normal one, switch a
@@ -94,6 +100,33 @@ public:
     bool _wheelchairShown = false;
     // How often the happy animation was played.
     int _happyCount = 0;
+
+    // --- the body parts seats hide and show ---
+    // A plain part node of the stand-in that can stop being a drop target.
+    class PartNode : public engine::Node {
+    public:
+        std::string typeName() const override { return "PartNode"; }
+        bool _ignoreDetect = false;
+    };
+    // Makes the part nodes once, on the character's picture: the head (part 1, at the top
+    // middle), the body (part 2), the hands (parts 3 left and 4 right, at mid height)
+    // and the back of the head behind the head. _partNode holds them head first.
+    void loadPartNodes();
+    std::vector<std::shared_ptr<PartNode>> _partNode;
+    std::shared_ptr<engine::Node> _backHead;
+    static constexpr int kHeadPart = 1;
+    static constexpr int kLeftHandPart = 3;
+    static constexpr int kRightHandPart = 4;
+    // The part node of a number (1 to 6), or nullptr.
+    engine::Node* partOf(int part) const;
+    // The hair shows again (after a helmet hid it); _hairIsShow records it.
+    virtual void showHair();
+    bool _hairIsShow = false;
+    // Where a VR seat's glasses go in addition to their place for a usual face (none
+    // for the stand-in's kinds).
+    std::optional<engine::Vec2> _vrChairPosOffset;
+    // The wobble a massage chair keeps on the character.
+    engine::ActionPtr _massage_chairAct;
 
     // The character's identity ("21"); its number is its role index.
     std::string _name;
