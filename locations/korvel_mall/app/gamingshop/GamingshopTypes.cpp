@@ -15,6 +15,7 @@
 #include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_chair.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_coinchanger.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_cottoncandy_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_door.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_dustbin.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_light_board.h"
@@ -45,9 +46,7 @@ void registerGamingshopTypes() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     // Plain stand-ins: built from their records, showing their pictures, holding their
     // children, refusing drops (what is let go on them falls to the floor).
-    for (const char* type :
-         {"S_sweet_machine", "S_cottoncandy_machine"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
+    r.add<common::GenericStatic>(kSceneFolder, "S_sweet_machine");
     r.add<S_automatic_road>(kSceneFolder, "S_automatic_road");
     r.add<S_basketball_machine>(kSceneFolder, "S_basketball_machine");
     r.add<S_box>(kSceneFolder, "S_box");
@@ -56,6 +55,7 @@ void registerGamingshopTypes() {
     r.add<S_cashier>(kSceneFolder, "S_cashier");
     r.add<S_chair>(kSceneFolder, "S_chair");
     r.add<S_coinchanger>(kSceneFolder, "S_coinchanger");
+    r.add<S_cottoncandy_machine>(kSceneFolder, "S_cottoncandy_machine");
     r.add<S_door>(kSceneFolder, "S_door");
     r.add<S_dustbin>(kSceneFolder, "S_dustbin");
     r.add<S_light_board>(kSceneFolder, "S_light_board");

@@ -26,12 +26,13 @@ void NeonLight::switchState() {
     _lightNode->stopActionByTag(kSwitchTag);
     engine::ActionPtr act;
     if (_state == 2) {
-        act = engine::Sequence::create({engine::FadeTo::create(kFadeOutTime, 0), engine::Hide::create(), done});
+        act = engine::Sequence::create({engine::FadeTo::create(_fadeOutTime, 0), engine::Hide::create(), done});
     } else {
         _lightNode->setVisible(true);
         _lightNode->setOpacity(255);
-        act = engine::Sequence::create({engine::DelayTime::create(kFlickerOff), engine::Hide::create(),
-                                        engine::DelayTime::create(kFlickerOn), engine::Show::create(), done});
+        act = _flicker ? engine::Sequence::create({engine::DelayTime::create(kFlickerOff), engine::Hide::create(),
+                                                   engine::DelayTime::create(kFlickerOn), engine::Show::create(), done})
+                       : engine::Sequence::create({done});
     }
     act->setTag(kSwitchTag);
     _lightNode->runAction(act);

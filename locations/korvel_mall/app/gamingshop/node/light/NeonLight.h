@@ -23,8 +23,9 @@ public:
     static constexpr double kFlickerOn = 0.1;
     static constexpr int kSwitchTag = 7301;
 
-    // Flips the state and animates the overlay: dark fades it out in 0.5 s and hides
-    // it; lit shows it, hides it 0.05 s later and shows it 0.1 s after that.
+    // Flips the state and animates the overlay: dark fades it out in _fadeOutTime and
+    // hides it; lit shows it and, with _flicker, hides it 0.05 s later and shows it 0.1 s
+    // after that.
     void switchState();
     // The effect that matches the present state.
     void playStateSound() const;
@@ -34,6 +35,8 @@ public:
     std::shared_ptr<engine::Sprite> _lightNode;
     int _state = 1;
     bool _isPlaying = false;
+    double _fadeOutTime = kFadeOutTime;
+    bool _flicker = true;
     int _id = 0;
     engine::ActionPtr _watingAct;
     // The figure's extra lights (running dots).
