@@ -5,13 +5,14 @@
 
 namespace korvel_mall::gamingshop::sweet {
 
+class MainStar;
 class ProgressBar;
 class ScoreBar;
 class Sweet;
 
 // What the candy game's pieces reach of the popup that holds them: the planet calls
 // start and gameFinish, the candies take themselves out of _sweet and aim their effects
-// at the two bars.
+// at the two bars, the egg adds its points and sends the planet away.
 class SweetGame {
 public:
     virtual ~SweetGame() = default;
@@ -21,6 +22,7 @@ public:
     std::vector<std::shared_ptr<Sweet>> _sweet;
     std::shared_ptr<ScoreBar> _scoreBar;
     std::shared_ptr<ProgressBar> _progressBar;
+    std::shared_ptr<MainStar> _mainStar;
 };
 
 }  // namespace korvel_mall::gamingshop::sweet
