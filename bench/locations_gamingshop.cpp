@@ -3,7 +3,9 @@
 // and, as the baseline of the same run, parsing that layout's JSON text.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -19,7 +21,9 @@
 #include "locations/Packages.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_basketball_machine.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_VR_chair.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_mole_attack_machine.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_moto_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_prizewheel.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
@@ -175,6 +179,96 @@ void BM_ArcadeFrameWithThreeGames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArcadeFrameWithThreeGames)->Unit(benchmark::kMicrosecond);
+
+template <class T>
+T* arcadePiece() {
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (auto* p = dynamic_cast<T*>(o.get()); p && o->isRunning()) return p;
+    return nullptr;
+}
+
+// The racing game mid-race: its road of about four rows with their obstacles grows and
+// is tested against the bike. Stones are locked out so that the race never ends. Times
+// the whole arcade's frame; BM_RacingStep times the game's own step alone.
+korvel_mall::gamingshop::moto::Screen* racing() {
+    using korvel_mall::gamingshop::S_moto_machine;
+    arcadeRunning();
+    auto* machine = arcadePiece<S_moto_machine>();
+    if (!machine) return nullptr;
+    if (!machine->_isRunning) {
+        machine->running();
+        engine::Director::instance().stepSeconds(korvel_mall::gamingshop::moto::Screen::kRaceDelay + 4);
+    }
+    machine->_screen->_stoneLock = true;
+    return machine->_screen.get();
+}
+
+void BM_ArcadeFrameMidRace(benchmark::State& state) {
+    auto* screen = racing();
+    if (!screen) {
+        state.SkipWithError("the arcade has no racing machine");
+        return;
+    }
+    for (auto _ : state) {
+        screen->_stoneLock = true;
+        engine::Director::instance().step();
+    }
+    state.counters["rows"] = static_cast<double>(screen->_block.size());
+    state.counters["obstacles"] = static_cast<double>(screen->_detectNode.size());
+}
+BENCHMARK(BM_ArcadeFrameMidRace)->Unit(benchmark::kMicrosecond);
+
+void BM_RacingStep(benchmark::State& state) {
+    auto* screen = racing();
+    if (!screen) {
+        state.SkipWithError("the arcade has no racing machine");
+        return;
+    }
+    for (auto _ : state) {
+        screen->_stoneLock = true;
+        screen->step();
+    }
+    state.counters["rows"] = static_cast<double>(screen->_block.size());
+}
+BENCHMARK(BM_RacingStep)->Unit(benchmark::kMicrosecond);
+
+// The VR show at its busiest (a second of bursts under way): one frame of the whole
+// arcade. Before timing, a minute of the show is played and its largest number of live
+// pictures reported (max_pictures).
+void BM_ArcadeFrameWithVRShow(benchmark::State& state) {
+    using korvel_mall::gamingshop::S_VR_chair;
+    arcadeRunning();
+    auto* chair = arcadePiece<S_VR_chair>();
+    if (!chair) {
+        state.SkipWithError("the arcade has no VR chair");
+        return;
+    }
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    if (chair->_status == 0) {
+        auto rec = common::Record::make("R_role", {{"name", "21"}, {"position", {0, 0}}});
+        auto role = std::dynamic_pointer_cast<common::DynamicNode>(zt.loadUI(rec, zt.rootNode()));
+        role->setPosition(role->getParent()->convertToNodeSpace(chair->convertToWorldSpace({70, 10})));
+        chair->staticJudgeNode(*role);
+    }
+    auto pictures = [&] {
+        std::size_t n = 0;
+        std::function<void(const engine::Node&)> count = [&](const engine::Node& node) {
+            ++n;
+            for (const auto& c : node.getChildren()) count(*c);
+        };
+        if (chair->_lightParent) count(*chair->_lightParent);
+        return n;
+    };
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine::Director::instance().step();
+        most = std::max(most, pictures());
+    }
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["max_pictures"] = static_cast<double>(most);
+    state.counters["pictures"] = static_cast<double>(pictures());
+}
+BENCHMARK(BM_ArcadeFrameWithVRShow)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreArcadeLayout(benchmark::State& state) {
     arcadeRunning();

@@ -25,6 +25,51 @@ void RoleNode::ctor(const nlohmann::json& params) {
     if (_soundIndex < 1 || _soundIndex > 5) _soundIndex = byKind;
 }
 
+double RoleNode::sitDropOf(const std::string& kind) {
+    if (kind == "baby") return 0.12;
+    if (kind == "child") return 0.08;
+    return 0;
+}
+
+double RoleNode::sitAction() {
+    _status = 2;
+    return sitDropOf(_categoryName) * getContentSize().height;
+}
+
+void RoleNode::setIgnoreDetect(bool flag) {
+    _ignoreDetect = flag;
+    for (const auto& part : _partNode) part->_ignoreDetect = flag;
+}
+
+void RoleNode::loadPartNodes() {
+    if (!_partNode.empty()) return;
+    const engine::Size size = getContentSize();
+    auto part = [&](int n, const char* kind, int dir, engine::Vec2 at, double z) {
+        auto node = RolePart::create(kind, dir);
+        node->setPosition(at);
+        addChild(node, z);
+        _parts[n] = node;
+        _partNode.push_back(node);
+    };
+    part(kHeadPart, "head", 1, {size.width / 2, size.height * 0.85}, 1);
+    part(2, "body", 1, {size.width / 2, size.height * 0.5}, 0);
+    part(kLeftHandPart, "hand", -1, {size.width * 0.15, size.height * 0.5}, 1);
+    part(kRightHandPart, "hand", 1, {size.width * 0.85, size.height * 0.5}, 1);
+    _backHead = engine::Node::create();
+    _backHead->setPosition({size.width / 2, size.height * 0.85});
+    addChild(_backHead, -1);
+}
+
+engine::Node* RoleNode::partOf(int part) const {
+    auto it = _parts.find(part);
+    return it == _parts.end() ? nullptr : it->second.lock().get();
+}
+
+void RoleNode::showHair() {
+    for (const auto& [n, hair] : _hairs) hair->setVisible(true);
+    _hairIsShow = true;
+}
+
 engine::Node* RoleNode::getHair(int part) {
     std::shared_ptr<engine::Node>& hair = _hairs[part];
     if (!hair) {

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/objects/DynamicNode.h"
 #include "common/objects/RolePart.h"
@@ -21,8 +23,12 @@ public:
     std::string TAG() const override { return "RoleNode"; }
     void ctor(const nlohmann::json& params) override;
 
-    // Sits down; returns how far the seat must lower the character.
-    virtual double sitAction() { _status = 2; return 0; }
+    // Sits down; returns how far the seat must lower the character: the legs of a child
+    // or a baby fold under it, by a share of its height (sitDropOf); other kinds sit on
+    // their bottom edge.
+    virtual double sitAction();
+    // The seat drop of a kind of character, as a share of its height.
+    static double sitDropOf(const std::string& kind);
     virtual void lieAction() { _status = 3; }
     virtual void lieLeftAction() { _status = 3; }
     // Lies down facing left in one of the two lying poses (1 or 2; anything else is 1).
@@ -46,8 +52,8 @@ public:
     virtual void detectZimoMirror(const engine::Vec2& p) {}
     // 1 or 4 is a boy.
     virtual int getRoleSex() const { return _sex; }
-    // Without an argument the character is a drop target again.
-    virtual void setIgnoreDetect(bool flag = false) { _ignoreDetect = flag; }
+    // Without an argument the character and its body parts are drop targets again.
+    virtual void setIgnoreDetect(bool flag = false);
     virtual void play_sleep() {}
     virtual void play_happy() { ++_happyCount; }
     virtual void play_amazed() { ++_amazedCount; }
@@ -116,6 +122,23 @@ public:
     int _happyCount = 0;
     int _amazedCount = 0;
 
+    // --- the body parts seats hide and show ---
+    // Makes the part nodes once, on the character's picture: the head (part 1, at the top
+    // middle), the body (part 2), the hands (parts 3 left and 4 right, at mid height)
+    // and the back of the head behind the head. _partNode holds them head first; _parts
+    // finds them by number.
+    void loadPartNodes();
+    std::vector<std::shared_ptr<RolePart>> _partNode;
+    std::shared_ptr<engine::Node> _backHead;
+    // The hair shows again (after a helmet hid it); _hairIsShow records it.
+    virtual void showHair();
+    bool _hairIsShow = false;
+    // Where a VR seat's glasses go in addition to their place for a usual face (none
+    // for the stand-in's kinds).
+    std::optional<engine::Vec2> _vrChairPosOffset;
+    // The wobble a massage chair keeps on the character.
+    engine::ActionPtr _massage_chairAct;
+
     // The character's identity ("21"); its number is its role index.
     std::string _name;
     int _roleIndex = 0;
@@ -132,6 +155,8 @@ public:
     static constexpr int kRightHandPart = 4;
     // Part i as a RolePart, or nullptr when it is missing or gone.
     RolePart* partNode(int i) const;
+    // Part i (1 to 6) whatever node it is, or nullptr.
+    engine::Node* partOf(int part) const;
     // The holder a piece keeps the character for (0 none).
     int _bsuperId = 0;
 

@@ -19,6 +19,8 @@ public:
     int _dir = 1;
     // What the part holds falls to the floor below it.
     void updatePlaceNode();
+    // While set, the part is no drop target (a seat hides it); set with the character's.
+    bool _ignoreDetect = false;
 };
 
 }  // namespace common

@@ -22,6 +22,8 @@
 #include "reliability/KorvelRun.h"
 #include "reliability/LayoutCheck.h"
 #include "locations/korvel_mall/app/select/node/S_balloon_man.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_VR_chair.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_moto_machine.h"
 #include "locations/korvel_mall/app/select/node/S_box.h"
 #include "locations/korvel_mall/app/select/node/S_tree_pink.h"
 #include "startup/LogRecorder.h"
@@ -649,6 +651,54 @@ TEST(BadStoredSkyGarden, WrongKindsOfValuesTakeTheirDefaults) {
     EXPECT_TRUE(speaker);
     EXPECT_TRUE(tree);
     EXPECT_TRUE(tubeMan);
+}
+
+// The arcade's saved layout without the racing machine's seat, with values of the wrong
+// kind on the machine and the VR chair: the machine steers without tilting a seat, the
+// chair keeps its default height, and nothing is reported as an error.
+TEST(BadStoredArcade, TheRacingMachineWithoutItsSeatSteersAndWrongValuesTakeTheirDefaults) {
+    zk::test::TempDir dir;
+    const std::filesystem::path file = dir / "store.sqlite";
+    json layout;
+    {
+        Visit first(file, "gamingshop", "6");
+        ASSERT_TRUE(first.entered);
+        layout = first.leave();
+    }
+    ASSERT_TRUE(layout.is_array());
+    json damaged = json::array();
+    for (json& r : layout) {
+        const std::string node = r.value("node", "");
+        if (node == "S_moto") continue;
+        if (node == "S_moto_machine") r["params"]["status"] = "one";
+        if (node == "S_VR_chair") r["params"]["disy"] = "high";
+        damaged.push_back(r);
+    }
+    ASSERT_EQ(damaged.size() + 1, layout.size());
+    const std::string text = damaged.dump();
+    writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("6"));
+    Visit again(file, "gamingshop", "6");
+    ASSERT_TRUE(again.entered);
+    EXPECT_TRUE(again.hookErrors.empty());
+    bool machine = false, chair = false;
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (auto* m = dynamic_cast<korvel_mall::gamingshop::S_moto_machine*>(o.get())) {
+            machine = true;
+            EXPECT_EQ(m->_status, 0);
+            EXPECT_TRUE(m->_car.expired());
+            m->_isRunning = true;
+            m->onTouchBegan2(600, 100, {});
+            m->onTouchMoved2(660, 100, {});
+            EXPECT_EQ(m->_playerPosIndex, 3);
+            m->_isRunning = false;
+        }
+        if (auto* c = dynamic_cast<korvel_mall::gamingshop::S_VR_chair*>(o.get())) {
+            chair = true;
+            EXPECT_DOUBLE_EQ(c->_disy, korvel_mall::gamingshop::S_VR_chair::kDefaultDisy);
+        }
+    }
+    EXPECT_TRUE(machine);
+    EXPECT_TRUE(chair);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredData, ::testing::ValuesIn(kCases),

@@ -43,7 +43,8 @@ TEST_F(ParkChairTest, TheRedBenchSeatsOneCharacterASideAndRefusesATakenSide) {
     EXPECT_EQ(left->getParent(), b);
     EXPECT_EQ(left->_status, 2);  // seated
     EXPECT_NEAR(bottomIn(*b, *left).x, 52.5, 1e-6);
-    EXPECT_NEAR(bottomIn(*b, *left).y, 45, 1e-6);
+    // A child sits lower than the seat by its kind's seat drop.
+    EXPECT_NEAR(bottomIn(*b, *left).y, 45 - common::RoleNode::sitDropOf("child") * left->getContentSize().height, 1e-6);
     // The left side is taken: a second character dropped there is refused, though the
     // right side is free; dropped right it sits there.
     auto* second = roleAt(*b, {60, 50}, "child", "9");

@@ -30,8 +30,9 @@ void NeonLight::switchState() {
     } else {
         _lightNode->setVisible(true);
         _lightNode->setOpacity(255);
-        act = engine::Sequence::create({engine::DelayTime::create(kFlickerOff), engine::Hide::create(),
-                                        engine::DelayTime::create(kFlickerOn), engine::Show::create(), done});
+        act = _flicker ? engine::Sequence::create({engine::DelayTime::create(kFlickerOff), engine::Hide::create(),
+                                                   engine::DelayTime::create(kFlickerOn), engine::Show::create(), done})
+                       : engine::Sequence::create({done});
     }
     act->setTag(kSwitchTag);
     _lightNode->runAction(act);

@@ -24,7 +24,8 @@ public:
     static constexpr int kSwitchTag = 7301;
 
     // Flips the state and animates the overlay: dark fades it out in _fadeOutTime and
-    // hides it; lit shows it, hides it 0.05 s later and shows it 0.1 s after that.
+    // hides it; lit shows it and, with _flicker, hides it 0.05 s later and shows it 0.1 s
+    // after that.
     void switchState();
     // The effect that matches the present state.
     void playStateSound() const;
@@ -34,9 +35,11 @@ public:
     std::shared_ptr<engine::Sprite> _lightNode;
     int _state = 1;
     bool _isPlaying = false;
-    int _id = 0;
-    // How long going dark fades the overlay (the arcade's lights take kFadeOutTime).
+    // How long going dark fades the overlay (the arcade's lights take kFadeOutTime), and
+    // whether lighting up flickers.
     double _fadeOutTime = kFadeOutTime;
+    bool _flicker = true;
+    int _id = 0;
     engine::ActionPtr _watingAct;
     // The figure's extra lights (running dots).
     std::vector<std::shared_ptr<engine::Sprite>> _items;

@@ -182,7 +182,9 @@ TEST_F(RidesTest, TheSpringRiderSeatsByKindAndRefusesOthers) {
         car().staticJudgeNode(*role);
         EXPECT_EQ(role->getParent() == &car(), c.seated);
         if (c.seated) {
-            EXPECT_DOUBLE_EQ(role->getPositionY(), c.seatY);
+            // A child sits lower by its kind's seat drop.
+            EXPECT_DOUBLE_EQ(role->getPositionY(),
+                             c.seatY - common::RoleNode::sitDropOf(c.kind) * role->getContentSize().height);
             EXPECT_TRUE(car()._isWork);
             EXPECT_EQ(role->_happyCount, 1);
             common::DynamicNode* item = itemAt(car(), c.ref, {40, 40}, "D_toy");
