@@ -61,7 +61,8 @@ TEST_F(BarbecueFoodTest, ReleaseGoesToTheFirstSkewerMetAndAFullSkewerLetsTheFood
     putFood(1, 1);
     // The fourth food on a full skewer falls away without a sound of refusal.
     carry(3, stickPoint(1));
-    Barbecue* fourth = dynamic_cast<Barbecue*>(cell(3)->_move.get());
+    // Held here: the food that falls away is removed before the checks below.
+    const std::shared_ptr<Barbecue> fourth = std::dynamic_pointer_cast<Barbecue>(cell(3)->_move);
     ASSERT_NE(fourth, nullptr);
     h.up(stickPoint(1));
     h.wait(0.8);

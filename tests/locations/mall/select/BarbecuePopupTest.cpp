@@ -166,6 +166,8 @@ TEST_F(BarbecuePopupTest, ClosingPhotographsEachFilledSkewerWithItsSauceAndNoSpl
 TEST_F(BarbecuePopupTest, ClosingWithNoFoodTakesNoPictureAndFreesTheBooth) {
     PopupBarbecue* p = openPopup();
     ASSERT_NE(p, nullptr);
+    // Held here: the closed popup is destroyed before the checks below.
+    const std::shared_ptr<engine::Node> keep = p->shared_from_this();
     p->onCloseButton();
     h.wait(0.6);
     EXPECT_TRUE(p->_photoIdList.empty());
