@@ -192,6 +192,7 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
     _walk = Walk{};
     _walk.active = true;
     _walk.fingerId = touch.id;
+    _walk.point = p;
     for (auto& w : candidates) {
         auto node = w.lock();
         auto* o = dynamic_cast<SceneObject*>(node.get());
@@ -221,6 +222,13 @@ bool WorldRoot::handTouchBegan(StaticNode& piece, double x, double y, const engi
     return _walk.active ? offer(piece, x, y, event) : ask(piece, x, y, event);
 }
 
+bool WorldRoot::handFingerTo(DynamicNode& item) {
+    if (!_walk.active || !item.isRunning()) return false;
+    carry(item, _walk.fingerId, _walk.point);
+    _walk.handedToItem = true;
+    return true;
+}
+
 bool WorldRoot::ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {
     bool took = false;
     engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &piece, [&] {
@@ -236,8 +244,13 @@ bool WorldRoot::offer(StaticNode& piece, double x, double y, const engine::Touch
         return _walk.takenBy.lock() == keep;
     _walk.offered.push_back(keep);
     const bool took = ask(piece, x, y, event);
-    // A piece it handed the touch to while deciding may have taken the finger already.
+    // A piece it handed the touch to while deciding may have taken the finger already, or
+    // the piece handed the finger to an item it lifted: the finger stays where it went.
     if (!_walk.takenBy.expired()) return true;
+    if (_walk.handedToItem) {
+        _walk.takenBy = keep;
+        return true;
+    }
     if (took) {
         Finger f;
         f.mode = Mode::Piece;

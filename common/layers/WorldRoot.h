@@ -58,6 +58,10 @@ public:
     // offered this touch yet, and takes the finger when it takes the touch. True when it
     // took it. Outside a walk it is simply asked.
     bool handTouchBegan(StaticNode& piece, double x, double y, const engine::TouchEvent& event);
+    // A piece deciding on a touch (in its onTouchBegan2) hands the finger to an item, which
+    // is lifted under it as if picked up there and follows the finger's moves and end; the
+    // piece's own answer no longer matters. False outside a touch walk (nothing is lifted).
+    bool handFingerTo(DynamicNode& item);
 
     // Touches handed on by a piece that does not use them (the world scrolls).
     void scrollTouchBegan(const engine::Touch& touch);
@@ -99,6 +103,8 @@ private:
         int fingerId = 0;
         std::vector<std::weak_ptr<StaticNode>> offered;
         std::weak_ptr<StaticNode> takenBy;
+        engine::Vec2 point;         // the touch's screen point
+        bool handedToItem = false;  // a piece lifted an item under this finger
     };
     // Asks a piece whether it takes a touch (canBeTouch, then onTouchBegan2).
     bool ask(StaticNode& piece, double x, double y, const engine::TouchEvent& event);

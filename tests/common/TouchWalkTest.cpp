@@ -21,6 +21,7 @@ public:
         _takes = common::Params::boolean(params, "takes", false);
         _followsPassedTouch = common::Params::boolean(params, "follows", false);
         _handsTo = common::Params::integer(params, "handsTo", 0);
+        _liftsBall = common::Params::boolean(params, "liftsBall", false);
     }
     void loadDisplay() override {
         common::StaticNode::loadDisplay();
@@ -32,6 +33,10 @@ public:
             for (const auto& o : common::ZimoTool::instance().builtObjects())
                 if (auto* other = dynamic_cast<T_tapper*>(o.get()); other && other->_tag == _handsTo)
                     common::ZimoTool::instance().rootNode()->handTouchBegan(*other, x, y, touches);
+        if (_liftsBall)
+            for (const auto& o : common::ZimoTool::instance().builtObjects())
+                if (auto* ball = dynamic_cast<common::DynamicNode*>(o.get()))
+                    common::ZimoTool::instance().rootNode()->handFingerTo(*ball);
         return _takes;
     }
     void onTouchMoved2(double, double, const engine::TouchEvent&) override { note("moved"); }
@@ -45,6 +50,7 @@ private:
         journal().push_back(line);
     }
     bool _takes = false;
+    bool _liftsBall = false;
     int _handsTo = 0;
 };
 
@@ -119,6 +125,35 @@ TEST_F(TouchWalkTest, EachPieceIsOfferedATouchOnceAndTheFingerGoesWhereItWasTake
         EXPECT_EQ(h.root()->getPositionX() != before, c.scrolls) << x0;
         EXPECT_TRUE(h.errors.empty());
     }
+}
+
+// A piece can hand the finger it is deciding on to an item (a ball lying elsewhere): the
+// ball is carried by the finger and dropped where it is let go, whatever the piece
+// answered, and the piece gets no moves or end of that finger.
+TEST_F(TouchWalkTest, APieceHandsItsFingerToAnItemThatIsThenCarried) {
+    for (bool takes : {false, true}) {
+        SCOPED_TRACE(takes ? "the piece also says it takes the touch" : "the piece passes the touch");
+        enterWith({tapper(1, 500, 5, {{"liftsBall", true}, {"takes", takes}}),
+                   {{"node", "D_ball"}, {"params", {{"position", {900, 300}}, {"tag", 7}}}}});
+        auto* ball = dynamic_cast<common::DynamicNode*>(tagged(7));
+        ASSERT_TRUE(ball);
+        const engine::Vec2 start = ball->getPosition();
+        const engine::Vec2 p = h.centreOf(*tagged(1));
+        const double before = h.root()->getPositionX();
+        h.down(p);
+        EXPECT_EQ(h.root()->carried(1), ball);
+        h.move(p + engine::Vec2{-40, -10});
+        EXPECT_NEAR(ball->getPositionX(), start.x - 40, 1e-6);
+        h.up(p + engine::Vec2{-40, -10});
+        EXPECT_EQ(journal(), (std::vector<std::string>{"1 began"}));
+        EXPECT_EQ(h.root()->carried(1), nullptr);
+        EXPECT_EQ(h.root()->getPositionX(), before);  // the world did not scroll
+        EXPECT_TRUE(h.errors.empty());
+    }
+    // Outside a touch walk nothing is lifted.
+    auto* ball = dynamic_cast<common::DynamicNode*>(tagged(7));
+    EXPECT_FALSE(h.root()->handFingerTo(*ball));
+    EXPECT_FALSE(h.root()->isCarrying());
 }
 
 // A piece held inside a clipping node is touchable only inside the clip's window; outside
