@@ -12,13 +12,13 @@ namespace korvel_mermaidpark {
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
-         {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad", "S_fishrod",
-          "S_groove",     "S_indicator", "S_lotus",        "S_mountain",  "S_nest",
+         {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad",
+          "S_groove",     "S_indicator", "S_lotus",        "S_mountain",
           "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
-          "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light", "S_tree",      "S_tree_crown"})
+          "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
-         {"D_bag",        "D_bait",      "D_baitBox",     "D_barrel",      "D_box",         "D_bubble_toy",
+         {"D_bag",      "D_baitBox",     "D_barrel",      "D_box",         "D_bubble_toy",
           "D_cat",        "D_catnipBasin", "D_cup",       "D_diamond",     "D_dog",         "D_drinks",
           "D_easter_rabbit_box", "D_flower", "D_food",    "D_foodFruit",   "D_foodPet",     "D_frog",
           "D_kite",      "D_kite_body",   "D_lunchBox",    "D_map_easter",

@@ -1,5 +1,6 @@
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_bait.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
@@ -14,12 +15,14 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_rabbit.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_fishrod.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_nest.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
@@ -30,6 +33,8 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_tree.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_tree_crown.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tyre.h"
 
 namespace korvel_mermaidpark {
@@ -68,6 +73,11 @@ void registerParkPieces() {
     r.add<S_ladder>(kSceneFolder, "S_ladder");
     r.add<S_hive>(kSceneFolder, "S_hive");
     r.add<D_honeybee>(kSceneFolder, "D_honeybee");
+    r.add<S_tree>(kSceneFolder, "S_tree");
+    r.add<S_tree_crown>(kSceneFolder, "S_tree_crown");
+    r.add<S_nest>(kSceneFolder, "S_nest");
+    r.add<S_fishrod>(kSceneFolder, "S_fishrod");
+    r.add<D_bait>(kSceneFolder, "D_bait");
 }
 
 }  // namespace korvel_mermaidpark

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_tree_crown.h"
 
 namespace korvel_mermaidpark {
 
@@ -32,6 +33,8 @@ void S_hive::loadOther() {
 
 void S_hive::onEnterTransitionFinish() {
     common::StaticNode::onEnterTransitionFinish();
+    if (auto* crown = dynamic_cast<S_tree_crown*>(getParent()))
+        crown->_hive = std::static_pointer_cast<S_hive>(shared_from_this());
     common::ActionFn::swayAction(*this, 0.5, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/actions/SkewTo.h"
 #include "engine/actions/Spawn.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_tree.h"
 #include "zk/sound/SoundService.h"
 
 namespace korvel_mermaidpark {
@@ -41,6 +42,7 @@ void S_ladder::loadOther() { setScale(_scaleNum.x * baseScale(), _scaleNum.y * b
 
 void S_ladder::onEnterTransitionFinish() {
     common::StaticNode::onEnterTransitionFinish();
+    if (auto* tree = dynamic_cast<S_tree*>(getParent())) tree->_ladder = std::static_pointer_cast<S_ladder>(shared_from_this());
     idleSway();
 }
 
