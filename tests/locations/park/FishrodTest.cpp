@@ -272,4 +272,36 @@ TEST_F(ParkFishrodTest, AVisitLeftWithTheHookInTheWaterComesBackCastWithABareHoo
     expectHookNear(*r, S_fishrod::kHookHome);
 }
 
+// A damaged saved state gives a rod that works: an unknown status is idle, a bait number
+// out of range is no bait, one that is not a number the new park's bait feed.
+TEST_F(ParkFishrodTest, ADamagedSavedStateGivesAWorkingRod) {
+    struct Case {
+        nlohmann::json status, bait;
+        int wantStatus, wantBait;
+    };
+    const Case cases[] = {
+        {"cast", 9, S_fishrod::kIdle, 0},
+        {7, -2, S_fishrod::kIdle, 0},
+        {nullptr, "worm", S_fishrod::kIdle, S_fishrod::kBaitFeed},
+        {2, 1, S_fishrod::kCast, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.bait);
+        enterWithPond();
+        rod()->_myInfo->params["status"] = c.status;
+        rod()->_myInfo->params["bait"] = c.bait;
+        common::ZimoTool::instance().markDirty(rod());
+        comeBack();
+        S_fishrod* r = rod();
+        EXPECT_EQ(r->_status, c.wantStatus);
+        EXPECT_EQ(r->_bait, c.wantBait);
+        EXPECT_EQ(r->part("bait") != nullptr, c.wantBait > 0);
+        tap();
+        h.wait(1.5);
+        EXPECT_EQ(r->_status, c.wantStatus == S_fishrod::kIdle ? S_fishrod::kCast : S_fishrod::kIdle);
+        h.leave();
+        common::SavedLayouts::instance().clearMemory();
+    }
+}
+
 }  // namespace
