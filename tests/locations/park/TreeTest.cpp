@@ -294,6 +294,29 @@ TEST_F(ParkTreeTest, AtEasterLaterSwaysDropAnEggOnTheDrawnTurn) {
     }
 }
 
+// What the ladder or the hive does not take goes to the tree, and what the branch does not
+// take goes on to the pond.
+TEST_F(ParkTreeTest, RefusedDropsGoFromLadderAndHiveThroughTheTreeToThePond) {
+    enterStill();
+    S_tree* t = tree();
+    S_ladder* l = t->_ladder.lock().get();
+    S_hive* hv = crown(1)->_hive.lock().get();
+    ASSERT_TRUE(l && hv);
+    struct Case {
+        const char* name;
+        common::StaticNode* piece;
+        bool onBranch;
+    };
+    for (const Case& c : {Case{"ladder", l, false}, Case{"hive", hv, false}, Case{"ladder onto the branch", l, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = pond()->drops.size();
+        auto* item = c.onBranch ? dropAt(*t, {480, 150}, {30, 30}) : dropAt(*c.piece, {10, 10}, {20, 20});
+        ASSERT_TRUE(c.piece->staticJudgeNode(*item));
+        EXPECT_EQ(item->getParent() == t, c.onBranch);
+        EXPECT_EQ(pond()->drops.size(), before + (c.onBranch ? 0 : 1));
+    }
+}
+
 TEST_F(ParkTreeTest, ACrownSwayingSwingsItsHive) {
     enterStill();
     S_hive* hv = h.as<S_hive>("S_hive");
