@@ -1,6 +1,7 @@
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
@@ -10,6 +11,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_coloured_lamp.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_drawBorad.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_dustbin.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_rabbit.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
@@ -68,6 +70,8 @@ void registerParkPieces() {
     r.add<S_ladder>(kSceneFolder, "S_ladder");
     r.add<S_hive>(kSceneFolder, "S_hive");
     r.add<D_honeybee>(kSceneFolder, "D_honeybee");
+    r.add<S_drawBorad>(kSceneFolder, "S_drawBorad");
+    r.add<D_drawPaper2>(kSceneFolder, "D_drawPaper2");
 }
 
 }  // namespace korvel_mermaidpark
