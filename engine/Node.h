@@ -9,6 +9,7 @@
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/BlendFunc.h"
 
 namespace engine {
 
@@ -30,10 +31,12 @@ enum class TouchResult {
     Swallow,  // take the finger: moves and end come here, nobody behind sees it
 };
 
-// What a parent hands down while drawing: the cascaded opacity and tint.
+// What a parent hands down while drawing: the cascaded opacity and tint. The blend is
+// not handed down: a node sets it for its own picture only (see Sprite::setBlendFunc).
 struct VisitState {
     double opacity = 1.0;  // 0..1, already multiplied by the ancestors that cascade
     Color3 color{};        // already multiplied by the ancestors that cascade colour
+    BlendFunc blend{};     // how the node's own picture meets what lies under it
 };
 
 // A node of the scene graph.

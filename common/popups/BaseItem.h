@@ -83,6 +83,8 @@ public:
     // Whether this item and its popup accept touches now (for items that refuse touches
     // before their popup is ready).
     bool canTouchNow() const;
+    // Whether the touch being ended scrolled the bar (read in endedEvenAll).
+    bool isMoveBar() const { return _scrolling; }
 
     // --- the popup's handlers, called only where the popup answers them ---
     bool tapEvent();

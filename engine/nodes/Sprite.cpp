@@ -68,8 +68,10 @@ bool Sprite::isOpaqueAt(const Vec2& worldPoint, std::uint8_t threshold) const {
     return _frame->alphaAt(p.x - r.minX(), r.maxY() - p.y) > threshold;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& transform, const VisitState& state) {
+void Sprite::draw(Renderer& renderer, const AffineTransform& transform, const VisitState& parentState) {
     if (!_frame) return;
+    VisitState state = parentState;
+    state.blend = _blend;
     Rect dest = pictureRect();
     const Size& box = getContentSize();
     if (isFlippedX()) dest.origin.x = box.width - dest.maxX();

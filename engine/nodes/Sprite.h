@@ -7,6 +7,7 @@
 
 #include "engine/Node.h"
 #include "engine/actions/FrameDisplay.h"
+#include "engine/render/BlendFunc.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture.h"
 
@@ -69,6 +70,12 @@ public:
     void setWave(std::optional<Wave> wave);
     const std::optional<Wave>& getWave() const { return _wave; }
 
+    // How the picture meets what is under it (normal by default; BlendFunc::erase()
+    // clears what is there where the picture is opaque, as when erasing into a
+    // RenderTexture). It applies to this sprite's picture, not to its children.
+    void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
+    const BlendFunc& getBlendFunc() const { return _blend; }
+
     void draw(Renderer& renderer, const AffineTransform& transform, const VisitState& state) override;
 
 protected:
@@ -81,6 +88,7 @@ private:
     std::string _pictureName;
     std::optional<Wave> _wave;
     double _waveStart = 0;
+    BlendFunc _blend{};
 };
 
 }  // namespace engine

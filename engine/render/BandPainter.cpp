@@ -90,6 +90,7 @@ void BandPainter::step(const DrawOp& op) {
             cairo_fill(cr);
             break;
         case K::Picture:
+            cairo_set_operator(cr, op.blend);
             cairo_set_source_surface(cr, op.source, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
             cairo_pattern_set_extend(cairo_get_source(cr), op.extend);

@@ -436,6 +436,9 @@ void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, c
     op.source = source;
     op.matrix = deviceMatrix(transform * toNode);
     op.alpha = opacityOf(state);
+    // A stencil takes only the picture's shape; elsewhere an erasing sprite takes alpha
+    // away from what is under it.
+    if (!layer.stencil && state.blend.erases()) op.blend = CAIRO_OPERATOR_DEST_OUT;
     op.w = w;
     op.h = h;
     op.box = boxOf(op.matrix, 0, 0, w, h);

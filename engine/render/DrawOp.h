@@ -31,6 +31,8 @@ struct DrawOp {
     cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
     double r = 0, g = 0, b = 0, a = 1;  // source colour (not premultiplied)
     double alpha = 1;                   // a picture's opacity
+    // How a picture meets the pixels under it: OVER, or DEST_OUT for an erasing sprite.
+    cairo_operator_t blend = CAIRO_OPERATOR_OVER;
     cairo_surface_t* source = nullptr;  // a picture's pixels, one reference owned by the frame
     cairo_filter_t filter = CAIRO_FILTER_BILINEAR;
     cairo_extend_t extend = CAIRO_EXTEND_NONE;

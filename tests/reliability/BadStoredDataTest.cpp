@@ -553,6 +553,14 @@ TEST(BadStoredDataNursery, TheNurseryOpensWithADamagedRecordAndKeepsEveryGoodOne
 
 TEST(BadStoredDataPark, TheParkOpensWithADamagedRecordAndKeepsEveryGoodOne) { opensWithADamagedRecord("Park", "8", 91); }
 
+// A drawing paper whose saved number and picture name point outside the drawings: it
+// shows the blank sheet and the park keeps every good record.
+TEST(BadStoredDataPark, TheParkOpensWithADrawingPaperNamingAnotherFile) {
+    opensWithADamagedRecord("Park", "8", 91,
+                            R"({"node":"D_drawPaper2","params":{"position":[3900,80],"index":"../../x",)"
+                            R"("drawImgName":"/etc/passwd"}})");
+}
+
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The mall's shops and its hub open with their shipped layout when their saved one cannot

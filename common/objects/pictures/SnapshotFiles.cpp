@@ -33,6 +33,8 @@ std::string SnapshotFiles::boothFile(int n) { return fileIn("/photo/", n); }
 
 std::string SnapshotFiles::skewerFile(int n) { return fileIn("/photo/barbecue/", n); }
 
+std::string SnapshotFiles::drawingFile(int n) { return fileIn("/drawBoard/", n); }
+
 std::optional<int> SnapshotFiles::boothNumber(const nlohmann::json& tag) {
     if (!tag.is_number()) return std::nullopt;
     const double v = tag.get<double>();
@@ -40,20 +42,23 @@ std::optional<int> SnapshotFiles::boothNumber(const nlohmann::json& tag) {
     return static_cast<int>(v);
 }
 
-std::optional<int> SnapshotFiles::skewerNumber(std::string_view imgName) {
-    constexpr std::string_view kFolder = "photo/barbecue/";
+std::optional<int> SnapshotFiles::skewerNumber(std::string_view imgName) { return numberIn(imgName, "photo/barbecue/"); }
+
+std::optional<int> SnapshotFiles::drawingNumber(std::string_view imgName) { return numberIn(imgName, "drawBoard/"); }
+
+std::optional<int> SnapshotFiles::numberIn(std::string_view imgName, std::string_view folder) {
     constexpr std::string_view kExtension = ".png";
-    if (imgName.size() <= kFolder.size() + kExtension.size() ||
+    if (imgName.size() <= folder.size() + kExtension.size() ||
         imgName.substr(imgName.size() - kExtension.size()) != kExtension)
         return std::nullopt;
     const std::string_view stem = imgName.substr(0, imgName.size() - kExtension.size());
     const auto slash = stem.rfind('/');
     if (slash == std::string_view::npos) return std::nullopt;
     const std::string_view folderPart = stem.substr(0, slash + 1);
-    if (folderPart.size() < kFolder.size() || folderPart.substr(folderPart.size() - kFolder.size()) != kFolder)
+    if (folderPart.size() < folder.size() || folderPart.substr(folderPart.size() - folder.size()) != folder)
         return std::nullopt;
-    // "photo" is a whole folder name: at the start or after a '/'.
-    const std::size_t at = folderPart.size() - kFolder.size();
+    // The folder's first name is a whole folder name: at the start or after a '/'.
+    const std::size_t at = folderPart.size() - folder.size();
     if (at != 0 && folderPart[at - 1] != '/') return std::nullopt;
     return wholeNumber(stem.substr(slash + 1));
 }

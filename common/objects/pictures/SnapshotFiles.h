@@ -21,6 +21,8 @@ public:
     static std::string boothFile(int n);
     // CAMERA_PHOTO_PATH + "/photo/barbecue/<n>.png"; "" likewise.
     static std::string skewerFile(int n);
+    // CAMERA_PHOTO_PATH + "/drawBoard/<n>.png" (the park's drawings); "" likewise.
+    static std::string drawingFile(int n);
 
     // The number of a booth photo from its record's `tag`: a positive whole number
     // (8 or 8.0); text, a fraction, 0, a negative number or a missing tag give nothing.
@@ -29,6 +31,14 @@ public:
     // n written in decimal as the counter writes it); what stands before "photo/" is the
     // picture folder of the run that saved it and is not used. Anything else gives nothing.
     static std::optional<int> skewerNumber(std::string_view imgName);
+    // The number of a drawing from a saved path "<folder>/drawBoard/<n>.png", read as the
+    // skewer's is; anything else gives nothing.
+    static std::optional<int> drawingNumber(std::string_view imgName);
+
+private:
+    // The number n of "<anything>/<folder><n>.png" or "<folder><n>.png" (folder ending
+    // in '/').
+    static std::optional<int> numberIn(std::string_view imgName, std::string_view folder);
 };
 
 }  // namespace common

@@ -26,6 +26,7 @@
 #include "locations/korvel_mermaidpark/app/park/Config.h"
 #include "locations/korvel_mermaidpark/app/park/node/RadioControl.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
+#include "locations/korvel_mermaidpark/app/park/node/draw/DrawPopup.h"
 #include "zk/random/N.h"
 #include "zk/random/RD.h"
 #include "zk/screen/V.h"
@@ -399,6 +400,27 @@ void Main::stopSing() {
     _singEff.reset();
     zk::sound().voiceFadeTo(song, 0, kSongFade);
     plan([song] { zk::sound().stopSound(song); }, 1.0 / 60 + kSongFade);
+}
+
+// --- the drawing popup ---
+
+bool Main::loadDrawPopup(std::optional<int> index) {
+    const double s = zk::Globals::instance().KORVEL_BG_SCALE2 > 0 ? zk::Globals::instance().KORVEL_BG_SCALE2 : 1;
+    auto mask = common::Tool::loadMask({zk::V::w() / s + kDrawMaskMargin, zk::V::h() / s + kDrawMaskMargin}, {0, 0, 0}, 0);
+    mask->setAnchorPoint({0.5, 0.5});
+    mask->setPosition(zk::V::cw(), zk::V::ch());
+    addChild(mask, kDrawPopupZ);
+    nlohmann::json params = {{"frameName", DrawPopup::kFrame}};
+    if (index) params["inComingIndex"] = *index;
+    auto popup = DrawPopup::create(params, *this, mask);
+    if (!popup) {
+        mask->removeFromParent(true);
+        return false;
+    }
+    popup->setAnchorPoint({0, 0});
+    addChild(popup, kDrawPopupZ);
+    popup->enter();
+    return true;
 }
 
 // --- smoke ---

@@ -106,6 +106,13 @@ public:
     void playSing(common::RoleNode& role, int status = 1);
     void stopSing();
 
+    // --- the drawing popup ---
+    // Opens the drawing popup over the park on a blank sheet, or on drawing index to
+    // continue it; false when it could not be made.
+    bool loadDrawPopup(std::optional<int> index = std::nullopt);
+    static constexpr double kDrawPopupZ = 50;
+    static constexpr double kDrawMaskMargin = 400;
+
     // --- smoke ---
     void loadChangeParticle(engine::Node& node, std::optional<engine::Vec2> pos = std::nullopt);
     void loadChangeParticleB(engine::Node& node1, engine::Node* node2 = nullptr);

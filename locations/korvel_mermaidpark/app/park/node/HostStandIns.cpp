@@ -12,7 +12,7 @@ namespace korvel_mermaidpark {
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
-         {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad",
+         {"S_bunker",     "S_carton",  "S_closestool",
           "S_groove",     "S_indicator", "S_lotus",        "S_mountain",
           "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
           "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light"})

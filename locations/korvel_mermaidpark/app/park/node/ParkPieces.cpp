@@ -2,6 +2,7 @@
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_bait.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
@@ -11,6 +12,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_coloured_lamp.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_drawBorad.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_dustbin.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_rabbit.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
@@ -78,6 +80,8 @@ void registerParkPieces() {
     r.add<S_nest>(kSceneFolder, "S_nest");
     r.add<S_fishrod>(kSceneFolder, "S_fishrod");
     r.add<D_bait>(kSceneFolder, "D_bait");
+    r.add<S_drawBorad>(kSceneFolder, "S_drawBorad");
+    r.add<D_drawPaper2>(kSceneFolder, "D_drawPaper2");
 }
 
 }  // namespace korvel_mermaidpark
