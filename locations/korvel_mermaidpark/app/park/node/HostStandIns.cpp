@@ -14,7 +14,7 @@ void registerHostStandIns() {
     for (const char* type :
          {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad", "S_fishrod",
           "S_groove",     "S_indicator", "S_lotus",        "S_mountain",  "S_nest",
-          "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
+          "S_parterre",   "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
           "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light", "S_tree",      "S_tree_crown"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :

@@ -2,8 +2,10 @@
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_fish.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
+#include "locations/korvel_mermaidpark/app/park/node/FlyInsect.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
@@ -21,6 +23,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
@@ -68,6 +71,10 @@ void registerParkPieces() {
     r.add<S_ladder>(kSceneFolder, "S_ladder");
     r.add<S_hive>(kSceneFolder, "S_hive");
     r.add<D_honeybee>(kSceneFolder, "D_honeybee");
+    r.add<S_pond>(kSceneFolder, "S_pond");
+    r.add<D_fish>(kSceneFolder, "D_fish");
+    r.add<FlyInsect>(kSceneFolder, "D_butterfly");
+    r.add<FlyInsect>(kSceneFolder, "D_glowworm");
 }
 
 }  // namespace korvel_mermaidpark
