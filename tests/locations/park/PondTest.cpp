@@ -492,4 +492,22 @@ TEST_F(ParkPondTest, ARippleCallsBackOnceItHasPlayed) {
     EXPECT_EQ(p->getChildrenCount(), children);
 }
 
+// A stored count the two pedestals cannot have given is read as the nearest they can.
+TEST_F(ParkPondTest, AStoredMermaidCountOutOfRangeIsReadWithinIt) {
+    struct Case {
+        nlohmann::json stored;
+        int count;
+    };
+    const Case cases[] = {{7, 2}, {-4, 0}, {"two", 1}, {nlohmann::json::array({2}), 1}};
+    enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.dump());
+        pond()->setParam("mermaidNum", c.stored);
+        comeBack();
+        EXPECT_EQ(pond()->_mermaidNum, c.count);
+        EXPECT_EQ(pond()->_colourLake->isVisible(), c.count == S_pond::kDreamCount);
+        EXPECT_TRUE(h.errors.empty());
+    }
+}
+
 }  // namespace
