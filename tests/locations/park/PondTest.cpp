@@ -362,10 +362,12 @@ TEST_F(ParkPondTest, ThePedestalsDriveTheDreamThroughThePond) {
 
 TEST_F(ParkPondTest, EnteringWithTwoMermaidsShowsTheDreamAtOnceQuietly) {
     enter();
+    EXPECT_TRUE(layoutMermaid()->_isStone);  // alone, the mermaid is stone
     pond()->setParam("mermaidNum", 2);
     comeBack();
     S_pond* p = pond();
     EXPECT_EQ(p->_mermaidNum, 2);
+    EXPECT_FALSE(layoutMermaid()->_isStone);
     EXPECT_TRUE(p->_colourLake->isVisible());
     EXPECT_EQ(p->_colourLake->getOpacity(), 255);
     EXPECT_EQ(p->_particleTab.size(), 2u);
