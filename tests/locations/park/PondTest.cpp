@@ -403,6 +403,29 @@ TEST_F(ParkPondTest, DreamInsectsFromAnEarlierVisitLeaveWithTheNextClosing) {
     EXPECT_EQ(insects().size(), static_cast<std::size_t>(S_pond::kInsectCount));
 }
 
+TEST_F(ParkPondTest, ADreamInsectFliesAboutItsPlaceAndRestsWhileCarried) {
+    enter();
+    pond()->updateMermaid(true);
+    h.wait(1.5);
+    ASSERT_FALSE(insects().empty());
+    FlyInsect* insect = insects().front();
+    const engine::Vec2 home = insect->_home;
+    EXPECT_EQ(home, S_pond::kInsectStart);
+    for (int i = 0; i < 8; ++i) {
+        h.wait(1);
+        EXPECT_LE(std::abs(insect->getPositionX() - home.x), FlyInsect::kRangeX + 1e-9);
+        EXPECT_LE(std::abs(insect->getPositionY() - home.y), FlyInsect::kRangeY + 1e-9);
+    }
+    EXPECT_NE(insect->getActionByTag(common::GenericItem::kMoveTag), nullptr);
+    insect->carryMoved();
+    EXPECT_EQ(insect->getActionByTag(common::GenericItem::kMoveTag), nullptr);
+    insect->carryEnded();  // let go on the floor: it takes off again from there
+    const engine::Vec2 there = insect->getPosition();
+    h.wait(FlyInsect::kRestTime + 0.1);
+    EXPECT_NE(insect->getActionByTag(common::GenericItem::kMoveTag), nullptr);
+    EXPECT_EQ(insect->_home, there);
+}
+
 TEST_F(ParkPondTest, OpeningAgainSoonCancelsTheInsectsStillToCome) {
     enter();
     S_pond* p = pond();
