@@ -162,10 +162,11 @@ bool S_pond::staticJudgeNode(common::DynamicNode& node, bool) {
             common::PlaceParams params;
             params.pos = p;
             params.high = kDropHop;
+            // The depth of where it comes to rest, whatever its hop is doing meanwhile.
             params.z = -p.y + getAnchorPoint().y * node.getContentSize().height;
             node.placeNode(this, params);
             node.fillWater();
-            node.setLocalZOrder(underwaterZ(node));
+            node.setLocalZOrder(params.z);
             return true;
         }
     }
