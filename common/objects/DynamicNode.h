@@ -38,6 +38,8 @@ public:
     // Water cleans the dirt off a pet over t seconds; an item's dirt fades in water.
     virtual void cleanBlot(double t) {}
     virtual void dirtyFadeOut() {}
+    // A container laid in a pond's water fills with it.
+    virtual void fillWater() {}
     // A finger carrying the node moved it (also when the world scrolled under it), and
     // let it go: called by the world root, the release once the drop is resolved.
     virtual void carryMoved() {}

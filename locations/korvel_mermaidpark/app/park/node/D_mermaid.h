@@ -14,6 +14,8 @@ public:
     std::string TAG() const override { return "D_mermaid"; }
     void ctor(const nlohmann::json& params) override;
     void onRender() override;
+    // A mermaid is stone unless the pond's dream is on.
+    void initData() override;
     // Faces the other way when flag is true.
     void flipXEvent(bool flag);
     // Comes to life again after being stone.

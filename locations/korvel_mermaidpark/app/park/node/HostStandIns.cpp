@@ -7,14 +7,14 @@ namespace korvel_mermaidpark {
 
 // Every other type of the park's layout starts as a plain stand-in: built from its
 // record, showing its picture and holding its children. The host supplies the sign,
-// lotus leaf, nest and loudspeakers; the pond, mountain, sandpit, flower bed, toilet,
-// easel and their parts stand in here until they are built.
+// lotus leaf and loudspeakers; the mountain, sandpit, flower bed, toilet and their
+// parts stand in here until they are built.
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
          {"S_bunker",     "S_carton",  "S_closestool",
           "S_groove",     "S_indicator", "S_lotus",        "S_mountain",
-          "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
+          "S_parterre",   "S_sand",      "S_soil",         "S_sound",     "S_sprayer",
           "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :

@@ -4,8 +4,10 @@
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_fish.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
+#include "locations/korvel_mermaidpark/app/park/node/FlyInsect.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
@@ -26,6 +28,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_nest.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
@@ -82,6 +85,10 @@ void registerParkPieces() {
     r.add<D_bait>(kSceneFolder, "D_bait");
     r.add<S_drawBorad>(kSceneFolder, "S_drawBorad");
     r.add<D_drawPaper2>(kSceneFolder, "D_drawPaper2");
+    r.add<S_pond>(kSceneFolder, "S_pond");
+    r.add<D_fish>(kSceneFolder, "D_fish");
+    r.add<FlyInsect>(kSceneFolder, "D_butterfly");
+    r.add<FlyInsect>(kSceneFolder, "D_glowworm");
 }
 
 }  // namespace korvel_mermaidpark
