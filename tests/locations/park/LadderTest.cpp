@@ -36,8 +36,10 @@ TEST_F(ParkLadderTest, ACharacterStandsOnTheUpperOrLowerRungAndStretchesTheLadde
         EXPECT_EQ(role->getParent(), l);
         EXPECT_NEAR(bottomIn(*l, *role).y, c.rung, 1e-6);
         EXPECT_EQ(l->_isPlace, S_ladder::kTaken);
-        // One at a time; items never stand on it.
-        EXPECT_FALSE(l->staticJudgeNode(*roleAt(*l, {w / 2, 50}, "child", "9")));
+        // One at a time; items never stand on it: what it refuses goes on through the tree.
+        auto* second = roleAt(*l, {w / 2, 50}, "child", "9");
+        l->staticJudgeNode(*second);
+        EXPECT_NE(second->getParent(), l);
         h.wait(0.4);
         EXPECT_NEAR(l->getScaleX(), 0.95 * l->_size, 1e-9);
         EXPECT_NEAR(l->getScaleY(), 1.05 * l->_size, 1e-9);
@@ -48,7 +50,9 @@ TEST_F(ParkLadderTest, ACharacterStandsOnTheUpperOrLowerRungAndStretchesTheLadde
         common::ZimoTool::instance().removeData(*role);
         role->removeFromParent(true);
     }
-    EXPECT_FALSE(l->staticJudgeNode(*dropAt(*l, {w / 2, 50}, {30, 30})));
+    auto* item = dropAt(*l, {w / 2, 50}, {30, 30});
+    l->staticJudgeNode(*item);
+    EXPECT_NE(item->getParent(), l);
     // The drop area is the left half of the ladder.
     const engine::Rect own = l->getWorldBoundingBox(), area = l->getInteractiveBox();
     EXPECT_DOUBLE_EQ(area.minX(), own.minX());

@@ -217,6 +217,9 @@ TEST_F(ParkPondTest, ATapIsOfferedToTheTreeFirst) {
 }
 
 TEST_F(ParkPondTest, AThingOnTheBottomIsPickedUpThroughTheWater) {
+    // The big tree's placeholder box reaches over this part of the lake: a tree that
+    // passes the tap on keeps this about the pond.
+    common::TypeRegistry::instance().add<TestTree>(kSceneFolder, "S_tree");
     enter();
     S_pond* p = pond();
     auto* item = dropAt(*p, {600, 150}, {100, 100});
@@ -249,7 +252,9 @@ TEST_F(ParkPondTest, CatchesAreFishOutsideEaster) {
         EXPECT_DOUBLE_EQ(fish->getRotation(), S_pond::kCatchAngle);
         EXPECT_TRUE(fish->isFlippedX());
         EXPECT_EQ(fish->getNumberOfRunningActions(), 0u);
-        EXPECT_FALSE(common::ZimoTool::instance().inSavedLayout(fish->_myInfo));
+        // Saved at once: a catch in the air when the park is left is not lost.
+        EXPECT_TRUE(common::ZimoTool::instance().inSavedLayout(fish->_myInfo));
+        common::ZimoTool::instance().removeData(*fish);
         fish->removeFromParent(true);
     }
     EXPECT_EQ(p->_appearFishNum, 0);

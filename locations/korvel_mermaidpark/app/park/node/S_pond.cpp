@@ -250,6 +250,7 @@ std::shared_ptr<common::DynamicNode> S_pond::loadFish(engine::Vec2 pos) {
         node->setRotation(kCatchAngle);
         node->stopAllActions();
     }
+    common::ZimoTool::instance().saveData(*node);
     return node;
 }
 

@@ -137,7 +137,8 @@ public:
     // A small silent splash at pos.
     void waveAni(engine::Vec2 pos) override;
     // A catch at pos, a child of the pond: a fish, or in the Easter period on its turn an
-    // egg. Not saved: whoever lands it puts it on the floor.
+    // egg. Saved in the pond at once, so a catch still in the air when the park is left
+    // comes back in the pond; whoever lands it puts it on the floor.
     std::shared_ptr<common::DynamicNode> loadFish(engine::Vec2 pos = kCatchPoint) override;
     // A catch near pos that jumps onto the bank below the stump by itself.
     std::shared_ptr<common::DynamicNode> createFish(engine::Vec2 pos);
