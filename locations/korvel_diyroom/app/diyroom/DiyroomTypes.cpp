@@ -1,5 +1,6 @@
 #include "locations/korvel_diyroom/app/diyroom/DiyroomTypes.h"
 
+#include "common/objects/generic/D_clothes.h"
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
@@ -64,6 +65,7 @@ void registerDiyroomTypes() {
     r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
     r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
     r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
+    r.add<common::D_clothes>(kSceneFolder, "D_clothes");
 }
 
 }  // namespace korvel_diyroom

@@ -25,8 +25,8 @@ void registerDiyroomStandIns() {
             return std::static_pointer_cast<common::SceneObject>(piece);
         });
     for (const char* type :
-         {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_clothes",
-          "D_cover", "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
+         {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_cover",
+          "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
           "D_hair_towel", "D_kit", "D_kitchenware", "D_normal", "D_paintbucket", "D_paper", "D_percussioninstrument",
           "D_photo_album", "D_plate", "D_pot", "D_robot3", "D_seasioning", "D_shampoo_bottle", "D_shock_toy",
           "D_shock_toy_cover", "D_soap", "D_soapbox", "D_tablelamp", "D_tableware", "D_toothbrush", "D_toy", "D_tray"})
