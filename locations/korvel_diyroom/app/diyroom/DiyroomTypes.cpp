@@ -16,6 +16,7 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_hanging_machine.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_injector.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven_door.h"
@@ -66,6 +67,7 @@ void registerDiyroomTypes() {
     r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
     r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
     r.add<common::D_clothes>(kSceneFolder, "D_clothes");
+    r.add<S_hanging_machine>(kSceneFolder, "S_hanging_machine");
 }
 
 }  // namespace korvel_diyroom
