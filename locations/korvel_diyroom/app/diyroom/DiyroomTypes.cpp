@@ -25,9 +25,11 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_table.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_tv.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
@@ -68,6 +70,8 @@ void registerDiyroomTypes() {
     r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
     r.add<common::D_clothes>(kSceneFolder, "D_clothes");
     r.add<S_hanging_machine>(kSceneFolder, "S_hanging_machine");
+    r.add<S_table>(kSceneFolder, "S_table");
+    r.add<S_tv>(kSceneFolder, "S_tv");
 }
 
 }  // namespace korvel_diyroom

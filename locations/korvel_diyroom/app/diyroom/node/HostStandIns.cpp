@@ -15,7 +15,7 @@ void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type : {"S_door", "S_door_out", "S_column", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_tv", "S_washer",
+    for (const char* type : {"S_sofa", "S_cabinet", "S_clock", "S_carpet", "S_washer",
                              "S_coffee_machine", "S_shelf", "S_lamp"})
         r.add<common::BaseFurniture>(kSceneFolder, type);
     for (const char* type : {"S_closestool"})
