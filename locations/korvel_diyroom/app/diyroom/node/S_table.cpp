@@ -20,6 +20,7 @@ bool S_table::staticJudgeNode(common::BaseFurniture& piece) {
     if (foot.x < 0 || foot.x > s.width || foot.y < s.height / 2 || foot.y > s.height) return false;
     // The piece keeps its place on screen while it changes holder, then its bottom
     // middle goes onto the top at that x.
+    auto keep = piece.shared_from_this();
     piece.changeParentKeepingWorld(this, kStandZ);
     const engine::Vec2 at = engine::Vec2{foot.x, s.height} + common::Tool::getChangeAnchorOffset(piece, {0.5, 0});
     piece.setPosition(at);
