@@ -3,7 +3,8 @@
 // text, one frame in decoration mode with 100 furniture pieces, one frame of play with
 // every bathtub of the room filled (rocking waves, floating items), and one frame of play
 // with a working kitchen (ovens heating, refrigerators open with their cold air, bins
-// swallowing).
+// swallowing), and one frame of play with steamers held (hoses redrawn, steam) and
+// televisions running their cartoons.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +22,9 @@
 #include "locations/Packages.h"
 #include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_hanging_machine.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_tv.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -182,5 +185,29 @@ void BM_PlayFrameWithAWorkingKitchen(benchmark::State& state) {
     leaveRoom();
 }
 BENCHMARK(BM_PlayFrameWithAWorkingKitchen)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameWithSteamersAndTelevisions(benchmark::State& state) {
+    startOnce();
+    enterRoom();
+    int steamers = 0, sets = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (auto* s = dynamic_cast<korvel_diyroom::S_hanging_machine*>(
+                kitchenPiece("S_hanging_machine", 1200 + 700 * i, {{"tag", 1}}, nlohmann::json::array()))) {
+            const engine::Vec2 at = s->convertToWorldSpace({60, 200});
+            s->onTouchBegan2(at.x, at.y, {});
+            ++steamers;
+        }
+        // Built in a running state, a set starts that screen.
+        if (dynamic_cast<korvel_diyroom::S_tv*>(
+                kitchenPiece("S_tv", 1500 + 700 * i, {{"tag", 1 + i % 2}, {"status", 1 + i % 2}}, nlohmann::json::array())))
+            ++sets;
+    }
+    engine::Director::instance().stepSeconds(2);
+    for (auto _ : state) engine::Director::instance().step();
+    state.counters["steamers"] = steamers;
+    state.counters["televisions"] = sets;
+    leaveRoom();
+}
+BENCHMARK(BM_PlayFrameWithSteamersAndTelevisions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

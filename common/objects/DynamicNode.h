@@ -44,6 +44,9 @@ public:
     // let it go: called by the world root, the release once the drop is resolved.
     virtual void carryMoved() {}
     virtual void carryEnded() {}
+    // The item's own drop handling, asked before the pieces it was let go over are
+    // offered it (ZimoTool::dropNode): true when it found its place itself.
+    virtual bool dropBeforePieces() { return false; }
 
     bool _ignoreDustbin = false;
     int _floorIndex = 0;

@@ -496,6 +496,10 @@ std::vector<SceneObject*> ZimoTool::sortByPriority(std::vector<SceneObject*> lis
 
 void ZimoTool::dropNode(DynamicNode& node) {
     auto self = std::static_pointer_cast<DynamicNode>(node.shared_from_this());
+    bool placed = false;
+    engine::Director::instance().runGuarded(engine::DispatchKind::Touch, &node,
+                                            [&] { placed = node.dropBeforePieces(); });
+    if (placed || !node.getParent()) return;
     std::vector<StaticNode*> raw = dropCandidates(node);
     std::vector<std::weak_ptr<engine::Node>> candidates;
     for (StaticNode* p : raw) candidates.push_back(p->weak_from_this());

@@ -135,7 +135,8 @@ public:
     // --- carrying and dropping ---
     // Lifts a node from code as if a finger took it.
     void pickNode(DynamicNode& node);
-    // Offers a let-go node to the pieces it meets, by priority, then the floor.
+    // Lets a let-go node find its own place first (its dropBeforePieces), then offers it to
+    // the pieces it meets, by priority, then the floor.
     void dropNode(DynamicNode& node);
     // The pieces a node would be offered to, in order.
     std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;

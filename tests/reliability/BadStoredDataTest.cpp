@@ -484,6 +484,20 @@ TEST(BadStoredDataDiyroom, TheDiyKitchenOpensWithDamagedStatesAndKeepsEveryGoodR
         R"({"node":"S_dustbin","params":{"position":[100,0],"tag":8,"isOpen":"yes"}}]})");
 }
 
+// The same with the DIY room's steamer, table and television out of range: a steamer
+// holding two garments of impossible states, a table of no model bearing a set of no
+// variant in a screen state past the last one, a second set whose state is not a number.
+TEST(BadStoredDataDiyroom, TheDiyRoomsSteamerAndTelevisionsOpenWithDamagedStates) {
+    opensWithADamagedRecord(
+        "diyroom", "30", 1,
+        R"({"node":"S_hanging_machine","params":{"position":[1700,100],"tag":3},"child":[)"
+        R"({"node":"D_clothes","params":{"tag":-2,"status":"wet","washerIndex":"two"}},)"
+        R"({"node":"D_clothes","params":{"tag":5,"status":2,"position":[52,284]}}]},)"
+        R"({"node":"S_table","params":{"position":[2200,100],"tag":77},"child":[)"
+        R"({"node":"S_tv","params":{"position":[450,100],"tag":9,"status":12}}]},)"
+        R"({"node":"S_tv","params":{"position":[600,300],"tag":2,"status":"on"}})");
+}
+
 // The garage entered with its machines' saved states damaged: each machine comes up in
 // a sound state, every vehicle is there, the parked ones back in their bays, and no
 // record is lost.

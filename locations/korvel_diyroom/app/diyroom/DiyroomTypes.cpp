@@ -1,5 +1,6 @@
 #include "locations/korvel_diyroom/app/diyroom/DiyroomTypes.h"
 
+#include "common/objects/generic/D_clothes.h"
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
@@ -15,6 +16,7 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_hanging_machine.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_injector.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven_door.h"
@@ -23,9 +25,11 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_stool.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_table.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_tv.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
@@ -64,6 +68,10 @@ void registerDiyroomTypes() {
     r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
     r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
     r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
+    r.add<common::D_clothes>(kSceneFolder, "D_clothes");
+    r.add<S_hanging_machine>(kSceneFolder, "S_hanging_machine");
+    r.add<S_table>(kSceneFolder, "S_table");
+    r.add<S_tv>(kSceneFolder, "S_tv");
 }
 
 }  // namespace korvel_diyroom

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/objects/generic/D_clothes.h"
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/SharedPictureSizes.h"
@@ -56,9 +57,10 @@ void registerGarageTypes() {
     // The chair stands, shows its picture and holds its children.
     r.add<common::GenericStatic>(kSceneFolder, "S_chair");
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
-                             "D_projection", "D_dticker", "D_painting", "D_clothes", "D_glasses", "D_aerocraft",
+                             "D_projection", "D_dticker", "D_painting", "D_glasses", "D_aerocraft",
                              "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre"})
         r.add<common::GenericItem>(kSceneFolder, type);
+    r.add<common::D_clothes>(kSceneFolder, "D_clothes");
     r.add<D_skate>(kSceneFolder, "D_skate");
     r.add<D_bubbleEmptyNode>(kSceneFolder, "D_bubbleEmptyNode");
     r.add<S_normal>(kSceneFolder, "S_normal");

@@ -15,8 +15,8 @@ void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type : {"S_door", "S_door_out", "S_column", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_sofa", "S_table", "S_cabinet", "S_clock", "S_carpet", "S_tv", "S_washer",
-                             "S_coffee_machine", "S_hanging_machine", "S_shelf", "S_lamp"})
+    for (const char* type : {"S_sofa", "S_cabinet", "S_clock", "S_carpet", "S_washer",
+                             "S_coffee_machine", "S_shelf", "S_lamp"})
         r.add<common::BaseFurniture>(kSceneFolder, type);
     for (const char* type : {"S_closestool"})
         r.add(kSceneFolder, type, [] {
@@ -25,8 +25,8 @@ void registerDiyroomStandIns() {
             return std::static_pointer_cast<common::SceneObject>(piece);
         });
     for (const char* type :
-         {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_clothes",
-          "D_cover", "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
+         {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_cover",
+          "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",
           "D_hair_towel", "D_kit", "D_kitchenware", "D_normal", "D_paintbucket", "D_paper", "D_percussioninstrument",
           "D_photo_album", "D_plate", "D_pot", "D_robot3", "D_seasioning", "D_shampoo_bottle", "D_shock_toy",
           "D_shock_toy_cover", "D_soap", "D_soapbox", "D_tablelamp", "D_tableware", "D_toothbrush", "D_toy", "D_tray"})
