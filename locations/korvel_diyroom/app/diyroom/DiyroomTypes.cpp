@@ -12,6 +12,9 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_cupboard.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_doorcabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer_button.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
@@ -27,6 +30,9 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer_button.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
@@ -64,6 +70,12 @@ void registerDiyroomTypes() {
     r.add<S_refrigerator_door>(kSceneFolder, "S_refrigerator_door");
     r.add<S_bean_grinder>(kSceneFolder, "S_bean_grinder");
     r.add<D_filterScreen>(kSceneFolder, "D_filterScreen");
+    r.add<S_dryer>(kSceneFolder, "S_dryer");
+    r.add<S_dryer_door>(kSceneFolder, "S_dryer_door");
+    r.add<S_dryer_button>(kSceneFolder, "S_dryer_button");
+    r.add<S_washer>(kSceneFolder, "S_washer");
+    r.add<S_washer_door>(kSceneFolder, "S_washer_door");
+    r.add<S_washer_button>(kSceneFolder, "S_washer_button");
 }
 
 }  // namespace korvel_diyroom
