@@ -369,6 +369,21 @@ TEST_F(DiyLaundryTest, ADecorationTouchStopsAWashSilentlyButNotADrying) {
     }
 }
 
+TEST_F(DiyLaundryTest, InDecorationModeTheDoorAndTheKnobHandTheTouchToTheMachine) {
+    LaundryMachine* m = machine(Kind::Washer, {.run = LaundryMachine::kRunning});
+    main()->openDIY();
+    const engine::Rect box = m->getWorldBoundingBox();
+    EXPECT_TRUE(door(*m)->onTouchBegan2(box.midX(), box.midY(), {}));
+    EXPECT_FALSE(m->isOpen());
+    EXPECT_FALSE(door(*m)->_isDoorMove);
+    EXPECT_FALSE(m->isRunning());  // the machine had the touch: a decoration touch stops the wash
+    m->runStart();
+    EXPECT_TRUE(knob(*m)->onTouchBegan2(box.midX(), box.midY(), {}));
+    EXPECT_FALSE(m->isRunning());
+    EXPECT_EQ(plays(LaundryMachine::kClickSound), 2);  // the two starts; the stops are silent
+    main()->closeDIY();
+}
+
 TEST_F(DiyLaundryTest, AMachineWithoutAKnobAnswersEveryTapAfterTheTurnTime) {
     LaundryMachine* m = machine(Kind::Dryer, {.knob = false});
     tap(*m);

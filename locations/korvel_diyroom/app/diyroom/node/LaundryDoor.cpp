@@ -31,9 +31,11 @@ void LaundryDoor::initData() {
     updateNodeData(_position);
 }
 
-bool LaundryDoor::onTouchBegan2(double, double, const engine::TouchEvent&) {
+bool LaundryDoor::onTouchBegan2(double x, double y, const engine::TouchEvent& touches) {
     LaundryMachine* m = machine();
     if (!m) return false;
+    // In decoration mode the machine is moved by any part of it.
+    if (m->_isCanRenovation) return m->touchFromPart(x, y, touches);
     if (_touchTag) return true;
     _touchTag = true;
     if (_isDoorMove) return true;

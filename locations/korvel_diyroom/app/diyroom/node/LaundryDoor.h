@@ -13,7 +13,8 @@ class LaundryMachine;
 // drawn from its right edge's middle 10 units right of the hinge, swung out to the left.
 // A tap opens or closes it with a press and a skewed swing (0.32 s open, 0.45 s shut);
 // the machine counts it open or closed from the swing's start and does its half of the
-// move during it. Taps during a swing are ignored. The record keeps the hinge.
+// move during it. Taps during a swing are ignored. The record keeps the hinge. In
+// decoration mode it hands its touches to the machine.
 class LaundryDoor : public common::StaticNode {
 public:
     static constexpr engine::Vec2 kOpenOffset{10, 0};

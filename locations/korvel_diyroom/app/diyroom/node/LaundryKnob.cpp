@@ -20,9 +20,11 @@ void LaundryKnob::initData() {
     setRotation(m && m->isRunning() ? kOn : kOff);
 }
 
-bool LaundryKnob::onTouchBegan2(double, double, const engine::TouchEvent&) {
+bool LaundryKnob::onTouchBegan2(double x, double y, const engine::TouchEvent& touches) {
     LaundryMachine* m = machine();
     if (!m) return false;
+    // In decoration mode the machine is moved by any part of it.
+    if (m->_isCanRenovation) return m->touchFromPart(x, y, touches);
     if (_touchTag || m->_touchTag) return true;
     _touchTag = m->_touchTag = true;
     if (m->isOpen()) _touchTag = m->_touchTag = false;

@@ -11,7 +11,8 @@ class LaundryMachine;
 
 // The start knob of a laundry machine (its child piece): a tap starts or stops the run
 // while the door is closed. Its rotation shows the run: 0 on, -90 off; a turn takes
-// 0.2 s, and until it ends neither the knob nor the machine answers another tap.
+// 0.2 s, and until it ends neither the knob nor the machine answers another tap. In
+// decoration mode it hands its touches to the machine.
 class LaundryKnob : public common::StaticNode {
 public:
     static constexpr double kOn = 0;

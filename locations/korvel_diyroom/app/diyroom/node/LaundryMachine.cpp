@@ -156,6 +156,12 @@ void LaundryMachine::closeRenovation() {
     _ignoreTouch = false;
 }
 
+bool LaundryMachine::touchFromPart(double x, double y, const engine::TouchEvent& touches) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (root) return root->handTouchBegan(*this, x, y, touches);
+    return onTouchBegan2(x, y, touches);
+}
+
 // --- the door ---
 
 void LaundryMachine::openDoor() {

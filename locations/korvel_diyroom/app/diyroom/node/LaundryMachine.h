@@ -87,6 +87,8 @@ public:
     bool furnitureOnTouchBegan(double x, double y, const engine::TouchEvent& touches) override;
     bool renovationOnTouchBegan(double x, double y, const engine::TouchEvent& touches) override;
     void closeRenovation() override;
+    // A touch on the door or the knob handed on to the machine (in decoration mode).
+    bool touchFromPart(double x, double y, const engine::TouchEvent& touches);
 
     // The run. A forced stop is silent and clears the display at once.
     void runStart();
