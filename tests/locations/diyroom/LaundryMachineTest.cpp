@@ -451,6 +451,7 @@ TEST_F(DiyLaundryTest, AMachineRemovedMidRunTakesItsLoopWithIt) {
         h.wait(1);
         m->removeForGood();
         EXPECT_FALSE(zk::sound().isPlaying(loop)) << name(kind);
+        EXPECT_FALSE(m->isRunning()) << name(kind);
         EXPECT_DOUBLE_EQ(m->getRotation(), 0) << name(kind);
         const std::string shown = m->shownTime();
         h.wait(2);

@@ -78,11 +78,9 @@ void LaundryMachine::initData() {
 
 void LaundryMachine::onExitTransitionStart() {
     common::BaseFurniture::onExitTransitionStart();
-    // The run does not outlive the room: its loop would go on playing in the next place.
-    stopLoop();
-    if (_countAct) stopAction(_countAct);
-    _countAct.reset();
-    stopShake();
+    // The run does not outlive the room (its loop would go on playing in the next place):
+    // it ends as a decoration touch ends it, at once and silently.
+    if (isRunning()) runStop(true);
 }
 
 // --- drops ---

@@ -25,7 +25,7 @@ namespace korvel_diyroom {
 // Each machine gives its numbers in a Table. The door and run states are read from the
 // record (doorStatus and the table's run key) and never written: every visit starts with
 // the door closed and the machine idle unless the record says otherwise. Leaving the room
-// stops the run's loop, countdown and shake.
+// (or being removed) stops a run at once and silently: its loop, countdown and shake.
 class LaundryMachine : public common::BaseFurniture {
 public:
     static constexpr int kClosed = 1;
