@@ -3,13 +3,15 @@
 // text, one frame in decoration mode with 100 furniture pieces, one frame of play with
 // every bathtub of the room filled (rocking waves, floating items), and one frame of play
 // with a working kitchen (ovens heating, refrigerators open with their cold air, bins
-// swallowing), and one frame of play with steamers held (hoses redrawn, steam) and
-// televisions running their cartoons.
+// swallowing), one frame of play with steamers held (hoses redrawn, steam) and
+// televisions running their cartoons, and one frame of play with the laundry running
+// (washing machines and dryers spinning, shaking and counting down with garments inside).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/layers/WorldRoot.h"
 #include "common/records/SavedLayouts.h"
@@ -21,6 +23,7 @@
 #include "engine/Scene.h"
 #include "locations/Packages.h"
 #include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/LaundryMachine.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bathtub.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanging_machine.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_oven.h"
@@ -209,5 +212,40 @@ void BM_PlayFrameWithSteamersAndTelevisions(benchmark::State& state) {
     leaveRoom();
 }
 BENCHMARK(BM_PlayFrameWithSteamersAndTelevisions)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameWithRunningLaundry(benchmark::State& state) {
+    startOnce();
+    enterRoom();
+    std::vector<std::weak_ptr<engine::Node>> machines;
+    for (int i = 0; i < 8; ++i) {
+        const bool dryer = i % 2 == 1;
+        nlohmann::json child = {
+            {{"node", dryer ? "S_dryer_button" : "S_washer_button"},
+             {"params", {{"position", {172.2, 190}}, {"z", 1001}, {"anchor", {0.5, 0.5}}}}},
+            {{"node", dryer ? "S_dryer_door" : "S_washer_door"},
+             {"params", {{"position", {33.2, 90}}, {"z", 1001}, {"anchor", {0, 0.5}}}}}};
+        for (int g = 0; g < 3; ++g)
+            child.push_back({{"node", "D_clothes"}, {"params", {{"position", {98, 105 + 5 * g}}, {"z", 991 + g}}}});
+        auto* m = dynamic_cast<korvel_diyroom::LaundryMachine*>(
+            kitchenPiece(dryer ? "S_dryer" : "S_washer", 1200 + 260 * i, {{"flipLock", true}}, child));
+        if (!m) continue;
+        m->runStart();
+        machines.push_back(m->weak_from_this());
+    }
+    engine::Director::instance().stepSeconds(2);
+    // A run lasts 20 s (1200 frames): the machines start again every 10 s of frames.
+    int frames = 0;
+    for (auto _ : state) {
+        engine::Director::instance().step();
+        if (++frames % 600 != 0) continue;
+        state.PauseTiming();
+        for (const auto& w : machines)
+            if (auto m = std::dynamic_pointer_cast<korvel_diyroom::LaundryMachine>(w.lock())) m->runStart();
+        state.ResumeTiming();
+    }
+    state.counters["machines"] = static_cast<double>(machines.size());
+    leaveRoom();
+}
+BENCHMARK(BM_PlayFrameWithRunningLaundry)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -498,6 +498,21 @@ TEST(BadStoredDataDiyroom, TheDiyRoomsSteamerAndTelevisionsOpenWithDamagedStates
         R"({"node":"S_tv","params":{"position":[600,300],"tag":2,"status":"on"}})");
 }
 
+// The same with the DIY laundry's states out of range: a washing machine whose door and
+// wash states are not numbers, with a knob and a door of impossible states and a pile of
+// garments inside, and a dryer saved drying behind a door of no known state, without a
+// knob.
+TEST(BadStoredDataDiyroom, TheDiyLaundryOpensWithDamagedStatesAndKeepsEveryGoodRecord) {
+    opensWithADamagedRecord(
+        "diyroom", "30", 1,
+        R"({"node":"S_washer","params":{"position":[2100,100],"doorStatus":"open","washStatus":[1]},"child":[)"
+        R"({"node":"S_washer_button","params":{"position":[172.2,195.2],"anchor":"x","status":-1}},)"
+        R"({"node":"S_washer_door","params":{"position":[33.2,98.0],"anchor":[0,0.5],"status":99}},)"
+        R"({"node":"D_clothes","params":{"position":[98,105.7]},"child":[{"node":"D_clothes","params":{}}]}]},)"
+        R"({"node":"S_dryer","params":{"position":[2500,100],"doorStatus":7,"dryStatus":1},"child":[)"
+        R"({"node":"S_dryer_door","params":{"position":[33.2,84.7]}}]})");
+}
+
 // The garage entered with its machines' saved states damaged: each machine comes up in
 // a sound state, every vehicle is there, the parked ones back in their bays, and no
 // record is lost.

@@ -13,6 +13,9 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_cupboard.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_doorcabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer_button.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_dryer_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawercabinet.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_dustbin.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_hanger.h"
@@ -31,6 +34,9 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_tissue_box.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tv.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_wallthing.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer_button.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_washer_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_washstand.h"
 
 std::string_view korvel_diyroom_picture_sizes_json();
@@ -72,6 +78,12 @@ void registerDiyroomTypes() {
     r.add<S_hanging_machine>(kSceneFolder, "S_hanging_machine");
     r.add<S_table>(kSceneFolder, "S_table");
     r.add<S_tv>(kSceneFolder, "S_tv");
+    r.add<S_dryer>(kSceneFolder, "S_dryer");
+    r.add<S_dryer_door>(kSceneFolder, "S_dryer_door");
+    r.add<S_dryer_button>(kSceneFolder, "S_dryer_button");
+    r.add<S_washer>(kSceneFolder, "S_washer");
+    r.add<S_washer_door>(kSceneFolder, "S_washer_door");
+    r.add<S_washer_button>(kSceneFolder, "S_washer_button");
 }
 
 }  // namespace korvel_diyroom
