@@ -1,6 +1,7 @@
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
@@ -14,12 +15,14 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_rabbit.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_groove.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_mountain.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
@@ -27,6 +30,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stone.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stoneDoor.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
@@ -68,6 +72,10 @@ void registerParkPieces() {
     r.add<S_ladder>(kSceneFolder, "S_ladder");
     r.add<S_hive>(kSceneFolder, "S_hive");
     r.add<D_honeybee>(kSceneFolder, "D_honeybee");
+    r.add<S_mountain>(kSceneFolder, "S_mountain");
+    r.add<S_groove>(kSceneFolder, "S_groove");
+    r.add<S_stoneDoor>(kSceneFolder, "S_stoneDoor");
+    r.add<D_box>(kSceneFolder, "D_box");
 }
 
 }  // namespace korvel_mermaidpark
