@@ -5,8 +5,10 @@
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_shovel.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_bunker.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
@@ -25,6 +27,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_mountain.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
@@ -76,6 +79,9 @@ void registerParkPieces() {
     r.add<S_groove>(kSceneFolder, "S_groove");
     r.add<S_stoneDoor>(kSceneFolder, "S_stoneDoor");
     r.add<D_box>(kSceneFolder, "D_box");
+    r.add<S_sand>(kSceneFolder, "S_sand");
+    r.add<S_bunker>(kSceneFolder, "S_bunker");
+    r.add<D_shovel>(kSceneFolder, "D_shovel");
 }
 
 }  // namespace korvel_mermaidpark
