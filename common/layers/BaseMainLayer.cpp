@@ -106,8 +106,16 @@ void BaseMainLayer::loadRoleRecords(std::vector<SceneObjectPtr>& built) {
         engine::Node* parent = _bg.get();
         if (r->hasParentId()) {
             auto it = _roleStaticNode.find(r->parentId());
-            if (it != _roleStaticNode.end())
-                if (auto holder = it->second.lock()) parent = holder.get();
+            auto holder = it != _roleStaticNode.end() ? it->second.lock() : nullptr;
+            if (holder) {
+                parent = holder.get();
+            } else {
+                // Its holder is gone (a reset took away a hole dug later): the character
+                // stands on the world root now, and its record says so, so that a holder
+                // made later under the same table index does not claim it.
+                r->clearParentId();
+                SavedLayouts::instance().markRolesDirty();
+            }
         }
         zt.loadUI(r, parent, &built);
     }

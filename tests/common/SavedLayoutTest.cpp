@@ -110,4 +110,18 @@ TEST_F(SavedLayoutTest, ACharacterIsShownOnlyInTheLocationItsRecordNames) {
     EXPECT_EQ(h.object("R_kid", 2), nullptr);
 }
 
+// A character saved in a holder that is not built any more (a reset took it away) stands on
+// the world root, and its record forgets the holder, so that a holder made later under the
+// same table index does not claim it.
+TEST_F(SavedLayoutTest, ACharacterWhoseHolderIsGoneStandsOnTheRootAndForgetsTheHolder) {
+    auto kid = common::Record::make("R_kid", {{"position", {800, 40}}, {"name", "21"}});
+    kid->setSceneId(77);
+    kid->setParentId(123);
+    common::SavedLayouts::instance().setRoles({kid});
+    enterWith(nlohmann::json::array());
+    ASSERT_NE(h.object("R_kid"), nullptr);
+    EXPECT_EQ(h.object("R_kid")->getParent(), h.root());
+    EXPECT_FALSE(kid->hasParentId());
+}
+
 }  // namespace

@@ -590,6 +590,20 @@ TEST(BadStoredDataPark, TheParkOpensWithADrawingPaperNamingAnotherFile) {
                             R"("drawImgName":"/etc/passwd"}})");
 }
 
+// The same with a second mountain whose slots and door and a second sandpit whose holes and
+// count hold values of the wrong kind or out of range.
+TEST(BadStoredDataPark, ThePuzzleAndTheSandpitOpenWithDamagedStatesAndKeepEveryGoodRecord) {
+    opensWithADamagedRecord(
+        "Park", "8", 91,
+        R"({"node":"S_mountain","params":{"position":[3000,60]},"child":[)"
+        R"({"node":"S_groove","params":{"tag":9,"isPlace":"yes","ratio":"big"}},)"
+        R"({"node":"S_groove","params":{"tag":2,"isPlace":true},"child":[{"node":"D_flower","params":{}},{"node":"D_mould"}]},)"
+        R"({"node":"S_stoneDoor","params":{"status":"open"}}]},)"
+        R"({"node":"S_sand","params":{"position":[4000,90],"digNum":"many"},"child":[)"
+        R"({"node":"S_bunker","params":{"tag":-1,"tblIndex":"x","position":[-500,9000]}},)"
+        R"({"node":"S_bunker","params":{"tag":2,"position":[464,50]}}]})");
+}
+
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The mall's shops and its hub open with their shipped layout when their saved one cannot

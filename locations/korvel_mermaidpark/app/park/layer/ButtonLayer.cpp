@@ -1,13 +1,11 @@
 #include "locations/korvel_mermaidpark/app/park/layer/ButtonLayer.h"
 
-#include "zk/store/Store.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_mountain.h"
 
 namespace korvel_mermaidpark {
 
 void Button::onRefreshButton() {
-    zk::ST().setCommon(true);
-    zk::ST().setNumber(kMountainKey, 1);
-    zk::ST().setCommon(false);
+    S_mountain::setActiveFlag(S_mountain::kUnsolved);
     common::BaseButtonLayer::onRefreshButton();
 }
 

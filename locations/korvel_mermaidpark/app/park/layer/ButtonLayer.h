@@ -12,8 +12,6 @@ class Button : public common::BaseButtonLayer {
 public:
     std::string TAG() const override { return "Button"; }
     void onRefreshButton() override;
-
-    static constexpr const char* kMountainKey = "IS_ACTIVE_MOUNTAIN";
 };
 
 }  // namespace korvel_mermaidpark

@@ -3,13 +3,16 @@
 #include "locations/korvel_mermaidpark/app/park/node/D_bait.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_fish.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
 #include "locations/korvel_mermaidpark/app/park/node/FlyInsect.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_shovel.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_bunker.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
@@ -20,6 +23,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fishrod.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_groove.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
@@ -27,14 +31,17 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_nest.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_mountain.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stone.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stoneDoor.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
@@ -89,6 +96,13 @@ void registerParkPieces() {
     r.add<D_fish>(kSceneFolder, "D_fish");
     r.add<FlyInsect>(kSceneFolder, "D_butterfly");
     r.add<FlyInsect>(kSceneFolder, "D_glowworm");
+    r.add<S_mountain>(kSceneFolder, "S_mountain");
+    r.add<S_groove>(kSceneFolder, "S_groove");
+    r.add<S_stoneDoor>(kSceneFolder, "S_stoneDoor");
+    r.add<D_box>(kSceneFolder, "D_box");
+    r.add<S_sand>(kSceneFolder, "S_sand");
+    r.add<S_bunker>(kSceneFolder, "S_bunker");
+    r.add<D_shovel>(kSceneFolder, "D_shovel");
 }
 
 }  // namespace korvel_mermaidpark
