@@ -7,15 +7,15 @@ namespace korvel_mermaidpark {
 
 // Every other type of the park's layout starts as a plain stand-in: built from its
 // record, showing its picture and holding its children. The host supplies the sign,
-// lotus leaf, nest and loudspeakers; the pond, mountain, sandpit, flower bed, toilet,
-// easel and their parts stand in here until they are built.
+// lotus leaf, nest and loudspeakers; the pond, mountain, sandpit, easel and their parts
+// stand in here until they are built.
 void registerHostStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :
-         {"S_bunker",     "S_carton",  "S_closestool",   "S_drawBorad", "S_fishrod",
+         {"S_bunker",     "S_drawBorad", "S_fishrod",
           "S_groove",     "S_indicator", "S_lotus",        "S_mountain",  "S_nest",
-          "S_parterre",   "S_pond",    "S_sand",        "S_soil",         "S_sound",     "S_sprayer",
-          "S_stoneDoor", "S_toilet",  "S_toilet_door", "S_toilet_light", "S_tree",      "S_tree_crown"})
+          "S_pond",    "S_sand",        "S_sound",
+          "S_stoneDoor", "S_tree",      "S_tree_crown"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
          {"D_bag",        "D_bait",      "D_baitBox",     "D_barrel",      "D_box",         "D_bubble_toy",

@@ -1,6 +1,14 @@
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_carton.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_closestool.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_parterre.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_soil.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sprayer.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet_door.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet_light.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
@@ -68,6 +76,14 @@ void registerParkPieces() {
     r.add<S_ladder>(kSceneFolder, "S_ladder");
     r.add<S_hive>(kSceneFolder, "S_hive");
     r.add<D_honeybee>(kSceneFolder, "D_honeybee");
+    r.add<S_parterre>(kSceneFolder, "S_parterre");
+    r.add<S_soil>(kSceneFolder, "S_soil");
+    r.add<S_sprayer>(kSceneFolder, "S_sprayer");
+    r.add<S_toilet>(kSceneFolder, "S_toilet");
+    r.add<S_toilet_door>(kSceneFolder, "S_toilet_door");
+    r.add<S_toilet_light>(kSceneFolder, "S_toilet_light");
+    r.add<S_closestool>(kSceneFolder, "S_closestool");
+    r.add<S_carton>(kSceneFolder, "S_carton");
 }
 
 }  // namespace korvel_mermaidpark
