@@ -312,6 +312,31 @@ TEST_F(ParkToiletTest, ACharacterPickedUpInTheCabinStandsWithItsWheelchair) {
     EXPECT_TRUE(child->_wheelchairShown);
 }
 
+TEST_F(ParkToiletTest, CharactersRestoredLowInTheCabinAreShownSmaller) {
+    enter();
+    struct Case {
+        double bottomY;
+        const char* name;
+        double scale;  // of the character's size
+    };
+    const Case cases[] = {{100, "8", S_toilet::kInsideScale}, {270, "9", S_toilet::kInsideScale}, {271, "10", 1}};
+    for (const Case& c : cases) {
+        common::PlaceParams params;
+        params.high = 0;
+        cabin()->placeBottomAt(*roleAt(*cabin(), {60, c.bottomY}, "child", c.name), {60, c.bottomY}, params);
+    }
+    h.wait(1);
+    comeBack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottomY);
+        common::RoleNode* role = nullptr;
+        for (const auto& child : cabin()->getChildren())
+            if (auto* r = dynamic_cast<common::RoleNode*>(child.get()); r && r->_name == c.name) role = r;
+        ASSERT_NE(role, nullptr);
+        EXPECT_NEAR(role->getScaleX(), c.scale * role->_size, 1e-9);
+    }
+}
+
 TEST_F(ParkToiletTest, EnteringAtNightShowsTheCabinsNightFront) {
     zk::Globals::instance().IS_KORVEL_NIGHT = true;
     enter();
