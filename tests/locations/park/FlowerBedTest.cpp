@@ -128,6 +128,22 @@ TEST_F(ParkFlowerBedTest, ASeedBagPlantsAnEmptySoilWhichGrowsWithWateringAndIsKe
     EXPECT_EQ(soil(1)->_plant, nullptr);
 }
 
+// Through the real touch and drop paths: a finger on the sprayer switches it, and a seed
+// bag let go over a soil plants that soil, not the bed.
+TEST_F(ParkFlowerBedTest, AFingerSwitchesTheSprayerAndABagLetGoOverASoilPlantsIt) {
+    enter();
+    pieceAtScreenX(*bed(), 640);
+    h.tap(test::Harness::centreOf(*sprayer()));
+    EXPECT_EQ(sprayer()->_status, S_sprayer::kOn);
+    S_soil* s = soil(3);
+    auto* bag = dropAt(*s, {15, 20}, {20, 30}, "D_seed_bag", {{"tag", 2}});
+    bag->placeStaticNode();
+    h.wait(1);
+    ASSERT_NE(s->_plant, nullptr);
+    EXPECT_EQ(s->_plant->seed(), 2);
+    for (int n : {1, 2, 4, 5}) EXPECT_EQ(soil(n)->_plant, nullptr) << n;
+}
+
 TEST_F(ParkFlowerBedTest, BadStoredSoilValuesLeaveTheSoilEmptyOrClampTheStage) {
     struct Case {
         nlohmann::json params;

@@ -337,6 +337,34 @@ TEST_F(ParkToiletTest, CharactersRestoredLowInTheCabinAreShownSmaller) {
     }
 }
 
+// Through the real touch and drop paths: a finger on the door and on the light reaches
+// them, and a character let go over the closed door lands in front of the cabin, over the
+// open cabin on the seat.
+TEST_F(ParkToiletTest, FingersReachTheDoorAndTheLightAndDropsFindTheSeatThroughTheOpenDoor) {
+    enter();
+    pieceAtScreenX(*cabin(), 640);
+    h.tap(test::Harness::centreOf(*door()));
+    h.wait(0.1);
+    EXPECT_EQ(door()->_status, S_toilet_door::kOpen);
+    h.tap(test::Harness::centreOf(*light()));
+    EXPECT_EQ(light()->_state, S_toilet_light::kDark);
+
+    auto* child = roleAt(*seat(), {54, 72}, "child");
+    child->placeStaticNode();
+    h.wait(1);
+    EXPECT_EQ(child->getParent(), seat());
+    EXPECT_EQ(door()->_useStatus, S_toilet_door::kOccupied);
+
+    h.tap(test::Harness::centreOf(*door()));
+    h.wait(0.3);
+    ASSERT_EQ(door()->_status, S_toilet_door::kClosed);
+    auto* other = roleAt(*seat(), {54, 72}, "child", "9");
+    other->placeStaticNode();
+    h.wait(1);
+    EXPECT_NE(other->getParent(), seat());
+    EXPECT_LT(other->getWorldBoundingBox().minY(), cabin()->getWorldBoundingBox().minY());
+}
+
 TEST_F(ParkToiletTest, EnteringAtNightShowsTheCabinsNightFront) {
     zk::Globals::instance().IS_KORVEL_NIGHT = true;
     enter();
