@@ -2,7 +2,6 @@
 
 #include "common/objects/RoleNode.h"
 #include "zk/actions/A.h"
-#include "zk/sound/SoundService.h"
 
 namespace common {
 
@@ -48,28 +47,6 @@ bool S_baseClosestool::staticJudgeNode(DynamicNode& node, bool) {
 void S_baseClosestool::feedback() {
     const double s = _size / holderSize();
     zk::A::line({{"scaleTo", 0.1, 1.1 * s, 0.95 * s}, {"scaleTo", 0.05, s}}).at(this);
-}
-
-void S_baseClosestool::pumping(double seconds) {
-    if (_pumpAct) return;
-    _pumpAct = zk::A::line({{"delay", seconds},
-                            {"fn", [this] { _flushSnd = zk::soundEffect().play(kFlushSound); }},
-                            {"delay", kFlushTime},
-                            {"fn",
-                             [this] {
-                                 // The flush has ended.
-                                 _pumpAct.reset();
-                                 _flushSnd = zk::kEmptySoundHandle;
-                             }}})
-                   .at(this);
-}
-
-void S_baseClosestool::stopPumpAct() {
-    if (!_pumpAct) return;
-    stopAction(_pumpAct);
-    _pumpAct.reset();
-    if (_flushSnd != zk::kEmptySoundHandle) zk::sound().stopSound(_flushSnd);
-    _flushSnd = zk::kEmptySoundHandle;
 }
 
 }  // namespace common

@@ -4,9 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "common/bases/ToiletFlush.h"
 #include "common/objects/StaticNode.h"
-#include "engine/actions/Action.h"
-#include "zk/sound/SoundEvent.h"
 
 namespace common {
 
@@ -17,13 +16,13 @@ class RoleNode;
 // seat's units, the point under the middle of the character's bottom edge) and at what
 // size it sits; the seat stays taken (_canTouch false) until the piece frees it, usually
 // when the sitter is picked up, or the sitter is gone. A seat restored holding a seated
-// character is taken. Everything else is refused with false. A flush
-// (pumping) plays its sound after a delay and ends on its own or with stopPumpAct;
-// feedback() squashes the seat. A location registers its seat on its main layer.
+// character is taken. Everything else is refused with false. The flush (pumping) is the
+// shared ToiletFlush with the seat's water frames; feedback() squashes the seat. A
+// location registers its seat on its main layer.
 class S_baseClosestool : public StaticNode {
 public:
-    static constexpr const char* kFlushSound = "sfx26104104";
-    static constexpr double kFlushTime = 2;
+    static constexpr const char* kFlushSound = ToiletFlush::kSound;
+    static constexpr const char* kFlushFrames = "common/closestool/wanter_frames/";
 
     std::string TAG() const override { return "S_baseClosestool"; }
     void ctor(const nlohmann::json& params) override;
@@ -36,16 +35,15 @@ public:
     // The squash of a seat that takes a character.
     void feedback();
     // A flush after seconds (nothing while one runs).
-    void pumping(double seconds = 0);
-    void stopPumpAct();
-    bool isFlushing() const { return _pumpAct != nullptr; }
+    void pumping(double seconds = 0) { _flush.pumping(kFlushFrames, seconds); }
+    void stopPumpAct() { _flush.stop(); }
+    bool isFlushing() const { return _flush.running(); }
 
     // True while the seat is free.
     bool _canTouch = true;
     std::weak_ptr<DynamicNode> _sitter;
     static constexpr const char* kPicture = "common/closestool/1.png";
-    engine::ActionPtr _pumpAct;
-    zk::SoundHandle _flushSnd = zk::kEmptySoundHandle;
+    ToiletFlush _flush{*this};
 
 protected:
     // A character the seat holds at build sits on it again: the seat is taken. Returns

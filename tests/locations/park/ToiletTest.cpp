@@ -160,7 +160,7 @@ TEST_F(ParkToiletTest, ASitterStartsAFlushAfterOneAndAHalfSeconds) {
     EXPECT_EQ(plays(common::S_baseClosestool::kFlushSound), 0);
     h.wait(0.2);
     EXPECT_EQ(plays(common::S_baseClosestool::kFlushSound), 1);
-    h.wait(common::S_baseClosestool::kFlushTime);
+    h.wait(common::ToiletFlush::kLength);
     EXPECT_FALSE(seat()->isFlushing());
 }
 
