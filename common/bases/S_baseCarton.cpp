@@ -5,7 +5,7 @@
 namespace common {
 
 void S_baseCarton::nodeTouchBegan(DynamicNode& node) {
-    if (TissuePull::isHangingTissue(node) && _pull.notePull(node)) loadNewPaper();
+    if (TissuePull::isHangingTissue(node) && _pull.notePull(node)) drawPaper(node);
 }
 
 }  // namespace common

@@ -48,4 +48,14 @@ std::shared_ptr<DynamicNode> TissuePull::makeTissue(StaticNode& box, const Recor
     return paper;
 }
 
+void TissuePull::nudge(StaticNode& box) {
+    const auto& children = box.getSortedChildren();
+    if (children.empty()) return;
+    zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
+                 {"moveBy", 0.1, engine::Vec2{0, -12}},
+                 {"moveBy", 0.1, engine::Vec2{0, 5}},
+                 {"moveBy", 0.15, engine::Vec2{0, -5}}})
+        .at(children.front());
+}
+
 }  // namespace common

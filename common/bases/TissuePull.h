@@ -47,6 +47,9 @@ public:
     static std::shared_ptr<DynamicNode> makeTissue(StaticNode& box, const RecordPtr& record, const Start& start,
                                                    const std::vector<Slide>& path);
 
+    // The box's first tissue bobs up by 12 and settles (0.45 s), to draw the eye.
+    static void nudge(StaticNode& box);
+
 private:
     std::vector<std::weak_ptr<DynamicNode>> _drawn;
 };

@@ -117,6 +117,8 @@ public:
     bool hasWheelchair() const { return _name == kWheelchairName; }
     // The wheelchair shows again under the child (after it sat or lay without it).
     virtual void showWheelchair() { _wheelchairShown = hasWheelchair(); }
+    // The wheelchair hides (the child sits or lies without it).
+    virtual void hideWheelchair() { _wheelchairShown = false; }
     bool _wheelchairShown = false;
     // How often the happy animation was played.
     int _happyCount = 0;

@@ -604,6 +604,19 @@ TEST(BadStoredDataPark, ThePuzzleAndTheSandpitOpenWithDamagedStatesAndKeepEveryG
         R"({"node":"S_bunker","params":{"tag":2,"position":[464,50]}}]})");
 }
 
+// The same with a flower bed and a toilet door whose saved states are out of range: a
+// soil planted with no seed, one grown past its last stage, a sprayer and a door in
+// impossible states.
+TEST(BadStoredDataPark, TheParkOpensWithDamagedFlowerBedAndDoorStatesAndKeepsEveryGoodRecord) {
+    opensWithADamagedRecord(
+        "Park", "8", 91,
+        R"({"node":"S_parterre","params":{"position":[3000,200]},"child":[)"
+        R"({"node":"S_soil","params":{"position":[95,75],"plant":"rose","stage":2}},)"
+        R"({"node":"S_soil","params":{"position":[160,75],"plant":2,"stage":1000000}},)"
+        R"({"node":"S_sprayer","params":{"position":[395,95],"status":7}},)"
+        R"({"node":"S_toilet_door","params":{"position":[22,130],"status":"open","useStatus":-3}}]})");
+}
+
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The mall's shops and its hub open with their shipped layout when their saved one cannot

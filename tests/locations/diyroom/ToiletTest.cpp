@@ -99,13 +99,13 @@ TEST_F(DiyToiletTest, SittingStopsAFlushAndFlushesOneAndAHalfSecondsLater) {
     const int soundsBefore = plays(S_stool::kFlushSound);
     ASSERT_TRUE(t->staticJudgeNode(*role));
     EXPECT_TRUE(t->isFlushing());  // the new flush, waiting
-    ASSERT_NE(t->_water, nullptr);
-    EXPECT_EQ(t->_water->getScaleX(), 0);  // the stopped flush's water is gone, the new one waits
+    ASSERT_NE(t->_flush._water, nullptr);
+    EXPECT_EQ(t->_flush._water->getScaleX(), 0);  // the stopped flush's water is gone, the new one waits
     h.wait(1.45);
-    EXPECT_EQ(t->_water->getScaleX(), 0);
+    EXPECT_EQ(t->_flush._water->getScaleX(), 0);
     EXPECT_EQ(plays(S_stool::kFlushSound), soundsBefore);
     h.wait(0.15);
-    EXPECT_GT(t->_water->getScaleX(), 0);
+    EXPECT_GT(t->_flush._water->getScaleX(), 0);
     EXPECT_EQ(plays(S_stool::kFlushSound), soundsBefore + 1);
     // Taps do nothing while someone sits.
     const int closes = plays(S_stool::kCloseSound);

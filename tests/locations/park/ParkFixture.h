@@ -101,6 +101,17 @@ protected:
         common::SavedLayouts::instance().clearMemory();
         enter();
     }
+    // A new park: the characters in it leave, and the park is entered again as its reset
+    // button does, with its layout table built afresh.
+    void freshPark() {
+        for (const auto& o : common::ZimoTool::instance().builtObjects())
+            if (o->isRole() && o->isRunning()) {
+                common::ZimoTool::instance().removeData(*o);
+                o->removeFromParent(true);
+            }
+        h.leave();
+        h.enter(korvel_mermaidpark::ParkScene::kName, {{"isReset", true}});
+    }
     static int plays(const std::string& id) {
         int n = 0;
         for (const auto& e : zk::sound().events())

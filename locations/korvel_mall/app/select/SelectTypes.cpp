@@ -1,5 +1,6 @@
 #include "locations/korvel_mall/app/select/SelectTypes.h"
 
+#include "common/bases/S_baseSoil.h"
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/TypeRegistry.h"
@@ -80,6 +81,7 @@ void registerSelectTypes() {
     r.add<S_tree_pink>(kSelectFolder, "S_tree_pink");
     r.add<S_windmill>(kSelectFolder, "S_windmill");
     r.add<S_plant_box>(kSelectFolder, "S_plant_box");
+    r.add<common::S_baseSoil>(kSelectFolder, "S_soil");
     r.add<S_pond>(kSelectFolder, "S_pond");
     r.add<S_coffee_shelf>(kSelectFolder, "S_coffee_shelf");
     r.add<S_bell_flower>(kSelectFolder, "S_bell_flower");
@@ -104,7 +106,7 @@ void registerSelectTypes() {
           "S_tree", "S_snowman",
           // The sky garden's pieces that come with later work, and its furniture that
           // only shows and holds: the café, the barbecue, the play corner, the lamps.
-          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_soil", "S_lamp_bbq", "S_lamp_mushroom"})
+          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_lamp_bbq", "S_lamp_mushroom"})
         r.add<common::GenericStatic>(kSelectFolder, type);
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",

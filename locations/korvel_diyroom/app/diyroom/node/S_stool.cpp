@@ -182,50 +182,11 @@ void S_stool::closeRenovation() {
 
 // --- flushing ---
 
-void S_stool::pumping(double time) {
-    if (_pumpAct) return;
-    const double w = getContentSize().width;
-    _water = engine::Sprite::create(_imgPath + "wanter_frames/1.png");
-    _water->setPosition({w / 2, 36});
-    _water->setScale(0);
-    addChild(_water, 50);
-    zk::A::cycle({{"image", _imgPath + "wanter_frames/", 3, 0.1}}).at(_water);
-    playStoolSnd(time);
-    _pumpAct = zk::A::line({{"delay", time},
-                            zk::A::together({{"easing", "sineOut", {"moveTo", 0.5, engine::Vec2{w / 2, 72}}},
-                                             {"scaleTo", 0.5, 1}}),
-                            {"delay", 0.2},
-                            zk::A::together({{"easing", "sineIn", {"moveTo", 0.5, engine::Vec2{w / 2, 40}}},
-                                             {"scaleTo", 0.5, 0.4}}),
-                            {"fn",
-                             [this] {
-                                 // The flush has ended: the water goes with its actions.
-                                 _pumpAct.reset();
-                                 if (_water) _water->removeFromParent();
-                                 _water.reset();
-                             }}})
-                   .at(_water);
-}
+void S_stool::pumping(double time) { _flush.pumping(_imgPath + "wanter_frames/", time); }
 
-void S_stool::stopPumpAct() {
-    if (!_pumpAct) return;
-    _pumpAct.reset();
-    if (_water) _water->removeFromParent();
-    _water.reset();
-}
+void S_stool::stopPumpAct() { _flush.stop(); }
 
-void S_stool::playStoolSnd(std::optional<double> time) {
-    if (_sndAct) stopAction(_sndAct);
-    _sndAct = zk::A::line({{"delay", time.value_or(1)},
-                           {"fn",
-                            [this] {
-                                if (_waterSnd != zk::kEmptySoundHandle) zk::sound().voiceFadeOut(_waterSnd, kFadeTime);
-                                _waterSnd = zk::soundEffect().play(kFlushSound);
-                            }},
-                           {"delay", 1},
-                           {"fn", [this] { _waterSnd = zk::kEmptySoundHandle; }}})
-                  .at(this);
-}
+void S_stool::playStoolSnd(std::optional<double> time) { _flush.playSound(time); }
 
 // --- drops ---
 

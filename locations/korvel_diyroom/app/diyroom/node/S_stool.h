@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bases/BaseFurniture.h"
+#include "common/bases/ToiletFlush.h"
 #include "engine/actions/Action.h"
 #include "engine/nodes/Sprite.h"
 #include "zk/sound/SoundEvent.h"
@@ -24,7 +25,7 @@ public:
     static constexpr int kClosed = 2;
     static constexpr const char* kOpenSound = "sfx26104105";
     static constexpr const char* kCloseSound = "sfx26104106";
-    static constexpr const char* kFlushSound = "sfx26104104";
+    static constexpr const char* kFlushSound = common::ToiletFlush::kSound;
     static constexpr const char* kPaperSound = "sfx26102061";
     static constexpr const char* kSplashParticle = "matongshuihua";
     static constexpr const char* kPaperCategory = "d_paper";
@@ -32,7 +33,7 @@ public:
     static constexpr double kSitSize = 0.85;
     // Seconds from seating to the flush; the earlier flush sound fades over kFadeTime.
     static constexpr double kSeatFlushDelay = 1.5;
-    static constexpr double kFadeTime = 1;
+    static constexpr double kFadeTime = common::ToiletFlush::kFadeTime;
     // Paper at least this wide or high (screen) does not go in.
     static constexpr double kPaperMaxWidth = 210;
     static constexpr double kPaperMaxHeight = 248;
@@ -58,7 +59,7 @@ public:
     // A flush after time seconds (nothing while one runs).
     void pumping(double time = 0);
     void stopPumpAct();
-    bool isFlushing() const { return _pumpAct != nullptr; }
+    bool isFlushing() const { return _flush.running(); }
     // The flush sound after time seconds (1 when none is given).
     void playStoolSnd(std::optional<double> time = std::nullopt);
     // The wobble.
@@ -75,10 +76,7 @@ public:
     std::shared_ptr<engine::Sprite> _closedLid;
     std::shared_ptr<engine::Sprite> _tank;
     std::shared_ptr<engine::Sprite> _switch;
-    std::shared_ptr<engine::Sprite> _water;
-    engine::ActionPtr _pumpAct;
-    engine::ActionPtr _sndAct;
-    zk::SoundHandle _waterSnd = zk::kEmptySoundHandle;
+    common::ToiletFlush _flush{*this};
 
 protected:
     void loadOther() override;

@@ -44,15 +44,7 @@ void S_tissue_box::drawPaper(common::DynamicNode& paper) {
                                     {0.1, _paperPos, std::nullopt, std::nullopt}});
 }
 
-void S_tissue_box::paperGuide() {
-    const auto& children = getSortedChildren();
-    if (children.empty()) return;
-    zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
-                 {"moveBy", 0.1, engine::Vec2{0, -12}},
-                 {"moveBy", 0.1, engine::Vec2{0, 5}},
-                 {"moveBy", 0.15, engine::Vec2{0, -5}}})
-        .at(children.front());
-}
+void S_tissue_box::paperGuide() { common::TissuePull::nudge(*this); }
 
 void S_tissue_box::updateFlipPos(bool flag) {
     S_wallthing::updateFlipPos(flag);

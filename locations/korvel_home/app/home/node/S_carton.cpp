@@ -83,14 +83,6 @@ void S_carton::loadNewPaper() {
                                     {0.1, {49, -40}, std::nullopt, std::nullopt}});
 }
 
-void S_carton::paperGuide() {
-    const auto& children = getSortedChildren();
-    if (children.empty()) return;
-    zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
-                 {"moveBy", 0.1, engine::Vec2{0, -12}},
-                 {"moveBy", 0.1, engine::Vec2{0, 5}},
-                 {"moveBy", 0.15, engine::Vec2{0, -5}}})
-        .at(children.front());
-}
+void S_carton::paperGuide() { common::TissuePull::nudge(*this); }
 
 }  // namespace korvel_home

@@ -2,20 +2,22 @@
 #include "locations/korvel_mermaidpark/app/park/ParkTypes.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_bait.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
-#include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_box.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_fish.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_honeybee.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_mermaid.h"
-#include "locations/korvel_mermaidpark/app/park/node/FlyInsect.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_shovel.h"
+#include "locations/korvel_mermaidpark/app/park/node/FlyInsect.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_Roadblocks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_bunker.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_carton.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_chair_area.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_closestool.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_coloured_lamp.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_drawBorad.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_dustbin.h"
@@ -23,28 +25,34 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_easter_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fireworks.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_fishrod.h"
-#include "locations/korvel_mermaidpark/app/park/node/S_groove.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_grass1.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_groove.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_microphone_place.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_moon.h"
-#include "locations/korvel_mermaidpark/app/park/node/S_nest.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_mountain.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_nest.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_parterre.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_platforms.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
-#include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_radio.h"
-#include "locations/korvel_mermaidpark/app/park/node/S_platform.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_soil.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sprayer.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stoneDoor.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_streetlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sun.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tent.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet_door.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_toilet_light.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tree.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tree_crown.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_tyre.h"
@@ -103,6 +111,14 @@ void registerParkPieces() {
     r.add<S_sand>(kSceneFolder, "S_sand");
     r.add<S_bunker>(kSceneFolder, "S_bunker");
     r.add<D_shovel>(kSceneFolder, "D_shovel");
+    r.add<S_parterre>(kSceneFolder, "S_parterre");
+    r.add<S_soil>(kSceneFolder, "S_soil");
+    r.add<S_sprayer>(kSceneFolder, "S_sprayer");
+    r.add<S_toilet>(kSceneFolder, "S_toilet");
+    r.add<S_toilet_door>(kSceneFolder, "S_toilet_door");
+    r.add<S_toilet_light>(kSceneFolder, "S_toilet_light");
+    r.add<S_closestool>(kSceneFolder, "S_closestool");
+    r.add<S_carton>(kSceneFolder, "S_carton");
 }
 
 }  // namespace korvel_mermaidpark
