@@ -235,6 +235,14 @@ void S_sweet_machine::appearPopup() {
         return;
     }
     auto popup = sweet::PopupSweet::create(std::static_pointer_cast<S_sweet_machine>(shared_from_this()));
+    if (!popup) {
+        // A game that could not be built (reported): the machine and the scene go on.
+        main->_noTouch = false;
+        setRoleBarAd(true);
+        main->instrumentsRe();
+        overSet();
+        return;
+    }
     popup->setPosition(zk::V::w_2(), zk::V::h_2());
     main->addChild(popup, kPopupZ);
     _popup = popup;
