@@ -198,4 +198,21 @@ void BaseMainLayer::lightAction(engine::Node& light) {
     if (pulse) pulse->setTag(kLightTag);
 }
 
+void BaseMainLayer::instrumentsStop() {
+    zk::SoundService& sound = zk::sound();
+    for (const zk::SoundService::MusicPlay& play : sound.musicPlaysSince(_sounds.first())) {
+        // A play on its way out, or one already turned down, is left as it is.
+        if (play.target <= 0 || _instrumentsVolume.count(play.handle)) continue;
+        _instrumentsVolume[play.handle] = play.target;
+        sound.voiceFadeTo(play.handle, play.target * kInstrumentsLow, kInstrumentsFade);
+    }
+}
+
+void BaseMainLayer::instrumentsRe() {
+    zk::SoundService& sound = zk::sound();
+    for (const auto& [handle, volume] : _instrumentsVolume)
+        if (sound.isPlaying(handle)) sound.voiceFadeTo(handle, volume, kInstrumentsFade);
+    _instrumentsVolume.clear();
+}
+
 }  // namespace common

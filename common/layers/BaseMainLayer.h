@@ -118,6 +118,15 @@ public:
     static constexpr int kLightTag = 0x5320;
     void lightAction(engine::Node& light);
 
+    // --- music around a full-screen game ---
+    // instrumentsStop: the music this location started and still plays goes down to
+    // kInstrumentsLow of its volume over kInstrumentsFade s (a play fading out is left to
+    // end); instrumentsRe: those plays go back to the volume they had, over as long.
+    static constexpr double kInstrumentsLow = 0.3;
+    static constexpr double kInstrumentsFade = 0.5;
+    void instrumentsStop();
+    void instrumentsRe();
+
     // A finger picks up an item or character, or lets it go (nothing by default; the DIY
     // room moves its content bar away meanwhile).
     virtual void nodeTouchBeganEvent(DynamicNode& node) {}
@@ -182,6 +191,8 @@ protected:
 private:
     // The sounds started since this layer was made.
     zk::SoundScope _sounds;
+    // The music plays instrumentsStop turned down, with the volume each goes back to.
+    std::map<zk::SoundHandle, double> _instrumentsVolume;
 };
 
 using BaseMainLayerPtr = std::shared_ptr<BaseMainLayer>;

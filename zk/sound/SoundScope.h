@@ -25,6 +25,8 @@ public:
     // The ids stopped, one entry each, in start order; owner names the owner in the log.
     std::vector<std::string> close(const std::string& owner);
     bool isClosed() const { return _closed; }
+    // The first handle of the plays the owner started.
+    SoundHandle first() const { return _first; }
 
 private:
     SoundService& _service;

@@ -335,6 +335,16 @@ std::vector<SoundService::EndlessPlay> SoundService::endlessPlaysSince(SoundHand
     return out;
 }
 
+std::vector<SoundService::MusicPlay> SoundService::musicPlaysSince(SoundHandle first) const {
+    std::vector<MusicPlay> out;
+    for (auto it = _plays.lower_bound(first); it != _plays.end(); ++it) {
+        const SoundPlay& play = it->second;
+        if (!play.playing || play.kind != SoundKind::Music) continue;
+        out.push_back({it->first, play.id, play.volume, play.fade ? play.fade->to : play.volume});
+    }
+    return out;
+}
+
 // --- clock -------------------------------------------------------------------------------------
 
 void SoundService::advance(double dt) {

@@ -175,6 +175,16 @@ public:
     };
     // Those plays with a handle of at least `first`, in start order.
     std::vector<EndlessPlay> endlessPlaysSince(SoundHandle first) const;
+    // A music play still going (a background play or a track of the set): its volume now
+    // and the volume it is going to (a running fade's target, else the volume itself).
+    struct MusicPlay {
+        SoundHandle handle = kEmptySoundHandle;
+        std::string id;
+        double volume = 0;
+        double target = 0;
+    };
+    // The music plays still going with a handle of at least `first`, in start order.
+    std::vector<MusicPlay> musicPlaysSince(SoundHandle first) const;
 
     // --- clock ---------------------------------------------------------------------------------
     // Moves every play on by dt seconds (one frame). A negative or non-finite dt is ignored with a

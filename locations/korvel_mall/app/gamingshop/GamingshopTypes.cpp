@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "common/objects/generic/GenericStatic.h"
 #include "common/registry/SharedPictureSizes.h"
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
@@ -31,6 +30,7 @@
 #include "locations/korvel_mall/app/gamingshop/node/S_register.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_rim.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_spotlight.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_sweet_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_VR_chair.h"
 
 // Defined by the build from res/pictures/korvel_mall_gamingshop.json.
@@ -44,9 +44,6 @@ void registerGamingshopTypes() {
     engine::PictureSizeTable::instance().addRows(kSceneFolder, korvel_mall_gamingshop_picture_sizes_json());
     common::registerSharedTypes();
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    // Plain stand-ins: built from their records, showing their pictures, holding their
-    // children, refusing drops (what is let go on them falls to the floor).
-    r.add<common::GenericStatic>(kSceneFolder, "S_sweet_machine");
     r.add<S_automatic_road>(kSceneFolder, "S_automatic_road");
     r.add<S_basketball_machine>(kSceneFolder, "S_basketball_machine");
     r.add<S_box>(kSceneFolder, "S_box");
@@ -71,6 +68,7 @@ void registerGamingshopTypes() {
     r.add<S_register>(kSceneFolder, "S_register");
     r.add<S_rim>(kSceneFolder, "S_rim");
     r.add<S_spotlight>(kSceneFolder, "S_spotlight");
+    r.add<S_sweet_machine>(kSceneFolder, "S_sweet_machine");
     r.add<S_VR_chair>(kSceneFolder, "S_VR_chair");
 }
 

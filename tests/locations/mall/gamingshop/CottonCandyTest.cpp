@@ -139,9 +139,10 @@ TEST_F(CottonCandyTest, TheStripKeepsSmallItemsClampedAndPassesTheRestOn) {
 }
 
 TEST_F(CottonCandyTest, WhatItsStandRefusesFallsToTheFloor) {
-    // A machine standing on a stand-in piece that takes nothing.
+    // A machine standing on a piece that takes nothing: a sweet machine whose stand is
+    // taken sends characters to the floor.
     auto stand = common::ZimoTool::instance().loadUI(
-        common::Record::make("S_sweet_machine", {{"position", {3000, 100}}}), h.root());
+        common::Record::make("S_sweet_machine", {{"position", {3000, 100}}, {"status", 1}}), h.root());
     ASSERT_NE(stand, nullptr);
     auto small = std::dynamic_pointer_cast<S_cottoncandy_machine>(common::ZimoTool::instance().loadUI(
         common::Record::make("S_cottoncandy_machine", {{"position", {60, 100}}}), stand.get()));
