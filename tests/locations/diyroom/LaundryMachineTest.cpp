@@ -312,23 +312,34 @@ TEST_F(DiyLaundryTest, OpeningTheDoorMidRunStopsItAndShowsTheGarments) {
 }
 
 TEST_F(DiyLaundryTest, TheDrumPicturesBehindAClosedDoor) {
-    // The washer counts its garments as its door closes; the dryer goes by its last
-    // count, two for a new one until a drop counts again.
+    // Both machines count their garments as the door closes, so laundry shows behind the
+    // door only when some is inside: an empty new machine, or one whose garments were
+    // taken out, shows an empty drum.
     struct Case {
         Kind kind;
-        bool dropFirst;
+        int garments;
+        bool takeOut;
         bool shown;
     };
-    for (const Case& c : {Case{Kind::Dryer, false, true}, Case{Kind::Dryer, true, false}, Case{Kind::Washer, false, false}}) {
-        LaundryMachine* m = machine(c.kind, {});
-        EXPECT_EQ(drumShown(*m), c.kind == Kind::Dryer);
+    for (const Case& c : {Case{Kind::Dryer, 0, false, false}, Case{Kind::Washer, 0, false, false},
+                          Case{Kind::Dryer, 2, false, true}, Case{Kind::Washer, 2, false, true},
+                          Case{Kind::Dryer, 1, true, false}, Case{Kind::Washer, 1, true, false}}) {
+        SCOPED_TRACE(std::string(name(c.kind)) + " with " + std::to_string(c.garments));
+        LaundryMachine* m = machine(c.kind, {.garments = c.garments});
+        EXPECT_EQ(drumShown(*m), c.garments > 0);
         door(*m)->onTouchBegan2(0, 0, {});
         h.wait(0.5);
         EXPECT_FALSE(drumShown(*m));
-        if (c.dropFirst) m->staticJudgeNode(*itemAt(*m, {98, 150}, {20, 20}));
+        // Something that is not a garment is refused and counts for nothing.
+        m->staticJudgeNode(*itemAt(*m, {98, 150}, {20, 20}));
+        if (c.takeOut)
+            for (auto* g : held(*m, "D_clothes")) {
+                common::ZimoTool::instance().removeData(*g);
+                g->removeFromParent(true);
+            }
         door(*m)->onTouchBegan2(0, 0, {});
         h.wait(0.5);
-        EXPECT_EQ(drumShown(*m), c.shown) << name(c.kind) << c.dropFirst;
+        EXPECT_EQ(drumShown(*m), c.shown);
         m->removeFromParent();
     }
 }

@@ -180,7 +180,9 @@ void LaundryMachine::openDoor() {
 void LaundryMachine::closeDoor(bool quiet) {
     if (!quiet) zk::soundEffect().play(kCloseSound);
     _doorStatus = kClosed;
-    if (_table.recountOnClose) _clothNum = countClothes();
+    // Counted again on every closing, so the drum shows laundry only when some is inside
+    // (an emptied machine's last count would still show it).
+    _clothNum = countClothes();
     showDrum(_clothNum > 0);
 }
 

@@ -68,9 +68,6 @@ public:
         double particleY;
         // Garments inside take the wet, creased look.
         bool wetLook;
-        // A closing door counts the garments again before it shows the drum pictures
-        // (else the last count is used).
-        bool recountOnClose;
         // A decoration-mode touch stops a run at once and silently.
         bool decorationStop;
     };

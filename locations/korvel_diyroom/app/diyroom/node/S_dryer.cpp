@@ -22,7 +22,6 @@ const LaundryMachine::Table S_dryer::kTable{
     .particle = "hongganjilz",
     .particleY = 80,
     .wetLook = false,
-    .recountOnClose = false,
     .decorationStop = false,
 };
 

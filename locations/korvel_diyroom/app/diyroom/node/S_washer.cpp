@@ -22,7 +22,6 @@ const LaundryMachine::Table S_washer::kTable{
     .particle = "xiyijilz",
     .particleY = 90,
     .wetLook = true,
-    .recountOnClose = true,
     .decorationStop = true,
 };
 
