@@ -19,11 +19,12 @@ function(korvel_layer name dir)
   endif()
 endfunction()
 
-# korvel_test_suite(NAME DIR [TIMEOUT SECONDS] DEPS...): one GoogleTest program made of every
-# test source below DIR. TIMEOUT gives each of its tests that many seconds (CTest's --timeout
-# applies otherwise).
+# korvel_test_suite(NAME DIR [TIMEOUT SECONDS] [COST N] DEPS...): one GoogleTest program made of
+# every test source below DIR. TIMEOUT gives each of its tests that many seconds (CTest's
+# --timeout applies otherwise). COST makes a parallel CTest start its tests before those of
+# lower cost, so that long tests do not begin last on a fresh build with no timings yet.
 function(korvel_test_suite name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _suite "" "TIMEOUT" "")
+  cmake_parse_arguments(PARSE_ARGV 2 _suite "" "TIMEOUT;COST" "")
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT _srcs)
     return()
@@ -35,6 +36,9 @@ function(korvel_test_suite name dir)
   set(_properties ENVIRONMENT "KORVEL_RES_ROOT=${CMAKE_SOURCE_DIR}")
   if(_suite_TIMEOUT)
     list(APPEND _properties TIMEOUT ${_suite_TIMEOUT})
+  endif()
+  if(_suite_COST)
+    list(APPEND _properties COST ${_suite_COST})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_properties})
 endfunction()
