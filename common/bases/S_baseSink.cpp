@@ -102,6 +102,20 @@ void S_baseSink::sinkWaves() {
 
 // --- sound and cups ---
 
+void S_baseSink::startAutoStop(double seconds) {
+    cancelAutoStop();
+    _autoAct = zk::A::line({{"delay", seconds}, {"fn", [this] {
+                                _autoAct.reset();
+                                stopWater();
+                            }}})
+                   .at(this);
+}
+
+void S_baseSink::cancelAutoStop() {
+    if (_autoAct) stopAction(_autoAct);
+    _autoAct.reset();
+}
+
 void S_baseSink::playWaterSound() {
     stopWaterSound();
     _waterSound = zk::soundEffect().play(kWaterSound, true);

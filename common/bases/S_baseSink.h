@@ -133,6 +133,14 @@ public:
     std::weak_ptr<DynamicNode> _clothesNode;  // the bath garment made last
     // The tap standing on the member, which stores itself here (S_tap).
     std::weak_ptr<StaticNode> _tap;
+    // The pending automatic stop of the latest timed run (startAutoStop).
+    engine::ActionPtr _autoAct;
+
+    // Stops the water (stopWater) seconds from now, replacing a stop still pending, so
+    // that every timed run lasts that long from its own start.
+    void startAutoStop(double seconds);
+    // Drops a pending automatic stop.
+    void cancelAutoStop();
 
 protected:
     // Frame runs of the family's streams, from pictures prefix + n + ".png": opening

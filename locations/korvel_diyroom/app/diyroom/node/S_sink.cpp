@@ -98,12 +98,7 @@ void S_sink::waterFlowsOut(std::optional<int>) {
         .at(_water);
     playWaterSound();
     cupFullWater();
-    if (_autoAct) stopAction(_autoAct);
-    _autoAct = zk::A::line({{"delay", kRunTime}, {"fn", [this] {
-                                _autoAct.reset();
-                                stopWater();
-                            }}})
-                   .at(this);
+    startAutoStop(kRunTime);
 }
 
 void S_sink::stopWater(std::optional<int>) {

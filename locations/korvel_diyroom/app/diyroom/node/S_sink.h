@@ -55,7 +55,6 @@ public:
     int _parentTag = 1;
     std::string _imgPre;
     std::shared_ptr<engine::Sprite> _rim;
-    engine::ActionPtr _autoAct;
     std::weak_ptr<common::StaticNode> _tap;
 
 protected:

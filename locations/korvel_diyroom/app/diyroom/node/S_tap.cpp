@@ -109,10 +109,7 @@ bool S_tap::onTouchBegan2(double, double, const engine::TouchEvent&) {
     if (common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer()) layer->recordUiConfig();
 
     auto* sink = dynamic_cast<S_sink*>(getParent());
-    if (sink && sink->_autoAct) {
-        sink->stopAction(sink->_autoAct);
-        sink->_autoAct.reset();
-    }
+    if (sink) sink->cancelAutoStop();
     const double s = _size / holderSize();
     zk::A::line({{"scaleTo", 0.1, 1.1 * s, 0.9 * s}, {"scaleTo", 0.1, s}, {"fn", [this] { _isTouch = false; }}}).at(this);
 

@@ -79,11 +79,6 @@ void S_sink::loadOther() {
     }
 }
 
-void S_sink::cancelAutoStop() {
-    if (_autoAct) stopAction(_autoAct);
-    _autoAct.reset();
-}
-
 void S_sink::waterFlowsOut(std::optional<int>) {
     _water->setVisible(true);
     _isOpen = true;
@@ -99,12 +94,7 @@ void S_sink::waterFlowsOut(std::optional<int>) {
     cupFullWater();
     // A stop left pending from an earlier run would end this one early: every run
     // lasts kRunTime from its own start.
-    cancelAutoStop();
-    _autoAct = zk::A::line({{"delay", kRunTime}, {"fn", [this] {
-                                            _autoAct.reset();
-                                            stopWater();
-                                        }}})
-                   .at(this);
+    startAutoStop(kRunTime);
 }
 
 void S_sink::stopWater(std::optional<int>) {

@@ -44,12 +44,6 @@ public:
     engine::Rect getInteractiveBox() const override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
     void nodeTouchBegan(common::DynamicNode& node) override;
-
-    // The pending automatic stop of the latest run.
-    engine::ActionPtr _autoAct;
-
-private:
-    void cancelAutoStop();
 };
 
 }  // namespace korvel_nursery
