@@ -259,47 +259,34 @@ void S_equip_library::createScienceBar() {
     else createScienceBar2();
 }
 
-void S_equip_library::createScienceBar1() {
-    auto bar = engine::Sprite::create(kEffects + "bar/2.png");
-    const engine::Vec2 at{rnd(0, 550), rnd(50, 200)};
-    const bool left = at.x > 275;
-    const double offset = left ? -at.x : 550 - at.x;
-    bar->setAnchorPoint(left ? engine::Vec2{0, 0.5} : engine::Vec2{1, 0.5});
-    bar->setPosition(at);
-    bar->setOpacity(0);
-    bar->setScaleX(rnd(3, 6) / 10);
-    _warehouse->addChild(bar);
-    ++_barCount;
-    const double half = std::abs(offset) / rnd(200, 300) / 2;
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    zk::A::at(bar, {{"union", {"moveBy", half, engine::Vec2{offset / 2, 0}}, {"fadeTo", half, rnd(10, 255)},
-                     {"scaleBy", half, 1.5, 1.0}},
-                    {"union", {"moveBy", half, engine::Vec2{offset / 2, 0}}, {"fadeOut", half}},
-                    {"remove"},
-                    {"fn", [self] {
-                         auto lib = std::static_pointer_cast<S_equip_library>(self.lock());
-                         if (!lib) return;
-                         --lib->_barCount;
-                         lib->createScienceBar();
-                     }}});
-}
+void S_equip_library::createScienceBar1() { createScienceBar(kAcross); }
 
-void S_equip_library::createScienceBar2() {
-    auto bar = engine::Sprite::create(kEffects + "bar/1.png");
+void S_equip_library::createScienceBar2() { createScienceBar(kUpDown); }
+
+// A bar appears at a random point of the 550 x 200 window, fades in while it slides and
+// stretches along its axis towards the window's far edge (the one away from the middle),
+// fades out over the second half of the way, and is followed by a new bar.
+void S_equip_library::createScienceBar(const BarAxis& axis) {
+    auto bar = engine::Sprite::create(kEffects + axis.picture);
     const engine::Vec2 at{rnd(0, 550), rnd(50, 200)};
-    const bool down = at.y > 100;
-    const double offset = down ? -at.y : 200 - at.y;
-    bar->setAnchorPoint(down ? engine::Vec2{0.5, 0} : engine::Vec2{0.5, 1});
+    const double along = axis.horizontal ? at.x : at.y;
+    const bool back = along > axis.length / 2;
+    const double offset = back ? -along : axis.length - along;
+    const engine::Vec2 step = axis.horizontal ? engine::Vec2{offset / 2, 0} : engine::Vec2{0, offset / 2};
+    if (axis.horizontal) bar->setAnchorPoint(back ? engine::Vec2{0, 0.5} : engine::Vec2{1, 0.5});
+    else bar->setAnchorPoint(back ? engine::Vec2{0.5, 0} : engine::Vec2{0.5, 1});
     bar->setPosition(at);
     bar->setOpacity(0);
-    bar->setScaleY(rnd(3, 6) / 10);
+    if (axis.horizontal) bar->setScaleX(rnd(3, 6) / 10);
+    else bar->setScaleY(rnd(3, 6) / 10);
     _warehouse->addChild(bar);
     ++_barCount;
-    const double half = std::abs(offset) / rnd(100, 150) / 2;
+    const double half = std::abs(offset) / rnd(axis.speedMin, axis.speedMax) / 2;
+    const double stretchX = axis.horizontal ? 1.5 : 1.0, stretchY = axis.horizontal ? 1.0 : 1.5;
     std::weak_ptr<engine::Node> self = weak_from_this();
-    zk::A::at(bar, {{"union", {"moveBy", half, engine::Vec2{0, offset / 2}}, {"fadeTo", half, rnd(10, 255)},
-                     {"scaleBy", half, 1.0, 1.5}},
-                    {"union", {"moveBy", half, engine::Vec2{0, offset / 2}}, {"fadeOut", half}},
+    zk::A::at(bar, {{"union", {"moveBy", half, step}, {"fadeTo", half, rnd(10, 255)},
+                     {"scaleBy", half, stretchX, stretchY}},
+                    {"union", {"moveBy", half, step}, {"fadeOut", half}},
                     {"remove"},
                     {"fn", [self] {
                          auto lib = std::static_pointer_cast<S_equip_library>(self.lock());

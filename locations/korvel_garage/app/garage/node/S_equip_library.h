@@ -58,6 +58,17 @@ private:
     void createScienceBar();
     void createScienceBar1();
     void createScienceBar2();
+    // The two kinds of bar: across the window (picture bar/2, 550 long, 200 to 300 a
+    // second) and up and down (bar/1, 200 long, 100 to 150 a second).
+    struct BarAxis {
+        bool horizontal;
+        const char* picture;
+        double length;
+        int speedMin, speedMax;
+    };
+    static constexpr BarAxis kAcross{true, "bar/2.png", 550, 200, 300};
+    static constexpr BarAxis kUpDown{false, "bar/1.png", 200, 100, 150};
+    void createScienceBar(const BarAxis& axis);
     void takeRidersOff(common::DynamicNode& node);
 };
 
