@@ -30,6 +30,10 @@ void ArmatureBase::loadDisplay() {
     _armature->setPositionX(_isFlipX ? getContentSize().width : 0);
 }
 
+bool ArmatureBase::hitTest(const engine::Vec2& worldPoint) const {
+    return isVisible() && _armature && _armature->hitTest(worldPoint);
+}
+
 bool ArmatureBase::play(const std::string& movement, double speed) {
     return _armature && _armature->play(movement, speed);
 }

@@ -8,11 +8,12 @@
 
 namespace common {
 
-// A piece shown by a skeleton: the armature registered under the data file `file` and
-// the armature name `armatureName` (engine::ArmatureDataCache), laid on the piece so
-// that the piece's box is the armature's box. Taps are hit-tested on that box and
-// delivered to onTouchBegan2; ordinary node actions (hops) on the piece move the whole
-// skeleton; isFlipX mirrors the skeleton inside its box. Made in code (no saved record) by the piece that owns it.
+// A piece shown by a skeleton: the armature of the skeleton file `file` named
+// `armatureName` (engine::ArmatureDataCache), laid on the piece so that the piece's box
+// is the skeleton's box. Taps hit the piece where a shown bone draws its picture (what
+// lies behind the piece gets the others) and go to onTouchBegan2; ordinary node actions
+// (hops) on the piece move the whole skeleton; isFlipX mirrors the skeleton inside its
+// box. Made in code (no saved record) by the piece that owns it.
 //
 // Movements play by name with a speed (1 = as the data says); the armature's start,
 // complete and loop-complete events reach movementHandler with the kinds 0, 1 and 2.
@@ -41,6 +42,9 @@ public:
     engine::BonePtr getBone(const std::string& name) const;
     // Shows or hides a bone; shown bones take the given opacity.
     void setBoneVisible(const std::string& name, bool visible, int opacity = 255);
+
+    // On a shown bone's picture only.
+    bool hitTest(const engine::Vec2& worldPoint) const override;
 
     // A movement event: kind 0 start, 1 complete, 2 loop complete.
     virtual void movementHandler(int kind, const std::string& movement) {}

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/skeleton/ArmatureDataCache.h"
+#include "engine/skeleton/ArmatureFile.h"
 #include "zk/core/Class.h"
 
 namespace {
@@ -19,13 +20,15 @@ public:
     std::vector<std::pair<int, std::string>> events;
 };
 
+// A body over a shadow in a box of 120 x 180; "breath" loops, "hop" plays once.
 engine::ArmatureData hopper() {
-    engine::ArmatureData d;
-    d.name = "hopper";
-    d.size = {120, 180};
-    d.bones = {{"body", "", {60, 60}, {80, 90}}, {"shadow", "", {60, 5}, {90, 20}}};
-    d.movements = {{"breath", 1.0, true}, {"hop", 0.5, false}};
-    return d;
+    engine::ArmatureFile::Result r = engine::ArmatureFile::parse(R"({"armatures": [{
+        "name": "hopper", "size": [120, 180],
+        "bones": [{"name": "body", "position": [60, 15], "display": {"picture": "test/body.png", "at": [0, 45]}},
+                  {"name": "shadow", "position": [60, 5], "display": {"picture": "test/shadow.png"}}],
+        "movements": [{"name": "breath", "duration": 1, "loop": 0}, {"name": "hop", "duration": 0.5}]}]})");
+    EXPECT_TRUE(r.errors.empty());
+    return r.armatures.empty() ? engine::ArmatureData{} : r.armatures.front();
 }
 
 class ArmatureBaseTest : public ::testing::Test {

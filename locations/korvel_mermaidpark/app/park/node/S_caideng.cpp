@@ -37,7 +37,8 @@ void S_caideng::loadOther() { loadBone(); }
 void S_caideng::loadBone() {
     _armature = engine::Armature::createFromFile(kFile, kArmature);
     _armature->setAnchorPoint({0.5, 0.5});
-    _armature->setPosition(-75, 75);
+    // In the middle of the ball's box, so that the ball is drawn where it takes its taps.
+    _armature->setPosition(kWidth / 2, kHeight / 2);
     _armature->setScale(kSkeletonScale);
     addChild(_armature);
     _armature->play(kMovement, kSpinSpeed);

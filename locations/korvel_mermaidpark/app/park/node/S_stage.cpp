@@ -80,6 +80,9 @@ void S_stage::loadRabbits() {
                                                {"isFlipX", tag == 2}});
         if (!rabbit) continue;
         addChild(rabbit, kRabbitZ);
+        // Listed with the built pieces (never saved), so that dumps and scripts find it.
+        rabbit->_typeName = "DanceRabbit";
+        common::ZimoTool::instance().addBuilt(rabbit);
         addMember(rabbit);
         _danceRabbits.push_back(rabbit);
     }
