@@ -2,12 +2,14 @@
 // restore, first frame) against parsing that layout's JSON text; one frame by day with
 // the leaves and the grass running; one frame in the middle of the switch to night,
 // while its 40 night pictures fade in; and one frame at the stage with its show awake,
-// against the same frame with the show asleep.
+// against the same frame with the show asleep, with the null renderer and drawn by Cairo.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/BenchStart.h"
 #include "common/layers/WorldRoot.h"
@@ -17,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/render/CairoRenderer.h"
 #include "locations/Packages.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
@@ -155,5 +158,43 @@ void BM_ParkStageShowAsleepFrame(benchmark::State& state) {
     stageShowFrame(state, korvel_mermaidpark::S_stage::kWakeLimit + 300);
 }
 BENCHMARK(BM_ParkStageShowAsleepFrame)->Unit(benchmark::kMicrosecond);
+
+// The stage in view drawn by Cairo, on all the drawing threads (process CPU time): the
+// rabbits dancing and the ball spinning (every bone posed and moved each frame) with the
+// lamps swinging and twinkling; the same with the rabbits and the ball paused; and the
+// same with every member of the show paused, as when it sleeps.
+enum class Still { Nothing, Skeletons, WholeShow };
+
+void stageDrawnByCairo(benchmark::State& state, Still still) {
+    korvel_mermaidpark::S_stage* stage = stageShowAt(200);
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!stage || !scene) {
+        state.SkipWithError("the park has no stage");
+        return;
+    }
+    std::vector<std::shared_ptr<korvel_mermaidpark::StageMember>> paused;
+    for (const auto& m : stage->members()) {
+        const bool skeleton = !m->countsAsLamp() || dynamic_cast<korvel_mermaidpark::S_caideng*>(m.get());
+        if (still == Still::WholeShow || (still == Still::Skeletons && skeleton)) paused.push_back(m);
+    }
+    for (const auto& m : paused) m->pauseCycleAct();
+    engine::CairoRenderer renderer;
+    for (auto _ : state) {
+        engine::Director::instance().step();
+        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
+        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
+        renderer.endFrame();
+    }
+    for (const auto& m : paused) m->resumeCycleAct();
+}
+
+void BM_ParkStageShowAwakeDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::Nothing); }
+BENCHMARK(BM_ParkStageShowAwakeDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ParkStageSkeletonsStillDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::Skeletons); }
+BENCHMARK(BM_ParkStageSkeletonsStillDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_ParkStageShowAsleepDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::WholeShow); }
+BENCHMARK(BM_ParkStageShowAsleepDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <memory>
+#include <optional>
 
 #include "ParkFixture.h"
 #include "zk/screen/V.h"
 #include "locations/korvel_mermaidpark/app/park/node/DanceRabbit.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 
 namespace {
@@ -167,6 +169,48 @@ TEST_F(ParkRabbitTest, OnlyTheFirstRabbitOnScreenGivesTheBeatTwiceAStartAndALoop
     const int offScreen = beats();
     h.wait(3.3);
     EXPECT_EQ(beats(), offScreen);
+}
+
+// Taps as a child makes them at the stage: on the rabbit's drawn body it hops on its own,
+// on the floor in front of it its tap area hops it, and where the rabbit's box holds no
+// drawn bone the floor spotlight behind it takes the tap and switches.
+TEST_F(ParkRabbitTest, TapsGoToWhatIsDrawnWhereTheFingerIs) {
+    enterAtTheStage();
+    h.wait(0.5);
+    auto r = rabbit(1);
+    ASSERT_EQ(r->currentMovement(), "banwt_hux");
+    ASSERT_FALSE(r->armature()->getBones().empty()) << "the rabbit's skeleton file was not read";
+    for (const char* bone : {"banwt_yy", "banwt_body", "banwt_head"}) EXPECT_NE(r->getBone(bone)->getDisplay(), nullptr);
+    const engine::Rect rabbitBox = r->getWorldBoundingBox();
+
+    // Its body: the rabbit's own hop.
+    const engine::Sprite& body = *r->getBone("banwt_body")->getDisplay();
+    h.tap(body.convertToWorldSpace({body.getContentSize().width / 2, body.getContentSize().height / 2}));
+    EXPECT_TRUE(r->_isTouch);
+    EXPECT_FALSE(r->_isJump);
+    h.wait(0.4);
+
+    // The floor in front of its feet: the tap area's hop, with the shadow on the ground.
+    S_rabbit_normal* a = area(1);
+    h.tap(a->convertToWorldSpace({a->getContentSize().width / 2, 10}));
+    EXPECT_TRUE(r->_isJump);
+    h.wait(0.3);
+
+    // The floor spotlight stands behind the rabbit, inside its box: a point of the lamp
+    // where no bone of the rabbit is drawn reaches it.
+    S_spotlight* floor = h.as<S_spotlight>("S_spotlight", 7);
+    ASSERT_EQ(floor->_type, S_spotlight::kFloor);
+    const engine::Rect lamp = floor->getWorldBoundingBox();
+    std::optional<engine::Vec2> free;
+    for (double y = lamp.minY() + 2; y < lamp.maxY() && !free; y += 4)
+        for (double x = lamp.minX() + 2; x < lamp.maxX() && !free; x += 4)
+            if (rabbitBox.containsPoint({x, y}) && !r->hitTest({x, y}) && !a->hitTest({x, y})) free = {x, y};
+    ASSERT_TRUE(free.has_value());
+    const int before = floor->_status;
+    h.tap(*free);
+    EXPECT_NE(floor->_status, before);
+    EXPECT_FALSE(r->_isTouch);
+    EXPECT_FALSE(r->_isJump);
 }
 
 }  // namespace

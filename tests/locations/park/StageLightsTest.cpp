@@ -247,4 +247,37 @@ TEST_F(ParkLightsTest, TheShowsSleepPausesTheLampsAndItsWakeResumesThem) {
     EXPECT_FALSE(bulbs()->_bulbs[0].glow->isPaused());
 }
 
+// The ball is drawn in the middle of the box that takes its taps; while it spins its light
+// bars show and move, and when it stops they go.
+TEST_F(ParkLightsTest, TheDiscoBallIsDrawnInItsBoxAndSpinsWithItsLightBars) {
+    enterAtTheStage();
+    S_caideng* b = ball();
+    engine::BonePtr core = b->_armature->getBone("cd_ball");
+    ASSERT_NE(core, nullptr) << "the disco ball's skeleton file was not read";
+    const engine::Rect box = b->getWorldBoundingBox();
+    const engine::Sprite& picture = *core->getDisplay();
+    const engine::Vec2 centre =
+        picture.convertToWorldSpace({picture.getContentSize().width / 2, picture.getContentSize().height / 2});
+    EXPECT_NEAR(centre.x, box.midX(), 1);
+    EXPECT_TRUE(box.containsPoint(centre));
+    EXPECT_TRUE(b->_armature->hitTest(centre));
+    EXPECT_FALSE(b->_armature->hitTest(b->_armature->getBone("cd6")->getDisplay()->convertToWorldSpace({6, 10})));
+
+    h.tap(centre);
+    ASSERT_EQ(b->_status, S_caideng::kSpinning);
+    const double turn = core->getPose().rotation;
+    const double sweep = b->_armature->getBone("cd_beams")->getPose().rotation;
+    h.wait(0.3);
+    EXPECT_NE(core->getPose().rotation, turn);
+    EXPECT_NE(b->_armature->getBone("cd_beams")->getPose().rotation, sweep);
+    EXPECT_TRUE(b->_armature->hitTest(b->_armature->getBone("cd6")->getDisplay()->convertToWorldSpace({6, 10})));
+    h.wait(0.3);
+    h.tap(centre);
+    EXPECT_EQ(b->_status, S_caideng::kOff);
+    const double stopped = core->getPose().rotation;
+    h.wait(0.3);
+    EXPECT_EQ(core->getPose().rotation, stopped);
+    for (const char* bar : S_caideng::kBars) EXPECT_FALSE(b->_armature->getBone(bar)->isVisible()) << bar;
+}
+
 }  // namespace
