@@ -180,13 +180,10 @@ BENCHMARK(BM_GarageNearbyVehicleLookup300Items)->Unit(benchmark::kMicrosecond);
 
 void BM_GarageFrameDrawnByCairo(benchmark::State& state) {
     garageRunning();
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::CairoRenderer renderer;
     for (auto _ : state) {
         engine::Director::instance().step();
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
+        bench::drawRunningScene(renderer);
     }
 }
 BENCHMARK(BM_GarageFrameDrawnByCairo)->Unit(benchmark::kMillisecond);
@@ -239,12 +236,9 @@ BENCHMARK(BM_GarageMonitorCapture)->Unit(benchmark::kMillisecond);
 
 void BM_GarageScreenDrawnByCairoOnceBaseline(benchmark::State& state) {
     monitorAt(640);
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::CairoRenderer renderer;
     for (auto _ : state) {
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
+        bench::drawRunningScene(renderer);
     }
 }
 BENCHMARK(BM_GarageScreenDrawnByCairoOnceBaseline)->Unit(benchmark::kMillisecond);

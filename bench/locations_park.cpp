@@ -167,8 +167,7 @@ enum class Still { Nothing, Skeletons, WholeShow };
 
 void stageDrawnByCairo(benchmark::State& state, Still still) {
     korvel_mermaidpark::S_stage* stage = stageShowAt(200);
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!stage || !scene) {
+    if (!stage) {
         state.SkipWithError("the park has no stage");
         return;
     }
@@ -181,9 +180,7 @@ void stageDrawnByCairo(benchmark::State& state, Still still) {
     engine::CairoRenderer renderer;
     for (auto _ : state) {
         engine::Director::instance().step();
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
+        bench::drawRunningScene(renderer);
     }
     for (const auto& m : paused) m->resumeCycleAct();
 }

@@ -95,14 +95,11 @@ void BM_ToyshopStrokedPitDrawnByCairo(benchmark::State& state) {
         return;
     }
     Stroke stroke(*p);
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
     engine::CairoRenderer renderer;
     for (auto _ : state) {
         stroke.move();
         engine::Director::instance().step();
-        renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
-        scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
-        renderer.endFrame();
+        bench::drawRunningScene(renderer);
     }
     p->onTouchEnded2(0, 0, {});
 }

@@ -8,7 +8,10 @@
 
 #include "common/records/SavedLayouts.h"
 #include "common/tool/Tool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/render/CairoRenderer.h"
 #include "locations/Packages.h"
 #include "startup/Startup.h"
 #include "zk/store/Store.h"
@@ -39,6 +42,13 @@ std::string storedLayoutText(const std::string& key) {
     std::optional<nlohmann::json> table = st.getTable(common::SavedLayouts::storeKey(key));
     st.setCommon(false);
     return table ? *zk::TableText::encode(*table) : std::string();
+}
+
+void drawRunningScene(engine::CairoRenderer& renderer) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    renderer.beginFrame({1280, 720}, {0, 0, 0, 255});
+    if (scene) scene->visit(renderer, engine::AffineTransform::identity(), engine::VisitState{});
+    renderer.endFrame();
 }
 
 }  // namespace bench

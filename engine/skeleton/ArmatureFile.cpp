@@ -44,26 +44,40 @@ std::string text(const Json& obj, const char* key, const std::string& where) {
     return it->get<std::string>();
 }
 
+// A scale: one number for both ways, or [x, y].
+Vec2 scale(const Json& j, const std::string& where) {
+    if (j.is_number()) {
+        const double s = number(j, where);
+        return {s, s};
+    }
+    return pair(j, where);
+}
+
+// The name of a bone or a movement (kind), not used by one before it; gives where later
+// faults in it are said to be.
+std::string readName(const Json& j, const std::string& kind, const std::set<std::string>& before,
+                     const std::string& armature, std::string& name) {
+    const std::string in = "armature " + armature;
+    if (!j.is_object()) throw Fault(in + ": a " + kind + " is not an object");
+    name = text(j, "name", in + ": a " + kind + "'s");
+    if (name.empty()) throw Fault(in + ": a " + kind + " has no name");
+    const std::string where = in + ", " + kind + " " + inQuotes(name) + ":";
+    if (before.count(name)) throw Fault(where + " the name is used twice");
+    return where;
+}
+
 ArmatureData::BoneData readBone(const Json& j, const std::set<std::string>& before, const std::string& armature) {
-    if (!j.is_object()) throw Fault("armature " + armature + ": a bone is not an object");
     ArmatureData::BoneData b;
-    b.name = text(j, "name", "armature " + armature + ": a bone's");
-    if (b.name.empty()) throw Fault("armature " + armature + ": a bone has no name");
-    const std::string where = "armature " + armature + ", bone " + inQuotes(b.name) + ":";
-    if (before.count(b.name)) throw Fault(where + " the name is used twice");
+    const std::string where = readName(j, "bone", before, armature, b.name);
     b.parent = text(j, "parent", where);
     if (!b.parent.empty() && !before.count(b.parent))
         throw Fault(where + " its parent " + inQuotes(b.parent) + " is not a bone listed before it");
     if (auto it = j.find("position"); it != j.end()) b.position = pair(*it, where + " position");
     b.rotation = numberOr(j, "rotation", 0, where);
     if (auto it = j.find("scale"); it != j.end()) {
-        if (it->is_number()) {
-            b.scaleX = b.scaleY = number(*it, where + " scale");
-        } else {
-            const Vec2 s = pair(*it, where + " scale");
-            b.scaleX = s.x;
-            b.scaleY = s.y;
-        }
+        const Vec2 s = scale(*it, where + " scale");
+        b.scaleX = s.x;
+        b.scaleY = s.y;
     }
     const double opacity = numberOr(j, "opacity", 255, where);
     if (opacity < 0 || opacity > 255) throw Fault(where + " opacity is not between 0 and 255");
@@ -106,15 +120,12 @@ BoneTrack::Key readKey(const Json& j, BoneTrack::Channel channel, double duratio
             k.b = p.y;
             break;
         }
-        case BoneTrack::Channel::Scale:
-            if (v->is_number()) {
-                k.a = k.b = number(*v, where + " v");
-            } else {
-                const Vec2 s = pair(*v, where + " v");
-                k.a = s.x;
-                k.b = s.y;
-            }
+        case BoneTrack::Channel::Scale: {
+            const Vec2 s = scale(*v, where + " v");
+            k.a = s.x;
+            k.b = s.y;
             break;
+        }
         case BoneTrack::Channel::Rotation: k.a = number(*v, where + " v"); break;
         case BoneTrack::Channel::Opacity:
             k.a = number(*v, where + " v");
@@ -152,12 +163,8 @@ BoneTrack readTrack(const std::string& bone, const Json& j, double duration, con
 
 ArmatureData::MovementData readMovement(const Json& j, const std::set<std::string>& bones,
                                         const std::set<std::string>& before, const std::string& armature) {
-    if (!j.is_object()) throw Fault("armature " + armature + ": a movement is not an object");
     ArmatureData::MovementData m;
-    m.name = text(j, "name", "armature " + armature + ": a movement's");
-    if (m.name.empty()) throw Fault("armature " + armature + ": a movement has no name");
-    const std::string where = "armature " + armature + ", movement " + inQuotes(m.name) + ":";
-    if (before.count(m.name)) throw Fault(where + " the name is used twice");
+    const std::string where = readName(j, "movement", before, armature, m.name);
     auto duration = j.find("duration");
     if (duration == j.end()) throw Fault(where + " it has no duration");
     m.duration = number(*duration, where + " duration");
