@@ -1,9 +1,13 @@
+#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "ParkFixture.h"
+#include "engine/resources/FileUtils.h"
+#include "zk/store/TempDir.h"
 #include "zk/screen/V.h"
 #include "locations/korvel_mermaidpark/app/park/node/DanceRabbit.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_caideng.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_rabbit_normal.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_spotlight.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
@@ -211,6 +215,37 @@ TEST_F(ParkRabbitTest, TapsGoToWhatIsDrawnWhereTheFingerIs) {
     EXPECT_NE(floor->_status, before);
     EXPECT_FALSE(r->_isTouch);
     EXPECT_FALSE(r->_isJump);
+}
+
+// A damaged skeleton file in the resource folder: one warning, the rabbits stand as empty
+// skeletons that take no taps, and the stage, its show and the rest of the park go on.
+TEST_F(ParkRabbitTest, ADamagedRabbitFileLeavesEmptyRabbitsAndTheRestOfTheStageWorks) {
+    zk::test::TempDir art;
+    std::filesystem::create_directories(art / "bone");
+    std::ofstream(art / "bone/banwt.json") << R"({"armatures": [{"name": "banwt", "size": [120, 180], "bones": [)";
+    struct Restore {
+        ~Restore() { engine::FileUtils::resetForTests(); }
+    } restore;
+    engine::FileUtils::instance().setResourceRoot(art.path().string());
+    enterAtTheStage();
+    int saying = 0;
+    for (const std::string& line : logs) saying += line.find("skeleton file 'bone/banwt.json'") != std::string::npos;
+    EXPECT_EQ(saying, 1);
+    auto r = rabbit(1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->armature()->getBones().empty());
+    EXPECT_EQ(r->getBone("banwt_yy"), nullptr);
+    EXPECT_FALSE(r->hitTest(r->getWorldBoundingBox().center()));
+    // The tap area still answers (its hop moves the rabbit's node), and the dancing goes on.
+    S_rabbit_normal* a = area(1);
+    h.tap(a->convertToWorldSpace({a->getContentSize().width / 2, 10}));
+    EXPECT_EQ(plays(DanceRabbit::kTapSound), 1);
+    EXPECT_TRUE(r->_isJump);
+    dancer();
+    EXPECT_EQ(r->_isDance, true);
+    EXPECT_TRUE(h.errors.empty());
+    // The disco ball's own file is not touched by it.
+    EXPECT_NE(h.as<S_caideng>("S_caideng")->_armature->getBone("cd6"), nullptr);
 }
 
 }  // namespace
