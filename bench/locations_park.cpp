@@ -162,7 +162,9 @@ BENCHMARK(BM_ParkStageShowAsleepFrame)->Unit(benchmark::kMicrosecond);
 // The stage in view drawn by Cairo, on all the drawing threads (process CPU time): the
 // rabbits dancing and the ball spinning (every bone posed and moved each frame) with the
 // lamps swinging and twinkling; the same with the rabbits and the ball paused; and the
-// same with every member of the show paused, as when it sleeps.
+// same with every member of the show paused, as when it sleeps. The argument is the
+// number of bands (0: as many as the renderer takes by default; 1 gives steadier figures
+// on a busy machine).
 enum class Still { Nothing, Skeletons, WholeShow };
 
 void stageDrawnByCairo(benchmark::State& state, Still still) {
@@ -178,6 +180,7 @@ void stageDrawnByCairo(benchmark::State& state, Still still) {
     }
     for (const auto& m : paused) m->pauseCycleAct();
     engine::CairoRenderer renderer;
+    if (state.range(0) > 0) renderer.setBands(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         engine::Director::instance().step();
         bench::drawRunningScene(renderer);
@@ -186,12 +189,12 @@ void stageDrawnByCairo(benchmark::State& state, Still still) {
 }
 
 void BM_ParkStageShowAwakeDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::Nothing); }
-BENCHMARK(BM_ParkStageShowAwakeDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ParkStageShowAwakeDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Arg(0)->Arg(1);
 
 void BM_ParkStageSkeletonsStillDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::Skeletons); }
-BENCHMARK(BM_ParkStageSkeletonsStillDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ParkStageSkeletonsStillDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Arg(0)->Arg(1);
 
 void BM_ParkStageShowAsleepDrawnByCairo(benchmark::State& state) { stageDrawnByCairo(state, Still::WholeShow); }
-BENCHMARK(BM_ParkStageShowAsleepDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ParkStageShowAsleepDrawnByCairo)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Arg(0)->Arg(1);
 
 }  // namespace
