@@ -187,5 +187,38 @@ TEST_F(RunCommandTest, TheCommandLineWinsOverTheScriptsSettings) {
     EXPECT_NEAR(wideA, 4 * wideB, 1e-6);
 }
 
+// At the park's stage: a tap on the floor in front of the first backup rabbit hops that
+// rabbit alone, and a tap on the floor spotlight behind it, where no bone of the rabbit is
+// drawn, switches the spotlight off.
+TEST_F(RunCommandTest, AtTheStageATapHopsARabbitAndOneBesideItReachesTheSpotlightBehind) {
+    const Outcome o = run(
+        "date 2026-10-14\n"
+        "enter Park nowBgPoint=-4550,0\n"
+        "wait 1\n"
+        "tap @S_rabbit_normal+0,-55\n"
+        "wait 0.05\n"
+        "dump tree\n"
+        "wait 0.5\n"
+        "tap @S_spotlight#7+-28,16\n"
+        "dump tree\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::vector<double>> rabbitY;  // per dump
+    std::vector<int> floorLamp;                // per dump: the seventh spotlight's status
+    for (const nlohmann::json& line : lines(o.out)) {
+        if (line["ev"] != "dump") continue;
+        rabbitY.emplace_back();
+        int spotlights = 0;
+        for (const nlohmann::json& obj : line["data"]) {
+            if (obj["type"] == "DanceRabbit") rabbitY.back().push_back(obj["box"][1].get<double>());
+            if (obj["type"] == "S_spotlight" && ++spotlights == 7) floorLamp.push_back(obj["status"].get<int>());
+        }
+    }
+    ASSERT_EQ(rabbitY.size(), 2u);
+    ASSERT_EQ(rabbitY[0].size(), 2u);
+    EXPECT_GT(rabbitY[0][0], rabbitY[1][0] + 10);  // the first rabbit in the air, then back
+    EXPECT_DOUBLE_EQ(rabbitY[0][1], rabbitY[1][1]);
+    EXPECT_EQ(floorLamp, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace korvel
