@@ -187,12 +187,16 @@ TEST_F(ParkRabbitTest, TapsGoToWhatIsDrawnWhereTheFingerIs) {
     for (const char* bone : {"banwt_yy", "banwt_body", "banwt_head"}) EXPECT_NE(r->getBone(bone)->getDisplay(), nullptr);
     const engine::Rect rabbitBox = r->getWorldBoundingBox();
 
-    // Its body: the rabbit's own hop.
-    const engine::Sprite& body = *r->getBone("banwt_body")->getDisplay();
-    h.tap(body.convertToWorldSpace({body.getContentSize().width / 2, body.getContentSize().height / 2}));
-    EXPECT_TRUE(r->_isTouch);
-    EXPECT_FALSE(r->_isJump);
-    h.wait(0.4);
+    // Its body: the rabbit's own hop; the same for the mirrored second rabbit.
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        const engine::Sprite& body = *rabbit(tag)->getBone("banwt_body")->getDisplay();
+        h.tap(body.convertToWorldSpace({body.getContentSize().width / 4, body.getContentSize().height / 2}));
+        EXPECT_TRUE(rabbit(tag)->_isTouch);
+        EXPECT_FALSE(rabbit(tag)->_isJump);
+        EXPECT_FALSE(rabbit(3 - tag)->_isTouch);
+        h.wait(0.4);
+    }
 
     // The floor in front of its feet: the tap area's hop, with the shadow on the ground.
     S_rabbit_normal* a = area(1);
