@@ -14,7 +14,7 @@
 namespace korvel {
 namespace {
 
-using Paths = std::map<const common::Record*, std::string>;
+using Paths = StateDump::Paths;
 
 void collectPaths(const common::Record& record, const std::string& prefix, Paths& paths, int depth) {
     if (depth > common::Record::kMaxDepth) return;
@@ -27,7 +27,9 @@ void collectPaths(const common::Record& record, const std::string& prefix, Paths
     }
 }
 
-Paths recordPaths() {
+}  // namespace
+
+Paths StateDump::recordPaths() {
     Paths paths;
     if (common::RecordPtr root = common::ZimoTool::instance().layoutRoot()) collectPaths(*root, "", paths, 0);
     const auto& roles = common::SavedLayouts::instance().roles();
@@ -35,8 +37,6 @@ Paths recordPaths() {
         if (roles[i]) paths.emplace(roles[i].get(), "roles/" + std::to_string(i));
     return paths;
 }
-
-}  // namespace
 
 nlohmann::ordered_json StateDump::of(const std::string& what) {
     if (what == "tree") return tree();

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+namespace common {
+struct Record;
+}
 
 namespace korvel {
 
@@ -25,6 +30,10 @@ public:
     static constexpr const char* kNotShown = "(not shown: nested too deep)";
     // The sound log.
     static nlohmann::ordered_json sounds();
+    // The record path of every record of the running location's saved layout and of the
+    // character table, as tree() shows them.
+    using Paths = std::map<const common::Record*, std::string>;
+    static Paths recordPaths();
 };
 
 }  // namespace korvel

@@ -185,9 +185,7 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
     if (!layer || layer->_noTouch) return engine::TouchResult::Swallow;
     const engine::Vec2 p = touch.location;
     std::vector<std::weak_ptr<engine::Node>> candidates;
-    // The characters of the screen-fixed bars are the bars' to hand out.
-    for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
-        if (auto* o = dynamic_cast<SceneObject*>(n); o && hits(*o, p)) candidates.push_back(o->weak_from_this());
+    for (SceneObject* o : touchCandidates(p)) candidates.push_back(o->weak_from_this());
     _passedOn.erase(touch.id);
     _walk = Walk{};
     _walk.active = true;
@@ -198,12 +196,7 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
         auto* o = dynamic_cast<SceneObject*>(node.get());
         if (!o || !o->isRunning() || o->_ignoreTouch) continue;
         if (auto* item = dynamic_cast<DynamicNode*>(o)) {
-            auto holder = std::dynamic_pointer_cast<StaticNode>(item->holder());
-            bool free = true;
-            if (holder)
-                engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(),
-                                                        [&] { free = holder->canTakeOut(*item); });
-            if (!free) continue;
+            if (!canLift(*item)) continue;
             _walk = Walk{};
             carry(*item, touch.id, p);
             return engine::TouchResult::Swallow;
@@ -216,6 +209,31 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
     _walk = Walk{};
     scrollTouchBegan(touch);
     return engine::TouchResult::Swallow;
+}
+
+std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
+    std::vector<SceneObject*> out;
+    // The characters of the screen-fixed bars are the bars' to hand out.
+    for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
+        if (auto* o = dynamic_cast<SceneObject*>(n); o && hits(*o, p)) out.push_back(o);
+    return out;
+}
+
+bool WorldRoot::canLift(DynamicNode& item) {
+    auto holder = std::dynamic_pointer_cast<StaticNode>(item.holder());
+    bool free = true;
+    if (holder)
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(),
+                                                [&] { free = holder->canTakeOut(item); });
+    return free;
+}
+
+SceneObject* WorldRoot::fingerOwner(int fingerId) const {
+    auto it = _fingers.find(fingerId);
+    if (it == _fingers.end()) return nullptr;
+    if (it->second.mode == Mode::Carry) return it->second.node.lock().get();
+    if (it->second.mode == Mode::Piece) return it->second.piece.lock().get();
+    return nullptr;
 }
 
 bool WorldRoot::handTouchBegan(StaticNode& piece, double x, double y, const engine::TouchEvent& event) {

@@ -12,6 +12,7 @@
 namespace common {
 
 class DynamicNode;
+class SceneObject;
 class StaticNode;
 
 // The world root `_bg` of a location: an empty node scaled by KORVEL_BG_SCALE2 that
@@ -67,6 +68,18 @@ public:
     void scrollTouchBegan(const engine::Touch& touch);
     void scrollTouchMoved(const engine::Touch& touch);
     void scrollTouchEnded(const engine::Touch& touch);
+
+    // The scene objects a touch at the screen point is offered to, front first as drawn:
+    // those the point hits (on an opaque pixel of a picture, anywhere on a placeholder's
+    // or a pictureless object's box) and no clipping cuts away there; the characters of
+    // the screen-fixed bars are left out. The touch walk of onTouchBegan goes through
+    // them in this order.
+    std::vector<SceneObject*> touchCandidates(const engine::Vec2& screenPoint);
+    // Whether a finger may lift the item now (its holder lets it go).
+    static bool canLift(DynamicNode& item);
+    // What finger id holds: the item it carries or the piece that took its touch
+    // (nullptr while it scrolls the world or is not down).
+    SceneObject* fingerOwner(int fingerId) const;
 
     // Lifts node under finger id (or from code with id -1).
     void carry(DynamicNode& node, int fingerId, const engine::Vec2& screenPoint);

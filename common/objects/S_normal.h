@@ -30,6 +30,9 @@ public:
 
     TouchHook onTouch;
     DropHook onDrop;
+    // The piece whose taps this zone takes, when it stands in front of its maker as the
+    // maker's own touch area (a drawer's front): a touch on the zone is a touch on it.
+    std::weak_ptr<StaticNode> actsFor;
 };
 
 }  // namespace common

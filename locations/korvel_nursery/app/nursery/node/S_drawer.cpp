@@ -38,6 +38,7 @@ void S_drawer::loadOther() {
     const engine::Size size{getContentSize().width, getContentSize().height + kMaskExtraHeight};
     _mask = common::S_normal::create(*parent, getPosition(), getAnchorPoint(), size, _z + kMaskZ);
     _mask->onTouch = [this](double x, double y, const engine::TouchEvent& t) { return onTouchBegan2(x, y, t); };
+    _mask->actsFor = std::static_pointer_cast<common::StaticNode>(shared_from_this());
     _mask->onDrop = [this](common::DynamicNode& node, bool) {
         if (isOpen() || _tag == kCabinet) return false;
         node.placeFloor();

@@ -1,0 +1,494 @@
+#include "reliability/ReachCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "apps/korvel/GameSession.h"
+#include "apps/korvel/StateDump.h"
+#include "common/bars/RoleBar.h"
+#include "common/layers/FixedLayer.h"
+#include "common/layers/ScreenButton.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
+#include "common/objects/S_normal.h"
+#include "common/objects/StaticNode.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+
+namespace reliability {
+namespace {
+
+using Phase = engine::TouchDispatcher::Phase;
+using common::SceneObject;
+
+// Points tried across an object's box on screen, per side.
+constexpr int kGrid = 9;
+// Pieces in front that might take a touch, settled by real touches: at most this many
+// different sets of them per object.
+constexpr std::size_t kMaxProbes = 3;
+// Frames given to a drop, a fall or a drawer's slide to finish.
+constexpr int kSettleFrames = 60;
+// A carried thing near a screen edge scrolls the world; drags keep this far inside.
+constexpr double kEdgeRoom = common::WorldRoot::kEdgeMargin + 20;
+
+common::WorldRoot* root() { return common::ZimoTool::instance().rootNode(); }
+
+bool shown(const engine::Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+bool inFixedLayer(const engine::Node& n) {
+    const common::WorldRoot* r = root();
+    return r && r->_fixedNode && r->_fixedNode->isAncestorOf(&n);
+}
+
+// Whether the piece's class answers taps or drops itself (overrides the base's rule,
+// which passes every tap on and refuses every drop). The final overrider of a virtual
+// is read from the object (a GCC extension), so no piece has to declare anything.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+using TouchFn = bool (common::StaticNode::*)(double, double, const engine::TouchEvent&);
+using DropFn = bool (common::StaticNode::*)(common::DynamicNode&, bool);
+const void* touchRule(common::StaticNode& p) {
+    TouchFn f = &common::StaticNode::onTouchBegan2;
+    return reinterpret_cast<const void*>(p.*f);
+}
+const void* dropRule(common::StaticNode& p) {
+    DropFn f = &common::StaticNode::staticJudgeNode;
+    return reinterpret_cast<const void*>(p.*f);
+}
+#pragma GCC diagnostic pop
+
+common::StaticNode& plainPiece() {
+    static auto plain = std::make_shared<common::StaticNode>();
+    return *plain;
+}
+
+bool answersTaps(common::StaticNode& p) {
+    if (auto* zone = dynamic_cast<common::S_normal*>(&p)) return static_cast<bool>(zone->onTouch);
+    return touchRule(p) != touchRule(plainPiece());
+}
+bool takesDrops(common::StaticNode& p) {
+    if (auto* zone = dynamic_cast<common::S_normal*>(&p)) return static_cast<bool>(zone->onDrop);
+    return dropRule(p) != dropRule(plainPiece());
+}
+
+// An object's name across builds of the same layout: its type and its place among the
+// live objects of that type, in build order.
+struct Key {
+    std::string type;
+    int n = 0;
+    bool operator<(const Key& o) const { return std::tie(type, n) < std::tie(o.type, o.n); }
+    bool operator==(const Key& o) const = default;
+};
+
+std::vector<std::pair<Key, std::shared_ptr<SceneObject>>> liveObjects() {
+    std::vector<std::pair<Key, std::shared_ptr<SceneObject>>> out;
+    std::map<std::string, int> count;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->isRunning()) out.push_back({{o->_typeName, ++count[o->_typeName]}, o});
+    return out;
+}
+
+std::shared_ptr<SceneObject> find(const Key& key) {
+    for (auto& [k, o] : liveObjects())
+        if (k == key) return o;
+    return nullptr;
+}
+
+Key keyOf(const SceneObject& obj) {
+    for (auto& [k, o] : liveObjects())
+        if (o.get() == &obj) return k;
+    return {obj._typeName, 0};
+}
+
+std::string describe(const SceneObject& o, const korvel::StateDump::Paths& paths) {
+    auto it = o._myInfo ? paths.find(o._myInfo.get()) : paths.end();
+    const engine::Rect b = o.getWorldBoundingBox();
+    char box[96];
+    std::snprintf(box, sizeof box, "%.0f x %.0f", b.size.width, b.size.height);
+    return o._typeName + " (path " + (it != paths.end() ? it->second : std::string("none")) + ", " + box + ")";
+}
+
+bool hideRoleBar(korvel::GameSession& session) {
+    common::WorldRoot* r = root();
+    if (!r || !r->_fixedNode || !r->_fixedNode->_bar) return true;
+    common::FixedLayer& fixed = *r->_fixedNode;
+    if (fixed._bar->isVisible() && fixed._roleBarIcon) {
+        const engine::Vec2 p = fixed._roleBarIcon->getWorldBoundingBox().center();
+        session.touch(Phase::Began, 1, p);
+        session.stepFrames(1);
+        session.touch(Phase::Ended, 1, p);
+        session.stepFrames(2);
+    }
+    return !fixed._bar->isVisible();
+}
+
+bool enterFresh(korvel::GameSession& session, const ReachCheck::Where& where) {
+    nlohmann::json params = where.params;
+    params["isReset"] = true;
+    if (!session.enter(where.scene, params) || !root()) return false;
+    if (hideRoleBar(session)) return true;
+    // The bar's own button did not hide it (touches() reports that): hidden from code.
+    root()->_fixedNode->toggleRoleBar();
+    return !root()->_fixedNode->_bar->isVisible();
+}
+
+// Puts the object's box middle at the screen's middle, as far as the world scrolls.
+void scrollOnto(const SceneObject& o, const engine::Size& win) {
+    const engine::Vec2 c = o.getWorldBoundingBox().center();
+    root()->scrollBy(win.width / 2 - c.x, win.height / 2 - c.y);
+}
+
+// Where a touch was tried: the world's scroll and the screen point.
+struct Probe {
+    engine::Vec2 scroll;
+    engine::Vec2 point;
+    std::set<Key> maybe;  // pieces in front that may take the touch
+};
+
+struct Reach {
+    std::optional<Probe> sure;
+    std::vector<Probe> unsure;
+    std::map<std::string, int> coveredBy;  // what took the touch first, by description
+    bool onScreen = false;
+    bool hitAnywhere = false;
+    // Points where a clipping holder cuts it away; points its own hit test refuses.
+    int clipped = 0;
+    int missed = 0;
+};
+
+// Whether the object is a zone that takes the target's own taps.
+bool actsFor(const SceneObject& o, const SceneObject& target) {
+    auto* zone = dynamic_cast<const common::S_normal*>(&o);
+    return zone && zone->actsFor.lock().get() == &target;
+}
+
+bool clippedAt(const engine::Node& n, const engine::Vec2& p) {
+    for (const engine::Node* a = n.getParent(); a; a = a->getParent())
+        if (!a->allowsChildTouchAt(p)) return true;
+    return false;
+}
+
+// Reads the touch walk at the object's points without touching anything.
+Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::StateDump::Paths& paths) {
+    Reach reach;
+    common::WorldRoot& r = *root();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    scrollOnto(target, win);
+    const engine::Rect b = target.getWorldBoundingBox();
+    const double x0 = std::max(0.0, b.minX()), x1 = std::min(win.width, b.maxX());
+    const double y0 = std::max(0.0, b.minY()), y1 = std::min(win.height, b.maxY());
+    if (x1 <= x0 || y1 <= y0) return reach;
+    reach.onScreen = true;
+    std::vector<engine::Vec2> points{{(x0 + x1) / 2, (y0 + y1) / 2}};
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j)
+            points.push_back({x0 + (x1 - x0) * (i + 0.5) / kGrid, y0 + (y1 - y0) * (j + 0.5) / kGrid});
+    for (const engine::Vec2& p : points) {
+        // Something of the screen in front of the world (a button) takes it first.
+        std::vector<engine::Node*> front = engine::Director::instance().touchDispatcher().candidatesAt(scene, p);
+        if (front.empty() || front.front() != &r) continue;
+        Probe probe{r.getPosition(), p, {}};
+        bool reached = false;
+        std::string takenBy;
+        const std::vector<SceneObject*> walk = r.touchCandidates(p);
+        if (std::find(walk.begin(), walk.end(), &target) != walk.end()) reach.hitAnywhere = true;
+        for (SceneObject* o : walk) {
+            if (!o->isRunning() || o->_ignoreTouch) continue;
+            if (auto* item = dynamic_cast<common::DynamicNode*>(o)) {
+                if (!common::WorldRoot::canLift(*item)) continue;
+                if (o == &target) reached = true;
+                else takenBy = describe(*o, paths);
+                break;
+            }
+            auto* piece = dynamic_cast<common::StaticNode*>(o);
+            if (!piece || !piece->canBeTouch(p)) continue;
+            if (o == &target || actsFor(*o, target)) {
+                reached = true;
+                break;
+            }
+            if (answersTaps(*piece)) probe.maybe.insert(keyOf(*piece));
+        }
+        if (!reached) {
+            if (clippedAt(target, p)) ++reach.clipped;
+            else if (!target.hitTest(p)) ++reach.missed;
+            if (!takenBy.empty()) ++reach.coveredBy[takenBy];
+            continue;
+        }
+        if (probe.maybe.empty()) {
+            reach.sure = probe;
+            return reach;
+        }
+        if (reach.unsure.size() < kMaxProbes &&
+            std::none_of(reach.unsure.begin(), reach.unsure.end(), [&](const Probe& u) { return u.maybe == probe.maybe; }))
+            reach.unsure.push_back(probe);
+    }
+    return reach;
+}
+
+// A real touch on a fresh copy of the location: true when nothing in front took it.
+bool touchReaches(korvel::GameSession& session, const ReachCheck::Where& where, const Key& key, const Probe& probe) {
+    if (!enterFresh(session, where) || !find(key)) return false;
+    root()->scrollTo(probe.scroll.x, probe.scroll.y);
+    session.touch(Phase::Began, 1, probe.point);
+    session.stepFrames(1);
+    std::shared_ptr<SceneObject> target = find(key);
+    const SceneObject* owner = root()->fingerOwner(1);
+    const bool inFront = owner && !(target && actsFor(*owner, *target)) && probe.maybe.count(keyOf(*owner));
+    session.touch(Phase::Ended, 1, probe.point);
+    session.stepFrames(2);
+    return !inFront;
+}
+
+bool excepted(const std::string& scene, const std::string& type, const std::string& what) {
+    for (const ReachCheck::Exception& e : ReachCheck::exceptions())
+        if (e.scene == scene && e.type == type && e.what == what) return true;
+    return false;
+}
+
+// The objects the check asks a finger to reach, by key.
+std::vector<Key> targets() {
+    std::vector<Key> out;
+    for (auto& [key, o] : liveObjects()) {
+        if (o->_ignoreTouch || !shown(o.get()) || inFixedLayer(*o) || o->getOpacity() == 0) continue;
+        if (auto* item = dynamic_cast<common::DynamicNode*>(o.get())) {
+            if (common::WorldRoot::canLift(*item)) out.push_back(key);
+        } else if (auto* piece = dynamic_cast<common::StaticNode*>(o.get())) {
+            if (answersTaps(*piece) || takesDrops(*piece)) out.push_back(key);
+        }
+    }
+    return out;
+}
+
+// A point where a touch reaches the object now, scrolled to; nothing when none is found
+// without touching.
+std::optional<engine::Vec2> reachPoint(SceneObject& o, const engine::Size& win) {
+    const Reach reach = readWalk(o, win, {});
+    const std::optional<Probe> p = reach.sure ? reach.sure : reach.unsure.empty() ? std::nullopt
+                                                                                   : std::optional(reach.unsure.front());
+    if (!p) return std::nullopt;
+    root()->scrollTo(p->scroll.x, p->scroll.y);
+    return p->point;
+}
+
+void drag(korvel::GameSession& session, engine::Vec2 from, engine::Vec2 to) {
+    constexpr int kMoves = 12;
+    session.touch(Phase::Began, 1, from);
+    session.stepFrames(1);
+    for (int i = 1; i <= kMoves; ++i) {
+        session.touch(Phase::Moved, 1, from + (to - from) * (static_cast<double>(i) / kMoves));
+        session.stepFrames(1);
+    }
+    session.touch(Phase::Ended, 1, to);
+    session.stepFrames(kSettleFrames);
+}
+
+engine::Vec2 insideEdges(engine::Vec2 p, const engine::Size& win) {
+    return {std::clamp(p.x, kEdgeRoom, win.width - kEdgeRoom), std::clamp(p.y, 10.0, win.height - 10)};
+}
+
+// Carries the item by touch so that its box middle goes to `to`; false when no touch
+// reaches it.
+bool carry(korvel::GameSession& session, common::DynamicNode& item, engine::Vec2 to, const engine::Size& win) {
+    const std::optional<engine::Vec2> from = reachPoint(item, win);
+    if (!from) return false;
+    const engine::Vec2 end = insideEdges(*from + (to - item.getWorldBoundingBox().center()), win);
+    drag(session, *from, end);
+    return true;
+}
+
+std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& where, const ReachCheck::DropCase& c) {
+    const std::string name = where.scene + ": " + c.pieceType + "#" + std::to_string(c.n);
+    if (!enterFresh(session, where)) return name + ": the location could not be entered fresh";
+    const engine::Size win = session.screenSize();
+    auto piece = std::dynamic_pointer_cast<common::StaticNode>(find({c.pieceType, c.n}));
+    if (!piece) return name + ": no such piece";
+    std::shared_ptr<SceneObject> opener = c.openWith.empty() ? piece : find({c.openWith, 1});
+    if (!opener) return name + ": no " + c.openWith + " to open it with";
+    for (int i = 0; i < c.opens; ++i) {
+        const std::optional<engine::Vec2> p = reachPoint(*opener, win);
+        if (!p) return name + ": no touch reaches it to open it";
+        session.touch(Phase::Began, 1, *p);
+        session.stepFrames(1);
+        session.touch(Phase::Ended, 1, *p);
+        session.stepFrames(kSettleFrames);
+    }
+    std::shared_ptr<common::DynamicNode> item;
+    if (c.item.empty()) {
+        for (auto& [k, o] : liveObjects())
+            if (auto d = std::dynamic_pointer_cast<common::DynamicNode>(o); d && d->isItem() && d->holder() == piece) {
+                item = d;
+                break;
+            }
+        if (!item) return name + ": it holds no item to take out and put back";
+        // Out onto the floor beside the piece first, then back.
+        scrollOnto(*piece, win);
+        const engine::Rect pb = piece->getWorldBoundingBox();
+        const double side = pb.midX() > win.width / 2 ? pb.minX() - 200 : pb.maxX() + 200;
+        if (!carry(session, *item, {side, pb.minY() + 40}, win)) return name + ": no touch reaches its " + item->_typeName;
+        if (item->holder() == piece) return name + ": its " + item->_typeName + " could not be taken out";
+    } else {
+        item = std::dynamic_pointer_cast<common::DynamicNode>(find({c.item, c.itemN}));
+        if (!item) return name + ": no " + c.item + " to carry";
+        // Brought onto the floor beside the piece first, where a finger takes it.
+        common::ZimoTool::instance().placeNodeSide(*piece, *item);
+        session.stepFrames(kSettleFrames);
+    }
+    // Scrolled so that the piece is on screen; the item must be on screen with it.
+    scrollOnto(*piece, win);
+    const engine::Rect pb = piece->getWorldBoundingBox();
+    const engine::Vec2 to{pb.minX() + c.atX * pb.size.width, pb.minY() + c.atY * pb.size.height};
+    if (!carry(session, *item, to, win)) return name + ": no touch reaches the " + item->_typeName + " to carry it";
+    if (item->holder() != piece)
+        return name + ": a " + item->_typeName + " carried onto it was not taken (" +
+               (item->holder() ? "it went to " + item->holder()->_typeName : std::string("it fell to the floor")) + ")";
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const Where& where) {
+    std::vector<std::string> problems;
+    nlohmann::json params = where.params;
+    params["isReset"] = true;
+    if (!session.enter(where.scene, params) || !root() || !root()->_fixedNode || !root()->_fixedNode->_bar)
+        return {where.scene + ": the location could not be entered with its role bar"};
+    if (!hideRoleBar(session)) {
+        if (!excepted(where.scene, "RoleBar", "touch"))
+            problems.push_back(where.scene + ": a tap on the role bar's button does not hide the bar");
+        root()->_fixedNode->toggleRoleBar();
+    }
+    const engine::Size win = session.screenSize();
+    const korvel::StateDump::Paths paths = korvel::StateDump::recordPaths();
+    std::vector<std::pair<Key, Probe>> unsure;
+    std::map<Key, std::string> failed;
+    for (const Key& key : targets()) {
+        std::shared_ptr<SceneObject> o = find(key);
+        if (!o) continue;
+        const Reach reach = readWalk(*o, win, paths);
+        if (reach.sure) continue;
+        std::string why;
+        if (!reach.onScreen) why = "it never comes on screen";
+        else if (!reach.hitAnywhere && reach.clipped > 0) why = "its holder's clip cuts it away everywhere";
+        else if (!reach.hitAnywhere && reach.missed > 0) why = "its own hit test refuses every point of its box";
+        else if (!reach.hitAnywhere) why = "no touch hits it (its picture is transparent everywhere)";
+        else if (!reach.coveredBy.empty()) {
+            auto most = std::max_element(reach.coveredBy.begin(), reach.coveredBy.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+            why = "covered by " + most->first;
+        } else why = "a piece in front takes every touch";
+        failed[key] = "touch never reaches " + describe(*o, paths) + ": " + why;
+        for (const Probe& p : reach.unsure) unsure.push_back({key, p});
+    }
+    for (const auto& [key, probe] : unsure)
+        if (failed.count(key) && touchReaches(session, where, key, probe)) failed.erase(key);
+    for (const auto& [key, text] : failed)
+        if (!excepted(where.scene, key.type, "touch")) problems.push_back(where.scene + ": " + text);
+    return problems;
+}
+
+std::vector<std::string> ReachCheck::drops(korvel::GameSession& session, const Where& where) {
+    std::vector<std::string> problems;
+    for (const DropCase& c : dropCases()) {
+        if (c.scene != where.scene || excepted(c.scene, c.pieceType, "drop")) continue;
+        if (std::string p = dropCase(session, where, c); !p.empty()) problems.push_back(p);
+    }
+    return problems;
+}
+
+const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
+    // Still open, each until its mend lands.
+    static const std::string kMall = "the mall's pieces and sizes are mended apart from this location's";
+    static const std::string kSizes = "placeholder boxes of 100 x 100 overlap until the pictures get their working sizes";
+    static const std::vector<Exception> list = {
+        {"Garage", "D_dticker", "touch", kSizes},
+        {"Garage", "D_oilFiller", "touch", kSizes},
+        {"Garage", "D_vehicle_suvs", "touch", kSizes},
+        {"Garage", "D_vehicle_truck", "touch", kSizes},
+        {"Garage", "D_vehicle_tyre", "touch", kSizes},
+        {"Park", "D_bait", "touch", kSizes},
+        {"Park", "D_baitBox", "touch", kSizes},
+        {"Park", "D_box", "touch", kSizes},
+        {"Park", "D_food", "touch", kSizes},
+        {"Park", "D_foodFruit", "touch", kSizes},
+        {"Park", "D_lunchBox", "touch", kSizes},
+        {"Park", "D_packaging", "touch", kSizes},
+        {"Park", "D_paper", "touch", kSizes},
+        {"Park", "D_plate", "touch", kSizes},
+        {"Park", "D_seed_bag", "touch", kSizes},
+        {"Park", "S_carton", "touch", kSizes},
+        {"Park", "S_closestool", "touch", kSizes},
+        {"Park", "S_grass1", "touch", kSizes},
+        {"Park", "S_nest", "touch", kSizes},
+        {"Park", "S_platforms", "touch", kSizes},
+        {"Park", "S_pond", "touch", kSizes},
+        {"Park", "S_soil", "touch", kSizes},
+        {"diyroom", "S_texture", "touch", kSizes},
+        {"gamingshop", "D_coin", "touch", kMall},
+        {"gamingshop", "S_obstacle", "touch", kMall},
+        {"gamingshop", "S_spotlight", "touch", kMall},
+        {"Nursery", "S_drawer", "drop", kSizes},
+        {"Nursery", "S_sink", "drop", kSizes},
+        {"home", "D_cleanproduct", "touch", kSizes},
+        {"home", "D_clothes", "touch", kSizes},
+        {"home", "D_food", "touch", kSizes},
+        {"home", "D_food2", "touch", kSizes},
+        {"home", "D_foodFruit", "touch", kSizes},
+        {"home", "D_foodRaw", "touch", kSizes},
+        {"home", "D_foodcrust", "touch", kSizes},
+        {"home", "D_mask_food", "touch", kSizes},
+        {"home", "D_packaging", "touch", kSizes},
+        {"home", "D_pen", "touch", kSizes},
+        {"home", "D_pillow", "touch", kSizes},
+        {"home", "D_seasioning", "touch", kSizes},
+        {"home", "D_seed_bag", "touch", kSizes},
+        {"home", "D_shampoo_towel", "touch", kSizes},
+        {"home", "D_tablelamp", "touch", kSizes},
+        {"home", "D_toothbrush", "touch", kSizes},
+        {"home", "S_carton", "touch", kSizes},
+        {"home", "S_normal", "touch", kSizes},
+        {"home", "S_refrigerator", "touch", kSizes},
+        {"select", "D_cup", "touch", kMall},
+        {"select", "D_food", "touch", kMall},
+        {"select", "D_giftbox", "touch", kMall},
+        {"select", "D_giftcover", "touch", kMall},
+        {"select", "D_hat", "touch", kMall},
+        {"select", "D_normalgoods", "touch", kMall},
+        {"select", "D_packaging", "touch", kMall},
+        {"select", "D_plant", "touch", kMall},
+        {"select", "D_plant_pot", "touch", kMall},
+        {"select", "D_plate", "touch", kMall},
+        {"select", "D_toy", "touch", kMall},
+        {"select", "R_role", "touch", kMall},
+        {"select", "RoleBar", "touch", kMall},
+        {"select", "S_coffee_shelf", "touch", kMall},
+        {"select", "S_grass1", "touch", kMall},
+        {"select", "S_grass_dionaea", "touch", kMall},
+        {"select", "S_signboard", "touch", kMall},
+    };
+    return list;
+}
+
+const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
+    static const std::vector<DropCase> list = {
+        // The nursery's cabinet drawers take back the toys they hold; the wash stand's
+        // small drawer a drumstick; both basins a baby bottle.
+        {"Nursery", "S_drawer", 1, 1, "", "D_drumstick", 1, 0.5, 0.5, "the wash stand's drawer"},
+        {"Nursery", "S_drawer", 2, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
+        {"Nursery", "S_drawer", 3, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
+        {"Nursery", "S_drawer", 4, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
+        {"Nursery", "S_sink", 1, 0, "", "D_cup", 1, 0.5, 0.6, "the wash stand's basin"},
+        {"Nursery", "S_sink", 2, 0, "", "D_cup", 1, 0.5, 0.6, "the big desk's basin"},
+    };
+    return list;
+}
+
+}  // namespace reliability
