@@ -10,5 +10,7 @@ class SceneObject;
 // running scene's folder, its type name and its variant, e.g. "home/static/s_clock/1.png".
 // No art ships, so these resolve to labelled placeholders of a known size.
 std::string defaultPicture(const SceneObject& object, const std::string& family);
+// The same for a named category (a piece whose category is its family's, not its type's).
+std::string defaultPicture(const SceneObject& object, const std::string& family, const std::string& category);
 
 }  // namespace common

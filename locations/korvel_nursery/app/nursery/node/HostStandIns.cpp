@@ -1,20 +1,68 @@
+#include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/generic/GenericItem.h"
-#include "common/objects/generic/GenericStatic.h"
+#include "common/registry/HostPieces.h"
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_nursery/app/nursery/NurseryTypes.h"
 
 namespace korvel_nursery {
 
-// Every piece and item type of the nursery's layout starts as a plain stand-in: built
-// from its record, showing its picture and holding its children. The nursery's own
-// pieces (registered next) replace these.
+namespace {
+
+// The nursery's bed curtains swish open and shut; its curtain and tent flap do the same.
+constexpr const char* kCurtainOpen = "sfx26118005";
+constexpr const char* kCurtainClose = "sfx26118006";
+// The piano mat's keys: a chime for the white keys, a click for the black ones.
+constexpr const char* kWhiteKey = "sfx26106048";
+constexpr const char* kBlackKey = "sfx26110036";
+
+}  // namespace
+
+// The nursery's pieces that come with the host, each as what it is. The nursery's own
+// pieces (registered next) replace these where it has its own.
 void registerHostStandIns() {
+    using common::HostPieceSpec;
+    using common::S_baseSwingDoor;
+    common::registerHostPieces(
+        kSceneFolder,
+        {
+            // Surfaces: the desks, cabinets and shelves (the bathroom shelf, the baby
+            // chairs' trays) and the love board.
+            {"S_desk", HostPieceSpec::surface()},
+            {"S_desk2", HostPieceSpec::surface()},
+            {"S_desk3", HostPieceSpec::surface()},
+            {"S_cabinet1", HostPieceSpec::surface(0.55, 0.85)},
+            {"S_cabinet2", HostPieceSpec::surface()},
+            {"S_cabinet3", HostPieceSpec::surface(0.55, 0.9)},
+            {"S_shelf", HostPieceSpec::surface(0.2, 0.5)},
+            {"S_lovelist", HostPieceSpec::surface(0.15, 0.7)},
+            // Seats: the toilet, the baby chairs, carts and the wooden horse.
+            {"S_stool", HostPieceSpec::toilet()},
+            {"D_movechair", HostPieceSpec::babySeat(0.35)},
+            {"D_babycar", HostPieceSpec::babySeat(0.3)},
+            {"D_horse", HostPieceSpec::babySeat(0.45)},
+            // Hangers and nails.
+            {"S_hanger", HostPieceSpec::hook()},
+            {"S_nail", HostPieceSpec::hook()},
+            // Doors: the cabinet's glass doors, the outside door, the bathroom curtain and
+            // the tent (which moves by its openPos).
+            {"S_glassdoor", HostPieceSpec::door()},
+            {"S_door", HostPieceSpec::door(S_baseSwingDoor::kPassageOpen, S_baseSwingDoor::kPassageClose)},
+            {"S_curtain", HostPieceSpec::door(kCurtainOpen, kCurtainClose)},
+            {"S_tent", HostPieceSpec::door(kCurtainOpen, kCurtainClose, common::DoorOpening::Move)},
+            // Lamps, keys and buttons.
+            {"S_lamp", HostPieceSpec::lamp()},
+            {"S_wordlamp", HostPieceSpec::lamp()},
+            {"S_key", HostPieceSpec::button(kWhiteKey, kBlackKey)},
+            {"S_button", HostPieceSpec::button()},
+            // Display only: the mat, the cloud lamp's body, the piano mat and the puzzle
+            // machine that carry the keys and buttons; the invisible walls.
+            {"S_carpet", HostPieceSpec::display()},
+            {"S_cloud", HostPieceSpec::display()},
+            {"S_piano", HostPieceSpec::display()},
+            {"S_puzzlemachine", HostPieceSpec::display()},
+            {"S_colum", HostPieceSpec::hidden()},
+        });
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type :
-         {"S_button", "S_cabinet1", "S_cabinet2", "S_cabinet3", "S_carpet", "S_cloud", "S_colum", "S_curtain",
-          "S_desk", "S_desk2", "S_desk3", "S_door", "S_glassdoor", "S_hanger", "S_key", "S_lamp", "S_lovelist",
-          "S_nail", "S_piano", "S_puzzlemachine", "S_shelf", "S_stool", "S_tent", "S_wordlamp"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type :
          {"D_apron",     "D_babylove",      "D_ball",      "D_ballon",    "D_basket",
           "D_bathtowel", "D_blocks",      "D_book",          "D_bubble_toy", "D_carton",   "D_circle",

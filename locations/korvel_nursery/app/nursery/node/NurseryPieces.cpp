@@ -4,7 +4,6 @@
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
 #include "locations/korvel_nursery/app/nursery/node/D_bathsalt.h"
 #include "locations/korvel_nursery/app/nursery/node/D_disinfect.h"
-#include "locations/korvel_nursery/app/nursery/node/D_seatItem.h"
 #include "locations/korvel_nursery/app/nursery/node/R_baby.h"
 #include "common/objects/S_normal.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
@@ -51,7 +50,6 @@ void registerNurseryPieces() {
     r.add<S_disinfect_door>(kSceneFolder, "S_disinfect_door");
     r.add<D_disinfect>(kSceneFolder, "D_disinfect");
     r.add<D_bathsalt>(kSceneFolder, "D_bathsalt");
-    for (const char* type : {"D_movechair", "D_babycar", "D_horse"}) r.add<D_seatItem>(kSceneFolder, type);
 }
 
 }  // namespace korvel_nursery

@@ -1,0 +1,48 @@
+#include "common/bases/S_baseButton.h"
+
+
+#include "common/bases/S_baseClosestool.h"
+#include "common/objects/generic/DefaultPicture.h"
+#include "common/records/Params.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "zk/sound/SoundService.h"
+
+namespace common {
+
+void S_baseButton::ctor(const nlohmann::json& params) {
+    StaticNode::ctor(params);
+    _typeId = Params::integer(params, "typeId", 1);
+    _dir = Params::text(params, "dir");
+}
+
+void S_baseButton::loadDisplay() {
+    if (_imgName.empty() && !_contentSizeParam) _imgName = defaultPicture(*this, "static");
+    StaticNode::loadDisplay();
+}
+
+const char* S_baseButton::pressSound() const {
+    const bool second = _typeId == 2 || _dir == "Right";
+    if (second && _spec.altSound) return _spec.altSound;
+    return _spec.sound ? _spec.sound : kPressSound;
+}
+
+void S_baseButton::press() {
+    ++_presses;
+    // The rest scale is taken before the first press, so quick presses never shrink it.
+    if (!_rest) _rest = engine::Vec2{getScaleX(), getScaleY()};
+    const double sx = _rest->x, sy = _rest->y;
+    stopAllActions();
+    setScale(sx, sy);
+    runAction(engine::Sequence::create({engine::ScaleTo::create(kPressTime, sx, sy * kPressScale),
+                                        engine::ScaleTo::create(kPressTime, sx, sy)}));
+    zk::soundEffect().play(pressSound());
+    if (auto* toilet = dynamic_cast<S_baseClosestool*>(getParent()); toilet && !toilet->isFlushing()) toilet->pumping();
+}
+
+bool S_baseButton::onTouchBegan2(double, double, const engine::TouchEvent&) {
+    press();
+    return true;
+}
+
+}  // namespace common

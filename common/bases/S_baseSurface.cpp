@@ -1,0 +1,48 @@
+#include "common/bases/S_baseSurface.h"
+
+#include "common/bases/S_baseSwingDoor.h"
+#include "common/objects/DynamicNode.h"
+#include "common/objects/generic/DefaultPicture.h"
+
+namespace common {
+
+void S_baseSurface::loadDisplay() {
+    if (_imgName.empty() && !_contentSizeParam) _imgName = defaultPicture(*this, "static");
+    StaticNode::loadDisplay();
+}
+
+ShelfRule S_baseSurface::rule() const {
+    const double h = getContentSize().height;
+    ShelfRule r;
+    r.lo = 0;
+    r.hi = 0;
+    r.windowHalf = 0;
+    r.bands = {{-kReachBelow, true, _spec.bandFrom * h, _spec.bandTo * h}};
+    r.high = kHop;
+    r.depthByY = true;
+    return r;
+}
+
+int S_baseSurface::itemCount() const {
+    int n = 0;
+    for (const auto& c : getChildren())
+        if (auto* o = dynamic_cast<const SceneObject*>(c.get()); o && o->isItem()) ++n;
+    return n;
+}
+
+bool S_baseSurface::staticJudgeNode(DynamicNode& node, bool) {
+    if (!node.isItem()) return false;
+    if (_spec.capacity > 0 && node.getParent() != this && itemCount() >= _spec.capacity) return false;
+    return rule().place(*this, node);
+}
+
+bool S_baseSurface::canTakeOut(const DynamicNode& node) const {
+    const engine::Vec2 middle = node.getWorldBoundingBox().center();
+    for (const auto& c : getChildren())
+        if (auto* door = dynamic_cast<const S_baseSwingDoor*>(c.get());
+            door && door->isVisible() && !door->isOpen() && door->getWorldBoundingBox().containsPoint(middle))
+            return false;
+    return true;
+}
+
+}  // namespace common

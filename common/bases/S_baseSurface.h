@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "common/objects/StaticNode.h"
+#include "common/registry/HostPieceSpec.h"
+#include "common/tool/ShelfRule.h"
+
+namespace common {
+
+// A piece with a top that things stand on: desks, tables, cabinets, shelves, racks,
+// counters and display cases. An item let go over the piece is put on its top: the
+// middle of its bottom edge lands in the band between bandFrom and bandTo of the
+// picture's height (shares from its bottom), clamped so the item stays inside the
+// piece's width, with a depth by its height in the band (the lower one in front). It
+// stays the piece's child, so it is saved there and comes back there. A full surface
+// (capacity) and characters are refused: the next piece or the floor gets them.
+//
+// Doors the surface holds (S_baseSwingDoor children) shield what stands behind them: an
+// item whose middle lies behind a closed door cannot be taken out.
+class S_baseSurface : public StaticNode {
+public:
+    // A drop this far below the piece's bottom still reaches its top.
+    static constexpr double kReachBelow = 40;
+    static constexpr double kHop = 10;
+
+    std::string TAG() const override { return "S_baseSurface"; }
+    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void loadDisplay() override;
+
+    bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
+    bool canTakeOut(const DynamicNode& node) const override;
+
+    // The rule the piece's picture gives: one band over its top part.
+    ShelfRule rule() const;
+    // How many items stand on it now.
+    int itemCount() const;
+
+    HostPieceSpec _spec;
+};
+
+}  // namespace common

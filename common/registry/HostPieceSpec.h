@@ -1,0 +1,111 @@
+#pragma once
+
+namespace common {
+
+// What a host-supplied piece is, and the few numbers in which the pieces of one family
+// differ. Each location keeps a table of its host types (type name to spec) and
+// registers it with registerHostPieces; the family classes read their part of the spec.
+enum class HostFamily {
+    Display,  // stays as it is: a picture holding its children (posters, signs, floor art)
+    Hidden,   // an invisible wall: not drawn, takes no touch
+    Surface,  // takes items on its top band (S_baseSurface)
+    Seat,     // seats characters, and takes an item on a free place (S_baseSeat)
+    Toilet,   // seats one character and flushes (S_baseToilet)
+    Hook,     // hangs items that can hang (S_baseHook)
+    Door,     // opens and closes on a tap (S_baseSwingDoor)
+    Lamp,     // switches on a tap (S_baseSwitchLamp)
+    Button,   // a sound and a press on a tap (S_baseButton)
+};
+
+// How a door opens: its leaf folds toward its hinge, or the whole piece moves by the
+// record's openPos (a tent's flap, a sliding panel).
+enum class DoorOpening { Fold, Move };
+
+struct HostPieceSpec {
+    HostFamily family = HostFamily::Display;
+
+    // Surface: the band where the bottoms of the items rest, as shares of the picture's
+    // height from its bottom, and the most items it holds (0: any number).
+    double bandFrom = 0.78;
+    double bandTo = 0.92;
+    int capacity = 0;
+
+    // Seat and toilet: the places side by side, the seat line as a share of the height,
+    // whether only babies sit (the nursery's baby chairs and carts), and whether an item
+    // may take a free place.
+    int seats = 1;
+    double seatAt = 0.45;
+    bool babiesOnly = false;
+    bool takesItems = true;
+
+    // Door.
+    DoorOpening opening = DoorOpening::Fold;
+    const char* openSound = nullptr;
+    const char* closeSound = nullptr;
+
+    // Lamp: the switching-on sound (off: offSound). Button: the sound of a press, and
+    // of the second kind of key or side (altSound: a black piano key, typeId 2; a
+    // machine's right-hand button, dir "Right").
+    const char* sound = nullptr;
+    const char* offSound = nullptr;
+    const char* altSound = nullptr;
+
+    // The table's shorthands, one a family.
+    static HostPieceSpec display() { return {}; }
+    static HostPieceSpec hidden() { return of(HostFamily::Hidden); }
+    static HostPieceSpec surface(double from = 0.78, double to = 0.92, int capacity = 0) {
+        HostPieceSpec s = of(HostFamily::Surface);
+        s.bandFrom = from;
+        s.bandTo = to;
+        s.capacity = capacity;
+        return s;
+    }
+    static HostPieceSpec seat(int seats = 1, double at = 0.45) {
+        HostPieceSpec s = of(HostFamily::Seat);
+        s.seats = seats;
+        s.seatAt = at;
+        return s;
+    }
+    // A movable seat item for babies only.
+    static HostPieceSpec babySeat(double at = 0.3) {
+        HostPieceSpec s = seat(1, at);
+        s.babiesOnly = true;
+        s.takesItems = false;
+        return s;
+    }
+    static HostPieceSpec toilet(double at = 0.55) {
+        HostPieceSpec s = of(HostFamily::Toilet);
+        s.seatAt = at;
+        return s;
+    }
+    static HostPieceSpec hook() { return of(HostFamily::Hook); }
+    static HostPieceSpec door(const char* open = nullptr, const char* close = nullptr,
+                              DoorOpening opening = DoorOpening::Fold) {
+        HostPieceSpec s = of(HostFamily::Door);
+        s.openSound = open;
+        s.closeSound = close;
+        s.opening = opening;
+        return s;
+    }
+    static HostPieceSpec lamp(const char* on = nullptr, const char* off = nullptr) {
+        HostPieceSpec s = of(HostFamily::Lamp);
+        s.sound = on;
+        s.offSound = off;
+        return s;
+    }
+    static HostPieceSpec button(const char* sound = nullptr, const char* alt = nullptr) {
+        HostPieceSpec s = of(HostFamily::Button);
+        s.sound = sound;
+        s.altSound = alt;
+        return s;
+    }
+
+private:
+    static HostPieceSpec of(HostFamily f) {
+        HostPieceSpec s;
+        s.family = f;
+        return s;
+    }
+};
+
+}  // namespace common

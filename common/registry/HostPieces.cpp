@@ -1,0 +1,57 @@
+#include "common/registry/HostPieces.h"
+
+#include <memory>
+#include <string_view>
+
+#include "common/bases/D_baseSeatItem.h"
+#include "common/bases/S_baseButton.h"
+#include "common/bases/S_baseHook.h"
+#include "common/bases/S_baseInvisibleWall.h"
+#include "common/bases/S_baseSeat.h"
+#include "common/bases/S_baseSurface.h"
+#include "common/bases/S_baseSwingDoor.h"
+#include "common/bases/S_baseSwitchLamp.h"
+#include "common/bases/S_baseToilet.h"
+#include "common/objects/generic/GenericStatic.h"
+#include "common/registry/TypeRegistry.h"
+
+namespace common {
+namespace {
+
+template <class T>
+TypeRegistry::Factory configured(const HostPieceSpec& spec) {
+    return [spec] {
+        auto piece = std::make_shared<T>();
+        piece->configure(spec);
+        return std::static_pointer_cast<SceneObject>(piece);
+    };
+}
+
+TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceSpec& spec) {
+    switch (spec.family) {
+        case HostFamily::Display:
+            return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<GenericStatic>()); };
+        case HostFamily::Hidden:
+            return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_baseInvisibleWall>()); };
+        case HostFamily::Surface: return configured<S_baseSurface>(spec);
+        case HostFamily::Seat:
+            if (type.starts_with("D_")) return configured<D_baseSeatItem>(spec);
+            return configured<S_baseSeat>(spec);
+        case HostFamily::Toilet: return configured<S_baseToilet>(spec);
+        case HostFamily::Hook:
+            return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_baseHook>()); };
+        case HostFamily::Door: return configured<S_baseSwingDoor>(spec);
+        case HostFamily::Lamp: return configured<S_baseSwitchLamp>(spec);
+        case HostFamily::Button: return configured<S_baseButton>(spec);
+    }
+    return {};
+}
+
+}  // namespace
+
+void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows) {
+    TypeRegistry& r = TypeRegistry::instance();
+    for (const HostPiece& row : rows) r.add(scope, row.type, factoryFor(row.type, row.spec));
+}
+
+}  // namespace common

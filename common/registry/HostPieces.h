@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "common/registry/HostPieceSpec.h"
+
+namespace common {
+
+// One row of a location's table of host-supplied piece types: the type name and what
+// the piece is (its family and the numbers it differs in).
+struct HostPiece {
+    const char* type;
+    HostPieceSpec spec;
+};
+
+// Registers every row in scope: the family's class, configured with the row's spec.
+// Display rows are plain pictures (GenericStatic); a seat row of an item type ("D_...")
+// is a seat item (D_baseSeatItem).
+void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows);
+
+}  // namespace common
