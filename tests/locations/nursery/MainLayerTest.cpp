@@ -2,6 +2,7 @@
 #include <set>
 
 #include "NurseryFixture.h"
+#include "common/bases/S_baseSeat.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
@@ -106,6 +107,8 @@ TEST_F(NurseryTest, TheFourBabiesLieInTheirHoldersAndTheStandHoldsThreeBalloons)
         EXPECT_EQ(baby->_categoryName, "baby");
         EXPECT_EQ(baby->getRoleSex(), c.sex) << c.name;
         auto* holder = dynamic_cast<common::SceneObject*>(baby->getParent());
+        // A seat item holds its sitter on its own seat.
+        if (holder && dynamic_cast<common::S_baseSeat*>(holder)) holder = dynamic_cast<common::SceneObject*>(holder->getParent());
         if (c.holder) {
             ASSERT_NE(holder, nullptr) << c.name;
             EXPECT_EQ(holder->_typeName, c.holder) << c.name;
