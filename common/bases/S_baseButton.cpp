@@ -1,5 +1,7 @@
 #include "common/bases/S_baseButton.h"
 
+#include <string>
+
 
 #include "common/bases/S_baseClosestool.h"
 #include "common/objects/generic/DefaultPicture.h"
@@ -12,12 +14,16 @@ namespace common {
 
 void S_baseButton::ctor(const nlohmann::json& params) {
     StaticNode::ctor(params);
+    _hasTypeId = params.is_object() && params.contains("typeId");
     _typeId = Params::integer(params, "typeId", 1);
     _dir = Params::text(params, "dir");
 }
 
 void S_baseButton::loadDisplay() {
-    if (_imgName.empty() && !_contentSizeParam) _imgName = defaultPicture(*this, "static");
+    // Keys of two kinds have a picture folder a kind ("s_key/2/1.png" the first black key).
+    if (_imgName.empty() && !_contentSizeParam)
+        _imgName = _hasTypeId ? defaultPicture(*this, "static", _categoryName + "/" + std::to_string(_typeId))
+                              : defaultPicture(*this, "static");
     StaticNode::loadDisplay();
 }
 

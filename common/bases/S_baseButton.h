@@ -33,6 +33,7 @@ public:
 
     HostPieceSpec _spec;
     int _typeId = 1;
+    bool _hasTypeId = false;
     std::string _dir;
 
 private:

@@ -3,6 +3,7 @@
 #include "common/objects/DynamicNode.h"
 #include "common/objects/generic/DefaultPicture.h"
 #include "common/records/Params.h"
+#include "common/tool/Tool.h"
 
 namespace common {
 
@@ -23,8 +24,14 @@ bool S_baseHook::canHang(const DynamicNode& node) const {
 }
 
 void S_baseHook::placeNodeToHanger(DynamicNode& node) {
+    // The item hangs from the hook: the middle of its top edge at the hang point, at the
+    // scale it will have on the hook.
+    const double scale = node._size / (_size == 0 ? 1 : _size);
+    const double oldX = node.getScaleX(), oldY = node.getScaleY();
+    node.setScale(scale);
     PlaceParams params;
-    params.pos = _point;
+    params.pos = _point + Tool::getChangeAnchorOffset(node, {0.5, 1});
+    node.setScale(oldX, oldY);
     params.high = 0;
     node.placeNode(this, params);
     setClothesNode(node);

@@ -7,8 +7,8 @@
 namespace common {
 
 // A nail, hook or host clothes hanger: it hangs one item that can hang (a garment, or an
-// item whose record says canHang: towels, aprons), the item's anchor at the hang point
-// in the middle of the hook's picture. Other things go on to the next piece or the floor.
+// item whose record says canHang: towels, aprons), the middle of the item's top edge at
+// the hang point in the middle of the hook's picture. Other things go on to the next piece or the floor.
 class S_baseHook : public S_baseHanger {
 public:
 

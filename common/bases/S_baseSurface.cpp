@@ -1,5 +1,7 @@
 #include "common/bases/S_baseSurface.h"
 
+#include <iterator>
+
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/generic/DefaultPicture.h"
@@ -17,7 +19,15 @@ ShelfRule S_baseSurface::rule() const {
     r.lo = 0;
     r.hi = 0;
     r.windowHalf = 0;
-    r.bands = {{-kReachBelow, true, _spec.bandFrom * h, _spec.bandTo * h}};
+    if (_spec.shelves.empty()) {
+        r.bands = {{-kReachBelow, true, _spec.bandFrom * h, _spec.bandTo * h}};
+    } else {
+        // Top down: a drop whose bottom is at or above a floor stands on it.
+        for (auto it = _spec.shelves.rbegin(); it != _spec.shelves.rend(); ++it) {
+            const bool lowest = std::next(it) == _spec.shelves.rend();
+            r.bands.push_back({lowest ? -kReachBelow : *it, true, *it, *it + kShelfSpan});
+        }
+    }
     r.high = kHop;
     r.depthByY = true;
     return r;

@@ -12,7 +12,8 @@ namespace common {
 // counters and display cases. An item let go over the piece is put on its top: the
 // middle of its bottom edge lands in the band between bandFrom and bandTo of the
 // picture's height (shares from its bottom), clamped so the item stays inside the
-// piece's width, with a depth by its height in the band (the lower one in front). It
+// piece's width, with a depth by its height in the band (the lower one in front). A
+// piece with shelves inside puts it on the highest shelf floor below the drop instead. It
 // stays the piece's child, so it is saved there and comes back there. A full surface
 // (capacity) and characters are refused: the next piece or the floor gets them.
 //
@@ -23,6 +24,8 @@ public:
     // A drop this far below the piece's bottom still reaches its top.
     static constexpr double kReachBelow = 40;
     static constexpr double kHop = 10;
+    // How high above a shelf floor an item may stand (its depth band).
+    static constexpr double kShelfSpan = 8;
 
     std::string TAG() const override { return "S_baseSurface"; }
     void configure(const HostPieceSpec& spec) { _spec = spec; }
@@ -31,7 +34,7 @@ public:
     bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
     bool canTakeOut(const DynamicNode& node) const override;
 
-    // The rule the piece's picture gives: one band over its top part.
+    // The rule the piece's picture gives: one band over its top part, or a band a shelf.
     ShelfRule rule() const;
     // How many items stand on it now.
     int itemCount() const;

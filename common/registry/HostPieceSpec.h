@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace common {
 
 // What a host-supplied piece is, and the few numbers in which the pieces of one family
@@ -29,6 +32,10 @@ struct HostPieceSpec {
     double bandFrom = 0.78;
     double bandTo = 0.92;
     int capacity = 0;
+    // A piece with shelves inside (a cabinet): the shelf floors in picture units from its
+    // bottom, bottom up; a drop goes onto the highest floor below it (the lowest floor
+    // also takes drops below it), kShelfSpan high. Without them, the top band.
+    std::vector<double> shelves;
 
     // Seat and toilet: the places side by side, the seat line as a share of the height,
     // whether only babies sit (the nursery's baby chairs and carts), and whether an item
@@ -57,6 +64,12 @@ struct HostPieceSpec {
         HostPieceSpec s = of(HostFamily::Surface);
         s.bandFrom = from;
         s.bandTo = to;
+        s.capacity = capacity;
+        return s;
+    }
+    static HostPieceSpec shelved(std::vector<double> floors, int capacity = 0) {
+        HostPieceSpec s = of(HostFamily::Surface);
+        s.shelves = std::move(floors);
         s.capacity = capacity;
         return s;
     }

@@ -437,6 +437,7 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
         {"gamingshop", "S_spotlight", "touch", kMall},
         {"Nursery", "S_drawer", "drop", kSizes},
         {"Nursery", "S_sink", "drop", kSizes},
+        {"Nursery", "S_nail", "touch", "a nail is covered by the towel it holds: it takes no tap, only the towel let go on it"},
         {"home", "D_cleanproduct", "touch", kSizes},
         {"home", "D_clothes", "touch", kSizes},
         {"home", "D_food", "touch", kSizes},
@@ -487,6 +488,8 @@ const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
         {"Nursery", "S_drawer", 4, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
         {"Nursery", "S_sink", 1, 0, "", "D_cup", 1, 0.5, 0.6, "the wash stand's basin"},
         {"Nursery", "S_sink", 2, 0, "", "D_cup", 1, 0.5, 0.6, "the big desk's basin"},
+        // The host furniture: the big cabinet takes back a fruit on a shelf.
+        {"Nursery", "S_cabinet3", 1, 0, "", "", 1, 0.3, 0.45, "the big cabinet"},
     };
     return list;
 }

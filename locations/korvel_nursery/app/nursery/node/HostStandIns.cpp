@@ -30,11 +30,13 @@ void registerHostStandIns() {
             {"S_desk", HostPieceSpec::surface()},
             {"S_desk2", HostPieceSpec::surface()},
             {"S_desk3", HostPieceSpec::surface()},
-            {"S_cabinet1", HostPieceSpec::surface(0.55, 0.85)},
-            {"S_cabinet2", HostPieceSpec::surface()},
-            {"S_cabinet3", HostPieceSpec::surface(0.55, 0.9)},
-            {"S_shelf", HostPieceSpec::surface(0.2, 0.5)},
-            {"S_lovelist", HostPieceSpec::surface(0.15, 0.7)},
+            // The wall cabinet's toy and book shelves, the glass-door cabinet's shelf
+            // behind its doors, the big cabinet's three shelves.
+            {"S_cabinet1", HostPieceSpec::shelved({120, 280})},
+            {"S_cabinet2", HostPieceSpec::shelved({100})},
+            {"S_cabinet3", HostPieceSpec::shelved({20, 110, 200})},
+            {"S_shelf", HostPieceSpec::shelved({20})},
+            {"S_lovelist", HostPieceSpec::shelved({60})},
             // Seats: the toilet, the baby chairs, carts and the wooden horse.
             {"S_stool", HostPieceSpec::toilet()},
             {"D_movechair", HostPieceSpec::babySeat(0.35)},
