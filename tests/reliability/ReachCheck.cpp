@@ -455,6 +455,7 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
         {"home", "D_tablelamp", "touch", kSizes},
         {"home", "D_toothbrush", "touch", kSizes},
         {"home", "S_carton", "touch", kSizes},
+        {"home", "S_column1", "touch", kSizes},
         {"home", "S_normal", "touch", kSizes},
         {"home", "S_refrigerator", "touch", kSizes},
         {"select", "D_cup", "touch", kMall},

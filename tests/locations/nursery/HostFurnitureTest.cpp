@@ -5,7 +5,7 @@
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/bases/S_baseSwitchLamp.h"
 #include "common/objects/RoleNode.h"
-#include "common/tool/DrawOrder.h"
+#include "support/TouchPoint.h"
 
 // The nursery's host furniture played by touch: a thing of each family taken off and put
 // back, found there after leaving and coming back.
@@ -20,10 +20,8 @@ protected:
         enter();
         h.wait(0.4);
     }
-    // Scrolls the world so that the node's middle is in the middle of the screen.
     void show(const engine::Node& n) {
-        const engine::Vec2 c = h.centreOf(n);
-        h.root()->scrollBy(640 - c.x, 0);
+        test::scrollToShow(h.root(), n);
         h.frames(1);
     }
     // Drags a thing from its middle (moved by grab) by the screen offset and lets it
@@ -37,22 +35,7 @@ protected:
         h.drag(reach(thing), h.centreOf(onto) + offset);
         h.wait(0.8);
     }
-    // A screen point on the node where a finger meets it first (the placeholder boxes of
-    // neighbours overlap), or its middle when there is none.
-    engine::Vec2 reach(const engine::Node& node) const {
-        const engine::Rect b = node.getWorldBoundingBox();
-        for (double fy : {0.5, 0.3, 0.7, 0.15, 0.85})
-            for (double fx : {0.5, 0.3, 0.7, 0.15, 0.85, 0.05, 0.95}) {
-                const engine::Vec2 p{b.minX() + fx * b.size.width, b.minY() + fy * b.size.height};
-                for (engine::Node* n : common::DrawOrder::reachableAt(h.root(), p)) {
-                    auto* o = dynamic_cast<common::SceneObject*>(n);
-                    if (!o || o->_ignoreTouch || !o->hitTest(p)) continue;
-                    if (o == &node) return p;
-                    break;
-                }
-            }
-        return b.center();
-    }
+    engine::Vec2 reach(const engine::Node& node) const { return test::touchPoint(h.root(), node); }
     static common::RoleNode* baby(const test::Harness& h, const std::string& name) {
         for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
             if (r->_name == name) return r;

@@ -1,5 +1,6 @@
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
+#include "common/registry/HostPieces.h"
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_home/app/home/HomeTypes.h"
 
@@ -21,10 +22,28 @@ void registerHostStandIns() {
           "S_refrigerator", "S_refrigerator_door", "S_roller", "S_roomBed", "S_safeBox", "S_safeBox_door",
           "S_safeBox_door2", "S_sink", "S_sofa", "S_sofa2", "S_tvCabinet", "S_worktop"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_bedclothes", "S_clock", "S_column", "S_column1", "S_drawBorad", "S_drawPaper",
-                             "S_floorLamp", "S_mirror2", "S_office_chair", "S_step", "S_stool", "S_stool_btn", "S_tap",
-                             "S_tap2"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
+    for (const char* type : {"S_step", "S_tap", "S_tap2"}) r.add<common::GenericStatic>(kSceneFolder, type);
+    // The host's pieces that the home has no own class for, each as what it is.
+    using common::HostPieceSpec;
+    common::registerHostPieces(kSceneFolder,
+                               {
+                                   // The bathroom shelves hold their bottles and towels on
+                                   // their board.
+                                   {"S_column1", HostPieceSpec::shelved({8})},
+                                   {"S_office_chair", HostPieceSpec::seat(1, 0.4)},
+                                   // The toilet and its flush button.
+                                   {"S_stool", HostPieceSpec::toilet()},
+                                   {"S_stool_btn", HostPieceSpec::button()},
+                                   {"S_floorLamp", HostPieceSpec::lamp()},
+                                   // Display only: the clock, the mirror, the bunk bed's
+                                   // pillow, quilt and column, the drawing board and its paper.
+                                   {"S_clock", HostPieceSpec::display()},
+                                   {"S_mirror2", HostPieceSpec::display()},
+                                   {"S_bedclothes", HostPieceSpec::display()},
+                                   {"S_column", HostPieceSpec::display()},
+                                   {"S_drawBorad", HostPieceSpec::display()},
+                                   {"S_drawPaper", HostPieceSpec::display()},
+                               });
     for (const char* type :
          {"D_basket",       "D_bathball",      "D_bathsalt",     "D_bottle",        "D_brush_glass", "D_clean_tool",
           "D_cleanproduct", "D_clothes",       "D_cover",        "D_cup",           "D_diamond",     "D_duster",
