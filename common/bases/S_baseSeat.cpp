@@ -22,6 +22,11 @@ void S_baseSeat::seatHeldRoles() {
         if (auto* role = dynamic_cast<RoleNode*>(c.get()); role && role->isRole()) role->sitAction();
 }
 
+std::size_t S_baseSeat::seatCount() const {
+    if (_spec.seats >= 1) return static_cast<std::size_t>(_spec.seats);
+    return static_cast<std::size_t>(std::max(1.0, std::floor(getContentSize().width / kPlaceWidth)));
+}
+
 engine::Vec2 S_baseSeat::seatPoint(std::size_t i) const {
     const engine::Size s = getContentSize();
     const double step = s.width / static_cast<double>(seatCount());

@@ -33,7 +33,9 @@ public:
     bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
     void roleTouchBegan(DynamicNode& node) override;
 
-    std::size_t seatCount() const { return _spec.seats < 1 ? 1 : static_cast<std::size_t>(_spec.seats); }
+    // A seat without a count of places has one for every kPlaceWidth of its width.
+    static constexpr double kPlaceWidth = 90;
+    std::size_t seatCount() const;
     // Where the middle of a sitter's bottom edge goes on place i (before its drop).
     engine::Vec2 seatPoint(std::size_t i) const;
     // The places taken now, by the children the seat holds.

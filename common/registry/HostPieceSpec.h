@@ -37,7 +37,8 @@ struct HostPieceSpec {
     // also takes drops below it), kShelfSpan high. Without them, the top band.
     std::vector<double> shelves;
 
-    // Seat and toilet: the places side by side, the seat line as a share of the height,
+    // Seat and toilet: the places side by side (0: one for every 90 units of width), the
+    // seat line as a share of the height,
     // whether only babies sit (the nursery's baby chairs and carts), and whether an item
     // may take a free place.
     int seats = 1;

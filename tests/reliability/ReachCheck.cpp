@@ -471,9 +471,11 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
         {"select", "D_toy", "touch", kMall},
         {"select", "R_role", "touch", kMall},
         {"select", "RoleBar", "touch", kMall},
+        {"select", "S_atm_door", "touch", kMall},
         {"select", "S_coffee_shelf", "touch", kMall},
         {"select", "S_grass1", "touch", kMall},
         {"select", "S_grass_dionaea", "touch", kMall},
+        {"select", "S_lamp", "touch", kMall},
         {"select", "S_signboard", "touch", kMall},
     };
     return list;

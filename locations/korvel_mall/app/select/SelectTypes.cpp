@@ -2,7 +2,8 @@
 
 #include "common/bases/S_baseSoil.h"
 #include "common/objects/generic/GenericItem.h"
-#include "common/objects/generic/GenericStatic.h"
+#include "common/bases/S_baseSwingDoor.h"
+#include "common/registry/HostPieces.h"
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_mall/app/select/SelectPictureSizes.h"
 #include "locations/korvel_mall/app/select/node/Beautyroom.h"
@@ -94,20 +95,61 @@ void registerSelectTypes() {
     r.add<S_moon_chair>(kSelectFolder, "S_moon_chair");
     r.add<S_seesaw>(kSelectFolder, "S_seesaw");
     r.add<S_toygrid>(kSelectFolder, "S_toygrid");
-    // Display-only pieces of the floors and the fronts not built yet: built from their
-    // records, showing their picture and holding their children.
-    for (const char* type :
-         {"S_adBorad", "S_brand", "S_cabinet1", "S_cabinet_door", "S_carpet", "S_carton", "S_chair",
-          "S_desk3", "S_dustbin", "S_flower_rack", "S_hangPotted", "S_lamp", "S_normal", "S_poster",
-          "S_potted_rack", "S_stool", "S_toilet_door", "S_wall_hanging",
-          "S_shopwindow", "S_adScreen", "S_adScreen2",
-          "S_fountain", "S_egg_machine", "S_atm", "S_atm_door", "S_mascot", "S_icecream_shop", "S_icecream_glass_door1",
-          "S_icecream_glass_door2", "S_vending_machine", "S_table", "S_glasses_shelf",
-          "S_tree", "S_snowman",
-          // The sky garden's pieces that come with later work, and its furniture that
-          // only shows and holds: the café, the barbecue, the play corner, the lamps.
-          "S_coffee_glass_door", "S_coffee_machine", "S_storage_box", "S_lamp_bbq", "S_lamp_mushroom"})
-        r.add<common::GenericStatic>(kSelectFolder, type);
+    // The floors' pieces that come with the host, each as what it is.
+    using common::HostPieceSpec;
+    using common::S_baseSwingDoor;
+    common::registerHostPieces(
+        kSelectFolder,
+        {
+            // Surfaces: shelves and cases put things on the shelf floor below the drop (the
+            // heights where the floors' layouts stand their things), tables on their top.
+            {"S_icecream_shop", HostPieceSpec::shelved({40, 70, 100, 165})},
+            {"S_coffee_glass_door", HostPieceSpec::shelved({14, 74, 122})},
+            {"S_cabinet1", HostPieceSpec::shelved({30, 95, 166})},
+            {"S_storage_box", HostPieceSpec::shelved({30, 100})},
+            {"S_potted_rack", HostPieceSpec::shelved({25, 100})},
+            {"S_wall_hanging", HostPieceSpec::shelved({20})},
+            {"S_desk3", HostPieceSpec::shelved({90})},
+            {"S_flower_rack", HostPieceSpec::shelved({10})},
+            {"S_glasses_shelf", HostPieceSpec::shelved({-10})},
+            {"S_table", HostPieceSpec::shelved({110})},
+            // Seats: the benches and chairs of every floor (a place for every 90 units of
+            // width), the toilet.
+            {"S_chair", HostPieceSpec::seat(0, 0.4)},
+            {"S_stool", HostPieceSpec::toilet()},
+            // Doors: the cabinet's and the ice-cream case's glass doors, the toilet's and
+            // the cash machine's.
+            {"S_cabinet_door", HostPieceSpec::door()},
+            {"S_icecream_glass_door1", HostPieceSpec::door()},
+            {"S_icecream_glass_door2", HostPieceSpec::door()},
+            {"S_toilet_door", HostPieceSpec::door(S_baseSwingDoor::kPassageOpen, S_baseSwingDoor::kPassageClose)},
+            {"S_atm_door", HostPieceSpec::door()},
+            // Lamps.
+            {"S_lamp", HostPieceSpec::lamp()},
+            {"S_lamp_bbq", HostPieceSpec::lamp()},
+            {"S_lamp_mushroom", HostPieceSpec::lamp()},
+            // Display only: boards, brands, posters, signs, screens, floor art, the
+            // fountain, the mascot, the machines shown as pictures, the festival pieces.
+            {"S_adBorad", HostPieceSpec::display()},
+            {"S_brand", HostPieceSpec::display()},
+            {"S_carpet", HostPieceSpec::display()},
+            {"S_carton", HostPieceSpec::display()},
+            {"S_dustbin", HostPieceSpec::display()},
+            {"S_hangPotted", HostPieceSpec::display()},
+            {"S_normal", HostPieceSpec::display()},
+            {"S_poster", HostPieceSpec::display()},
+            {"S_shopwindow", HostPieceSpec::display()},
+            {"S_adScreen", HostPieceSpec::display()},
+            {"S_adScreen2", HostPieceSpec::display()},
+            {"S_fountain", HostPieceSpec::display()},
+            {"S_egg_machine", HostPieceSpec::display()},
+            {"S_atm", HostPieceSpec::display()},
+            {"S_mascot", HostPieceSpec::display()},
+            {"S_vending_machine", HostPieceSpec::display()},
+            {"S_tree", HostPieceSpec::display()},
+            {"S_snowman", HostPieceSpec::display()},
+            {"S_coffee_machine", HostPieceSpec::display()},
+        });
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",
                              "D_normalgoods", "D_toy", "D_colorball", "D_coin", "D_hat", "D_food", "D_bag", "D_icecreamCone",
