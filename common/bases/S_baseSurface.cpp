@@ -13,18 +13,17 @@ void S_baseSurface::loadDisplay() {
     StaticNode::loadDisplay();
 }
 
-ShelfRule S_baseSurface::rule() const {
-    const double h = getContentSize().height;
+ShelfRule S_baseSurface::ruleFor(const HostPieceSpec& spec, double h) {
     ShelfRule r;
     r.lo = 0;
     r.hi = 0;
     r.windowHalf = 0;
-    if (_spec.shelves.empty()) {
-        r.bands = {{-kReachBelow, true, _spec.bandFrom * h, _spec.bandTo * h}};
+    if (spec.shelves.empty()) {
+        r.bands = {{-kReachBelow, true, spec.bandFrom * h, spec.bandTo * h}};
     } else {
         // Top down: a drop whose bottom is at or above a floor stands on it.
-        for (auto it = _spec.shelves.rbegin(); it != _spec.shelves.rend(); ++it) {
-            const bool lowest = std::next(it) == _spec.shelves.rend();
+        for (auto it = spec.shelves.rbegin(); it != spec.shelves.rend(); ++it) {
+            const bool lowest = std::next(it) == spec.shelves.rend();
             r.bands.push_back({lowest ? -kReachBelow : *it, true, *it, *it + kShelfSpan});
         }
     }
@@ -33,18 +32,20 @@ ShelfRule S_baseSurface::rule() const {
     return r;
 }
 
-int S_baseSurface::itemCount() const {
+int S_baseSurface::itemsOn(const StaticNode& piece) {
     int n = 0;
-    for (const auto& c : getChildren())
+    for (const auto& c : piece.getChildren())
         if (auto* o = dynamic_cast<const SceneObject*>(c.get()); o && o->isItem()) ++n;
     return n;
 }
 
-bool S_baseSurface::staticJudgeNode(DynamicNode& node, bool) {
+bool S_baseSurface::take(StaticNode& piece, const HostPieceSpec& spec, DynamicNode& node) {
     if (!node.isItem()) return false;
-    if (_spec.capacity > 0 && node.getParent() != this && itemCount() >= _spec.capacity) return false;
-    return rule().place(*this, node);
+    if (spec.capacity > 0 && node.getParent() != &piece && itemsOn(piece) >= spec.capacity) return false;
+    return ruleFor(spec, piece.getContentSize().height).place(piece, node);
 }
+
+bool S_baseSurface::staticJudgeNode(DynamicNode& node, bool) { return take(*this, _spec, node); }
 
 bool S_baseSurface::canTakeOut(const DynamicNode& node) const {
     const engine::Vec2 middle = node.getWorldBoundingBox().center();

@@ -35,9 +35,15 @@ public:
     bool canTakeOut(const DynamicNode& node) const override;
 
     // The rule the piece's picture gives: one band over its top part, or a band a shelf.
-    ShelfRule rule() const;
+    ShelfRule rule() const { return ruleFor(_spec, getContentSize().height); }
+    static ShelfRule ruleFor(const HostPieceSpec& spec, double height);
+    // Puts an item on the piece by the spec's rule (within its capacity); false when it is
+    // not taken.
+    static bool take(StaticNode& piece, const HostPieceSpec& spec, DynamicNode& node);
+    // How many items a piece holds now.
+    static int itemsOn(const StaticNode& piece);
     // How many items stand on it now.
-    int itemCount() const;
+    int itemCount() const { return itemsOn(*this); }
 
     HostPieceSpec _spec;
 };

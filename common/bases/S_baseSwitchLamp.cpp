@@ -10,14 +10,14 @@ void S_baseSwitchLamp::loadDisplay() {
     S_baseLamp::loadDisplay();
 }
 
-void S_baseSwitchLamp::openLight() {
-    setColor(kOnTint);
-    zk::soundEffect().play(_spec.sound ? _spec.sound : kOnSound);
+void S_baseSwitchLamp::show(engine::Sprite& lamp, bool lit, const HostPieceSpec& spec) {
+    lamp.setColor(lit ? kOnTint : kOffTint);
+    if (lit) zk::soundEffect().play(spec.sound ? spec.sound : kOnSound);
+    else zk::soundEffect().play(spec.offSound ? spec.offSound : kOffSound);
 }
 
-void S_baseSwitchLamp::closeLight() {
-    setColor(kOffTint);
-    zk::soundEffect().play(_spec.offSound ? _spec.offSound : kOffSound);
-}
+void S_baseSwitchLamp::openLight() { show(*this, true, _spec); }
+
+void S_baseSwitchLamp::closeLight() { show(*this, false, _spec); }
 
 }  // namespace common

@@ -21,6 +21,8 @@ public:
     void configure(const HostPieceSpec& spec) { _spec = spec; }
     void loadDisplay() override;
     void openLight() override;
+    // A lamp's look and click when it is switched on (lit) or off.
+    static void show(engine::Sprite& lamp, bool lit, const HostPieceSpec& spec);
     void closeLight() override;
 
     HostPieceSpec _spec;

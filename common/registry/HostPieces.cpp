@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/bases/BaseHostFurniture.h"
 #include "common/bases/D_baseSeatItem.h"
 #include "common/bases/S_baseButton.h"
 #include "common/bases/S_baseHook.h"
@@ -48,6 +49,11 @@ TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceSpec& spe
 }
 
 }  // namespace
+
+void registerHostFurniture(const std::string& scope, std::initializer_list<HostPiece> rows) {
+    TypeRegistry& r = TypeRegistry::instance();
+    for (const HostPiece& row : rows) r.add(scope, row.type, configured<BaseHostFurniture>(row.spec));
+}
 
 void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows) {
     TypeRegistry& r = TypeRegistry::instance();

@@ -18,5 +18,8 @@ struct HostPiece {
 // Display rows are plain pictures (GenericStatic); a seat row of an item type ("D_...")
 // is a seat item (D_baseSeatItem).
 void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows);
+// The same for the movable furniture of a room with a decoration mode: every row is a
+// BaseHostFurniture of its family.
+void registerHostFurniture(const std::string& scope, std::initializer_list<HostPiece> rows);
 
 }  // namespace common

@@ -1,23 +1,35 @@
 #include "common/bases/BaseFurniture.h"
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
+#include "common/registry/HostPieces.h"
 #include "common/registry/TypeRegistry.h"
 #include "locations/korvel_diyroom/app/diyroom/DiyroomTypes.h"
 
 namespace korvel_diyroom {
 
-// The fixed pieces of the room's layout are plain pictures. The room's furniture not built
-// yet stands in as plain furniture (showing its picture, holding its children, sending
-// drops on to the floor); those that hold characters take a table index. Their child
+// The fixed pieces of the room's layout are plain pictures. The room's furniture that the
+// host supplies is built by family; the rest not built yet stands in as plain furniture
+// (showing its picture, holding its children, sending drops on to the floor); those that
+// hold characters take a table index. Their child
 // pieces are plain pieces, the items plain items (D_food2 is the framework's own picture
 // item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type : {"S_door", "S_door_out", "S_column", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_sofa", "S_cabinet", "S_clock", "S_carpet", "S_washer",
-                             "S_coffee_machine", "S_shelf", "S_lamp"})
-        r.add<common::BaseFurniture>(kSceneFolder, type);
+    for (const char* type : {"S_washer", "S_coffee_machine"}) r.add<common::BaseFurniture>(kSceneFolder, type);
+    // The catalogue's host furniture, each as what it is: the sofas seat characters and
+    // hold their cushions, the cabinets and shelves hold things on their top, the lamp
+    // switches; the clocks and carpets only show.
+    using common::HostPieceSpec;
+    common::registerHostFurniture(kSceneFolder, {
+                                                    {"S_sofa", HostPieceSpec::seat(0, 0.4)},
+                                                    {"S_cabinet", HostPieceSpec::surface()},
+                                                    {"S_shelf", HostPieceSpec::surface()},
+                                                    {"S_lamp", HostPieceSpec::lamp()},
+                                                    {"S_clock", HostPieceSpec::display()},
+                                                    {"S_carpet", HostPieceSpec::display()},
+                                                });
     for (const char* type : {"S_closestool"})
         r.add(kSceneFolder, type, [] {
             auto piece = std::make_shared<common::BaseFurniture>();
