@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/bars/RoleBar.h"
+#include "common/layers/FixedLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/SceneObject.h"
 #include "common/tool/DrawOrder.h"
@@ -27,6 +29,13 @@ inline engine::Vec2 touchPoint(common::WorldRoot* root, const engine::Node& node
 // Scrolls the world so that the node's middle is in the middle of the screen.
 inline void scrollToShow(common::WorldRoot* root, const engine::Node& node, double screenWidth = 1280) {
     root->scrollBy(screenWidth / 2 - node.getWorldBoundingBox().center().x, 0);
+}
+
+// Puts the role bar away (as its button does), so that the front of the floor is free for
+// the finger.
+inline void hideRoleBar(common::WorldRoot* root) {
+    if (root && root->_fixedNode && root->_fixedNode->_bar && root->_fixedNode->_bar->isVisible())
+        root->_fixedNode->toggleRoleBar();
 }
 
 }  // namespace test

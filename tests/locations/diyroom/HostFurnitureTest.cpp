@@ -1,8 +1,6 @@
 #include "PlayFixture.h"
-#include "common/bars/RoleBar.h"
 #include "common/bases/BaseHostFurniture.h"
 #include "common/bases/S_baseSwitchLamp.h"
-#include "common/layers/FixedLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "support/RoleBarLook.h"
 #include "support/TouchPoint.h"
@@ -20,8 +18,7 @@ protected:
         hideBar();
     }
     void hideBar() {
-        if (h.root() && h.root()->_fixedNode && h.root()->_fixedNode->_bar && h.root()->_fixedNode->_bar->isVisible())
-            h.root()->_fixedNode->toggleRoleBar();
+        test::hideRoleBar(h.root());
         h.frames(1);
     }
     engine::Vec2 reach(const engine::Node& n) const { return test::touchPoint(h.root(), n); }

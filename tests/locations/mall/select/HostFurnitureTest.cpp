@@ -1,7 +1,5 @@
 #include "HubFixture.h"
-#include "common/bars/RoleBar.h"
 #include "common/bases/S_baseSeat.h"
-#include "common/layers/FixedLayer.h"
 #include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/RoleNode.h"
@@ -24,11 +22,8 @@ protected:
         h.wait(0.3);
         hideBar();
     }
-    // The role bar along the bottom of the screen is put away, so the floor's front is
-    // free for the finger.
     void hideBar() {
-        if (h.root() && h.root()->_fixedNode && h.root()->_fixedNode->_bar && h.root()->_fixedNode->_bar->isVisible())
-            h.root()->_fixedNode->toggleRoleBar();
+        test::hideRoleBar(h.root());
         h.frames(1);
     }
     void show(const engine::Node& n) {
