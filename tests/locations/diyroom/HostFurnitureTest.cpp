@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 #include "common/bases/BaseHostFurniture.h"
+#include "common/bases/S_baseSwingDoor.h"
 #include "common/bases/S_baseSwitchLamp.h"
 #include "common/layers/WorldRoot.h"
 #include "support/RoleBarLook.h"
@@ -65,6 +66,19 @@ TEST_F(DiyHostFurnitureTest, ASofaSeatsACabinetHoldsAndTheLampSwitchesAndAllIsTh
     EXPECT_EQ(kid->_status, 1);
     h.up(reach(*kid));
     EXPECT_TRUE(h.errors.empty());
+}
+
+TEST_F(DiyHostFurnitureTest, TheFrontDoorOpensOnATapAndStaysOpen) {
+    auto* door = h.as<common::S_baseSwingDoor>("S_door");
+    ASSERT_NE(door, nullptr);
+    test::scrollToShow(h.root(), *door);
+    h.frames(1);
+    h.tap(reach(*door));
+    h.wait(0.5);
+    EXPECT_TRUE(door->isOpen());
+    EXPECT_EQ(plays(common::S_baseSwingDoor::kPassageOpen), 1);
+    revisit();
+    EXPECT_TRUE(h.as<common::S_baseSwingDoor>("S_door")->isOpen());
 }
 
 }  // namespace

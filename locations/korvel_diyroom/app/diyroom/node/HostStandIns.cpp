@@ -1,4 +1,5 @@
 #include "common/bases/BaseFurniture.h"
+#include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/generic/GenericItem.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/HostPieces.h"
@@ -15,13 +16,16 @@ namespace korvel_diyroom {
 // item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type : {"S_door", "S_door_out", "S_column", "S_washer_door", "S_washer_button"})
+    for (const char* type : {"S_door_out", "S_column", "S_washer_door", "S_washer_button"})
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"S_washer", "S_coffee_machine"}) r.add<common::BaseFurniture>(kSceneFolder, type);
     // The catalogue's host furniture, each as what it is: the sofas seat characters and
     // hold their cushions, the cabinets and shelves hold things on their top, the lamp
     // switches; the clocks and carpets only show.
     using common::HostPieceSpec;
+    // The front door opens on a tap onto the view behind it (S_door_out).
+    common::registerHostPieces(kSceneFolder, {{"S_door", HostPieceSpec::door(common::S_baseSwingDoor::kPassageOpen,
+                                                                             common::S_baseSwingDoor::kPassageClose)}});
     common::registerHostFurniture(kSceneFolder, {
                                                     {"S_sofa", HostPieceSpec::seat(0, 0.4)},
                                                     {"S_cabinet", HostPieceSpec::surface()},
