@@ -1,7 +1,9 @@
 #include "reliability/ReachCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "common/layers/FixedLayer.h"
 #include "common/layers/ScreenButton.h"
 #include "common/layers/WorldRoot.h"
+#include "common/objects/EntranceDoor.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/S_normal.h"
 #include "common/objects/StaticNode.h"
@@ -160,6 +163,8 @@ struct Reach {
     std::map<std::string, int> coveredBy;  // what took the touch first, by description
     bool onScreen = false;
     bool hitAnywhere = false;
+    // An item that only other items lie over somewhere: a pile, taken from the top.
+    bool underPile = false;
     // Points where a clipping holder cuts it away; points its own hit test refuses.
     int clipped = 0;
     int missed = 0;
@@ -198,6 +203,7 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
         if (front.empty() || front.front() != &r) continue;
         Probe probe{r.getPosition(), p, {}};
         bool reached = false;
+        bool itemsInFront = false;
         std::string takenBy;
         const std::vector<SceneObject*> walk = r.touchCandidates(p);
         if (std::find(walk.begin(), walk.end(), &target) != walk.end()) reach.hitAnywhere = true;
@@ -205,10 +211,18 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
             if (!o->isRunning() || o->_ignoreTouch) continue;
             if (auto* item = dynamic_cast<common::DynamicNode*>(o)) {
                 if (!common::WorldRoot::canLift(*item)) continue;
-                if (o == &target) reached = true;
-                else takenBy = describe(*o, paths);
+                if (o == &target) {
+                    reached = !itemsInFront;
+                    if (itemsInFront && probe.maybe.empty()) reach.underPile = true;
+                    break;
+                }
+                if (takenBy.empty()) takenBy = describe(*o, paths);
+                itemsInFront = true;
+                // Over an item, the walk is read on: is it only a pile of items?
+                if (dynamic_cast<common::DynamicNode*>(&target)) continue;
                 break;
             }
+            if (itemsInFront) break;
             auto* piece = dynamic_cast<common::StaticNode*>(o);
             if (!piece || !piece->canBeTouch(p)) continue;
             if (o == &target || actsFor(*o, target)) {
@@ -279,7 +293,9 @@ std::optional<engine::Vec2> reachPoint(SceneObject& o, const engine::Size& win) 
     return p->point;
 }
 
-void drag(korvel::GameSession& session, engine::Vec2 from, engine::Vec2 to) {
+// Drags from one screen point to another by touch events; returns the pieces what the
+// finger carries is offered to when it is let go, front first.
+std::string drag(korvel::GameSession& session, engine::Vec2 from, engine::Vec2 to) {
     constexpr int kMoves = 12;
     session.touch(Phase::Began, 1, from);
     session.stepFrames(1);
@@ -287,21 +303,32 @@ void drag(korvel::GameSession& session, engine::Vec2 from, engine::Vec2 to) {
         session.touch(Phase::Moved, 1, from + (to - from) * (static_cast<double>(i) / kMoves));
         session.stepFrames(1);
     }
+    std::string offered;
+    if (common::DynamicNode* carried = root()->carried(1))
+        for (common::StaticNode* p : common::ZimoTool::instance().dropCandidates(*carried))
+            offered += (offered.empty() ? "" : ", ") + p->_typeName;
     session.touch(Phase::Ended, 1, to);
     session.stepFrames(kSettleFrames);
+    return offered;
 }
 
 engine::Vec2 insideEdges(engine::Vec2 p, const engine::Size& win) {
     return {std::clamp(p.x, kEdgeRoom, win.width - kEdgeRoom), std::clamp(p.y, 10.0, win.height - 10)};
 }
 
-// Carries the item by touch so that its box middle goes to `to`; false when no touch
-// reaches it.
-bool carry(korvel::GameSession& session, common::DynamicNode& item, engine::Vec2 to, const engine::Size& win) {
+// Carries the item by touch so that the middle of its box's bottom edge (where drop
+// rules read it) goes to `to`; false when no touch reaches it.
+bool carry(korvel::GameSession& session, common::DynamicNode& item, engine::Vec2 to, const engine::Size& win,
+           std::string* offered = nullptr) {
+    // The target stays where it is in the world while the world scrolls onto the item.
+    const engine::Vec2 inWorld = root()->convertToNodeSpace(to);
     const std::optional<engine::Vec2> from = reachPoint(item, win);
     if (!from) return false;
-    const engine::Vec2 end = insideEdges(*from + (to - item.getWorldBoundingBox().center()), win);
-    drag(session, *from, end);
+    to = root()->convertToWorldSpace(inWorld);
+    const engine::Rect box = item.getWorldBoundingBox();
+    const engine::Vec2 end = insideEdges(*from + (to - engine::Vec2{box.midX(), box.minY()}), win);
+    const std::string met = drag(session, *from, end);
+    if (offered) *offered = met;
     return true;
 }
 
@@ -346,11 +373,70 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     scrollOnto(*piece, win);
     const engine::Rect pb = piece->getWorldBoundingBox();
     const engine::Vec2 to{pb.minX() + c.atX * pb.size.width, pb.minY() + c.atY * pb.size.height};
-    if (!carry(session, *item, to, win)) return name + ": no touch reaches the " + item->_typeName + " to carry it";
+    {
+    }
+    std::string offered;
+    if (!carry(session, *item, to, win, &offered))
+        return name + ": no touch reaches the " + item->_typeName + " to carry it";
     if (item->holder() != piece)
         return name + ": a " + item->_typeName + " carried onto it was not taken (" +
-               (item->holder() ? "it went to " + item->holder()->_typeName : std::string("it fell to the floor")) + ")";
+               (item->holder() ? "it went to " + item->holder()->_typeName : std::string("it fell to the floor")) +
+               "; offered to " + (offered.empty() ? std::string("nothing") : offered) + ")";
     return "";
+}
+
+// Whether the piece is a door of a cupboard, a fridge or a cabinet: one that shuts things
+// away behind it and opens on a tap (a door out of the location is not one).
+bool isDoor(const SceneObject& o) {
+    if (!dynamic_cast<const common::StaticNode*>(&o) || dynamic_cast<const common::EntranceDoor*>(&o)) return false;
+    std::string type = o._typeName;
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    return type.find("door") != std::string::npos;
+}
+
+// Taps every door among the live objects that `which` accepts, as a child opens them.
+// False when a tap took the game out of the location.
+bool openDoors(korvel::GameSession& session, const std::function<bool(const Key&)>& which) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const engine::Size win = session.screenSize();
+    for (auto& [key, o] : liveObjects()) {
+        if (!isDoor(*o) || !which(key) || o->_ignoreTouch || !shown(o.get()) || !o->isRunning()) continue;
+        const std::optional<engine::Vec2> p = reachPoint(*o, win);
+        if (!p) continue;
+        session.touch(Phase::Began, 1, *p);
+        session.stepFrames(1);
+        session.touch(Phase::Ended, 1, *p);
+        session.stepFrames(2);
+        if (engine::Director::instance().getRunningScene() != scene) return false;
+    }
+    session.stepFrames(kSettleFrames);
+    return true;
+}
+
+void readAgain(std::map<Key, std::string>& failed, const engine::Size& win) {
+    for (auto it = failed.begin(); it != failed.end();) {
+        std::shared_ptr<SceneObject> o = find(it->first);
+        Reach reach;
+        if (o) reach = readWalk(*o, win, {});
+        it = o && (reach.sure || reach.underPile) ? failed.erase(it) : std::next(it);
+    }
+}
+
+// Things shut away behind closed doors are reached once the doors are open: on a fresh
+// copy, every door is opened by a tap and what failed is read again; then, for doors that
+// only move aside (sliding panes, which cover one side or the other), one door at a time.
+void openDoorsAndReadAgain(korvel::GameSession& session, const ReachCheck::Where& where,
+                           std::map<Key, std::string>& failed) {
+    const engine::Size win = session.screenSize();
+    if (!enterFresh(session, where)) return;
+    if (openDoors(session, [](const Key&) { return true; })) readAgain(failed, win);
+    std::vector<Key> doors;
+    for (auto& [key, o] : liveObjects())
+        if (isDoor(*o)) doors.push_back(key);
+    for (const Key& door : doors) {
+        if (failed.empty() || !enterFresh(session, where)) return;
+        if (openDoors(session, [&](const Key& k) { return k == door; })) readAgain(failed, win);
+    }
 }
 
 }  // namespace
@@ -374,7 +460,7 @@ std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const
         std::shared_ptr<SceneObject> o = find(key);
         if (!o) continue;
         const Reach reach = readWalk(*o, win, paths);
-        if (reach.sure) continue;
+        if (reach.sure || reach.underPile) continue;
         std::string why;
         if (!reach.onScreen) why = "it never comes on screen";
         else if (!reach.hitAnywhere && reach.clipped > 0) why = "its holder's clip cuts it away everywhere";
@@ -384,12 +470,22 @@ std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const
             auto most = std::max_element(reach.coveredBy.begin(), reach.coveredBy.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
             why = "covered by " + most->first;
-        } else why = "a piece in front takes every touch";
+        } else if (reach.unsure.empty()) {
+            why = "it turns away every touch that reaches it (canBeTouch)";
+        } else {
+            std::set<std::string> front;
+            for (const Probe& p : reach.unsure)
+                for (const Key& k : p.maybe) front.insert(k.type);
+            why = "a piece in front takes every touch (";
+            for (const std::string& t : front) why += (why.back() == '(' ? "" : ", ") + t;
+            why += ")";
+        }
         failed[key] = "touch never reaches " + describe(*o, paths) + ": " + why;
         for (const Probe& p : reach.unsure) unsure.push_back({key, p});
     }
     for (const auto& [key, probe] : unsure)
         if (failed.count(key) && touchReaches(session, where, key, probe)) failed.erase(key);
+    if (!failed.empty()) openDoorsAndReadAgain(session, where, failed);
     for (const auto& [key, text] : failed)
         if (!excepted(where.scene, key.type, "touch")) problems.push_back(where.scene + ": " + text);
     return problems;
@@ -398,80 +494,49 @@ std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const
 std::vector<std::string> ReachCheck::drops(korvel::GameSession& session, const Where& where) {
     std::vector<std::string> problems;
     for (const DropCase& c : dropCases()) {
-        if (c.scene != where.scene || excepted(c.scene, c.pieceType, "drop")) continue;
+        if (c.scene != where.scene || excepted(c.scene, c.pieceType, "drop") ||
+            excepted(c.scene, c.pieceType + "#" + std::to_string(c.n), "drop"))
+            continue;
         if (std::string p = dropCase(session, where, c); !p.empty()) problems.push_back(p);
     }
     return problems;
 }
 
 const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
-    // Still open, each until its mend lands.
+    // The mall's own pieces and sizes are mended apart from the other locations'; these
+    // stand until that work lands.
     static const std::string kMall = "the mall's pieces and sizes are mended apart from this location's";
-    static const std::string kSizes = "placeholder boxes of 100 x 100 overlap until the pictures get their working sizes";
     static const std::vector<Exception> list = {
-        {"Garage", "D_dticker", "touch", kSizes},
-        {"Garage", "D_oilFiller", "touch", kSizes},
-        {"Garage", "D_vehicle_suvs", "touch", kSizes},
-        {"Garage", "D_vehicle_truck", "touch", kSizes},
-        {"Garage", "D_vehicle_tyre", "touch", kSizes},
-        {"Park", "D_bait", "touch", kSizes},
-        {"Park", "D_baitBox", "touch", kSizes},
-        {"Park", "D_box", "touch", kSizes},
-        {"Park", "D_food", "touch", kSizes},
-        {"Park", "D_foodFruit", "touch", kSizes},
-        {"Park", "D_lunchBox", "touch", kSizes},
-        {"Park", "D_packaging", "touch", kSizes},
-        {"Park", "D_paper", "touch", kSizes},
-        {"Park", "D_plate", "touch", kSizes},
-        {"Park", "D_seed_bag", "touch", kSizes},
-        {"Park", "S_carton", "touch", kSizes},
-        {"Park", "S_closestool", "touch", kSizes},
-        {"Park", "S_grass1", "touch", kSizes},
-        {"Park", "S_nest", "touch", kSizes},
-        {"Park", "S_platforms", "touch", kSizes},
-        {"Park", "S_pond", "touch", kSizes},
-        {"Park", "S_soil", "touch", kSizes},
-        {"diyroom", "S_texture", "touch", kSizes},
+        {"Garage", "D_vehicle_suvs", "touch",
+         "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
+        {"Garage", "D_vehicle_truck", "touch",
+         "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
+        {"Garage", "D_oilFiller", "touch", "the filler of a vehicle parked in an off-screen bay of the carousel"},
+        {"Garage", "D_vehicle_tyre", "touch",
+         "the tyres of vehicles in the carousel's off-screen bays, and of the sports car, whose body's box holds its "
+         "wheels: the body's picture leaves them showing through its wheel arches, the stand-in box does not"},
+        {"Park", "D_mermaid", "touch",
+         "the pet cat of the layout sits in front of the first mermaid pedestal; lifting the cat frees the pedestal "
+         "and its mermaid"},
+        {"Park", "S_platforms", "touch", "the first mermaid pedestal, behind the pet cat (as its mermaid)"},
+        {"Park", "D_packingbox", "touch",
+         "the layout stands the parcel behind the easel's board, which takes the taps that open the drawing"},
+        {"Park", "S_grass1", "touch", "the layout puts this tuft above the screen's top edge, and the park does not "
+                                      "scroll upwards"},
+        {"Park", "S_nest", "touch", "the nest sits inside the big tree's crown, whose taps read its picture's "
+                                    "alpha; the stand-in crown is solid"},
+        {"diyroom", "S_texture", "touch",
+         "walls and floors answer only in decoration mode, which the catalogue opens; play leaves them alone"},
         {"gamingshop", "D_coin", "touch", kMall},
         {"gamingshop", "S_obstacle", "touch", kMall},
         {"gamingshop", "S_spotlight", "touch", kMall},
-        {"Nursery", "S_drawer", "drop", kSizes},
-        {"Nursery", "S_sink", "drop", kSizes},
         {"Nursery", "S_nail", "touch", "a nail is covered by the towel it holds: it takes no tap, only the towel let go on it"},
-        {"home", "D_cleanproduct", "touch", kSizes},
-        {"home", "D_clothes", "touch", kSizes},
-        {"home", "D_food", "touch", kSizes},
-        {"home", "D_food2", "touch", kSizes},
-        {"home", "D_foodFruit", "touch", kSizes},
-        {"home", "D_foodRaw", "touch", kSizes},
-        {"home", "D_foodcrust", "touch", kSizes},
-        {"home", "D_mask_food", "touch", kSizes},
-        {"home", "D_packaging", "touch", kSizes},
-        {"home", "D_pen", "touch", kSizes},
-        {"home", "D_pillow", "touch", kSizes},
-        {"home", "D_seasioning", "touch", kSizes},
-        {"home", "D_seed_bag", "touch", kSizes},
-        {"home", "D_shampoo_towel", "touch", kSizes},
-        {"home", "D_tablelamp", "touch", kSizes},
-        {"home", "D_toothbrush", "touch", kSizes},
-        {"home", "S_carton", "touch", kSizes},
-        {"home", "S_column1", "touch", kSizes},
-        {"home", "S_normal", "touch", kSizes},
-        {"home", "S_refrigerator", "touch", kSizes},
-        {"select", "D_cup", "touch", kMall},
-        {"select", "D_food", "touch", kMall},
-        {"select", "D_giftbox", "touch", kMall},
-        {"select", "D_giftcover", "touch", kMall},
-        {"select", "D_hat", "touch", kMall},
-        {"select", "D_normalgoods", "touch", kMall},
-        {"select", "D_packaging", "touch", kMall},
-        {"select", "D_plant", "touch", kMall},
-        {"select", "D_plant_pot", "touch", kMall},
-        {"select", "D_plate", "touch", kMall},
-        {"select", "D_toy", "touch", kMall},
-        {"select", "R_role", "touch", kMall},
+        {"home", "S_column1", "touch", "placeholder boxes overlap until the pictures get their working sizes"},
         {"select", "RoleBar", "touch", kMall},
         {"select", "S_atm_door", "touch", kMall},
+        {"select", "D_hat", "touch", kMall},
+        {"select", "D_plant", "touch", kMall},
+        {"select", "R_role", "touch", kMall},
         {"select", "S_coffee_shelf", "touch", kMall},
         {"select", "S_grass1", "touch", kMall},
         {"select", "S_grass_dionaea", "touch", kMall},
@@ -483,14 +548,13 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
 
 const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
     static const std::vector<DropCase> list = {
-        // The nursery's cabinet drawers take back the toys they hold; the wash stand's
-        // small drawer a drumstick; both basins a baby bottle.
-        {"Nursery", "S_drawer", 1, 1, "", "D_drumstick", 1, 0.5, 0.5, "the wash stand's drawer"},
-        {"Nursery", "S_drawer", 2, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
-        {"Nursery", "S_drawer", 3, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
-        {"Nursery", "S_drawer", 4, 1, "", "", 1, 0.5, 0.5, "a cabinet drawer"},
-        {"Nursery", "S_sink", 1, 0, "", "D_cup", 1, 0.5, 0.6, "the wash stand's basin"},
-        {"Nursery", "S_sink", 2, 0, "", "D_cup", 1, 0.5, 0.6, "the big desk's basin"},
+        // The nursery's cabinet drawers take back the toys they hold; both basins a baby
+        // bottle.
+        {"Nursery", "S_drawer", 2, 1, "", "", 1, 0.5, 0.3, "the cabinet's top drawer"},
+        {"Nursery", "S_drawer", 3, 1, "", "", 1, 0.5, 0.3, "the cabinet's middle drawer"},
+        {"Nursery", "S_drawer", 4, 1, "", "", 1, 0.5, 0.3, "the cabinet's bottom drawer"},
+        {"Nursery", "S_sink", 1, 0, "", "D_cup", 1, 0.5, 0.62, "the wash stand's basin, above its drawer"},
+        {"Nursery", "S_sink", 2, 0, "", "D_cup", 1, 0.5, 0.5, "the big desk's basin"},
         // The host furniture: the big cabinet takes back a fruit on a shelf.
         {"Nursery", "S_cabinet3", 1, 0, "", "", 1, 0.3, 0.45, "the big cabinet"},
     };

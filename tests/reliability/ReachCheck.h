@@ -39,8 +39,8 @@ public:
     static std::vector<std::string> touches(korvel::GameSession& session, const Where& where);
     static std::vector<std::string> drops(korvel::GameSession& session, const Where& where);
 
-    // A known failure: scene and object type, and what part of the message it covers
-    // ("touch" or "drop"), with the reason it stands.
+    // A known failure: scene and object type (for a drop case also "type#n"), and what
+    // part of the check it covers ("touch" or "drop"), with the reason it stands.
     struct Exception {
         std::string scene;
         std::string type;
@@ -53,8 +53,8 @@ public:
     // order), after tapping it (or the first live piece of openWith, its door) `opens`
     // times (a drawer or a door that must open first),
     // the item: the first one the piece holds when item is empty, else the n-th live
-    // object of that type; the item's middle is carried onto the point at `at` of the
-    // piece's box (0..1 across and up).
+    // object of that type; the middle of the item's bottom edge is carried onto the
+    // point at `at` of the piece's box (0..1 across and up).
     struct DropCase {
         std::string scene;
         std::string pieceType;

@@ -83,8 +83,10 @@ TEST_F(RoleBarHomeTest, TheOwnerPutBackIntoTheBarComesOutAgainWhenTheHomeIsBuilt
     h.frames(1);
     const engine::Vec2 over = bar()._items[0]->getWorldBoundingBox().center() + engine::Vec2{-30, 0};
     // Taken by its head: the bar's characters stand in front of its feet.
+    // Let go with its middle over the bar.
     const engine::Rect box = owner->getWorldBoundingBox();
-    h.drag({box.midX(), box.maxY() - 4}, over, 15);
+    const engine::Vec2 head{box.midX(), box.maxY() - 4};
+    h.drag(head, over + (head - box.center()), 15);
     ASSERT_TRUE(bar().holds(*owner));
     EXPECT_FALSE(owner->_myInfo->hasSceneId());
 

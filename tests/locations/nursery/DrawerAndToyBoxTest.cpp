@@ -170,3 +170,39 @@ TEST_F(DrawerAndToyBoxTest, TheToyBoxTakesUpToTwentySmallItemsAndNoCharacters) {
 }
 
 }  // namespace
+
+// Through touches, as a child plays: the top drawer opened by a tap on its front slides
+// out over the middle one; its toy is taken out onto the floor and carried back in, and
+// the middle drawer's mask neither takes the finger nor opens its own drawer.
+TEST_F(DrawerAndToyBoxTest, AToyTakenOutOfTheTopDrawerGoesBackIntoItByTouch) {
+    S_drawer* top = nullptr;
+    for (int n = 1; auto* d = h.as<S_drawer>("S_drawer", n); ++n)
+        if (d->_tag == S_drawer::kCabinet && (!top || d->getLocalZOrder() > top->getLocalZOrder())) top = d;
+    ASSERT_NE(top, nullptr);
+    const engine::Vec2 c = top->getWorldBoundingBox().center();
+    h.root()->scrollBy(640 - c.x);
+    h.tap(top->_top->getWorldBoundingBox().center());
+    h.wait(0.5);
+    ASSERT_TRUE(top->isOpen());
+    common::DynamicNode* toy = nullptr;
+    for (const auto& ch : top->getChildren())
+        if (auto* o = dynamic_cast<common::DynamicNode*>(ch.get()); o && o->isItem()) toy = o;
+    ASSERT_NE(toy, nullptr);
+    std::vector<S_drawer*> others;
+    for (int n = 1; auto* d = h.as<S_drawer>("S_drawer", n); ++n)
+        if (d != top) others.push_back(d);
+
+    const engine::Rect tray = top->getWorldBoundingBox();
+    const engine::Vec2 grip = toy->getWorldBoundingBox().center();
+    h.drag(grip, {tray.minX() - 200, 60});
+    h.wait(1);
+    ASSERT_NE(toy->holder().get(), top);
+    for (S_drawer* d : others) EXPECT_FALSE(d->isOpen());
+
+    const engine::Rect out = toy->getWorldBoundingBox();
+    h.drag(out.center(), out.center() + (engine::Vec2{tray.midX(), tray.minY() + 0.3 * tray.size.height} -
+                                         engine::Vec2{out.midX(), out.minY()}));
+    h.wait(1);
+    EXPECT_EQ(toy->holder().get(), top);
+    for (S_drawer* d : others) EXPECT_FALSE(d->isOpen());
+}

@@ -167,3 +167,29 @@ TEST_F(SterilizerTest, TheGuideHintMakesTheItemsSavedHighUpHop) {
 }
 
 }  // namespace
+
+// Through touches: the steriliser on the big desk opens on a tap and closes on a tap on
+// its open door, which lies over the desk beside the aprons.
+TEST_F(SterilizerTest, TheDoorOpensAndClosesOnTaps) {
+    S_disinfect_door* d = door();
+    ASSERT_NE(d, nullptr);
+    const engine::Vec2 c = d->getWorldBoundingBox().center();
+    h.root()->scrollBy(640 - c.x);
+    ASSERT_EQ(d->_status, S_disinfect_door::kClosed);
+    h.tap(d->getWorldBoundingBox().center());
+    h.wait(0.5);
+    ASSERT_EQ(d->_status, S_disinfect_door::kOpen);
+    // Every point of the open door's box: a tap there closes it (none is taken by an apron
+    // lying beside it).
+    const engine::Rect open = d->getWorldBoundingBox();
+    for (double fx : {0.2, 0.5, 0.8}) {
+        SCOPED_TRACE(fx);
+        h.tap({open.minX() + fx * open.size.width, open.midY()});
+        h.wait(0.5);
+        EXPECT_EQ(d->_status, S_disinfect_door::kClosed);
+        if (d->_status != S_disinfect_door::kClosed) break;
+        h.tap(d->getWorldBoundingBox().center());
+        h.wait(0.5);
+        ASSERT_EQ(d->_status, S_disinfect_door::kOpen);
+    }
+}

@@ -177,7 +177,8 @@ TEST_F(ParkPondTest, ATapOnTheWaterRipplesOnceAtATime) {
     const Case cases[] = {
         {"open water", {100, 150}, true},
         {"the stone rim", {300, 0}, false},
-        {"beside the lake", {760, 150}, false},
+        // Clear of the fishing rod, which stands beside the lake lower down.
+        {"beside the lake", {760, 250}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

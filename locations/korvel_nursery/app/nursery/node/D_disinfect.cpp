@@ -22,4 +22,24 @@ void D_disinfect::initData() {
         }
 }
 
+void D_disinfect::doorShown(bool open) {
+    if (open && !_keptZ) {
+        _keptZ = getLocalZOrder();
+        setLocalZOrder(*_keptZ + kOpenDoorRise);
+    } else if (!open && _keptZ) {
+        setLocalZOrder(*_keptZ);
+        _keptZ.reset();
+    }
+}
+
+void D_disinfect::updateNodeData(std::optional<engine::Vec2> savePosition) {
+    // Carried or placed anew, it takes the depth it is given from then on.
+    if (_keptZ && getLocalZOrder() != *_keptZ + kOpenDoorRise) _keptZ.reset();
+    if (!_keptZ) return common::GenericItem::updateNodeData(savePosition);
+    const double shown = getLocalZOrder();
+    setLocalZOrder(*_keptZ);
+    common::GenericItem::updateNodeData(savePosition);
+    setLocalZOrder(shown);
+}
+
 }  // namespace korvel_nursery

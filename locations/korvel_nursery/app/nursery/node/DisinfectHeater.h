@@ -26,6 +26,8 @@ public:
     void doWork();
     void stopWork();
     bool isHeating() const { return _lamp && _lamp->isVisible(); }
+    // The door was built or moved to open (true) or closed.
+    virtual void doorShown(bool open) {}
     // The height of an item's bottom (its y less the offset of its anchor from its
     // bottom middle).
     static double bottomOf(const engine::Node& item);

@@ -35,6 +35,7 @@ void S_disinfect_door::initData() {
         showOpen();
     }
     if (auto* holder = dynamic_cast<common::SceneObject*>(getParent())) holder->_status = _status;
+    if (DisinfectHeater* h = heater()) h->doorShown(_status == kOpen);
 }
 
 void S_disinfect_door::updateNodeData(std::optional<engine::Vec2>) { common::S_baseDoor::updateNodeData(kClosedPos); }
@@ -59,6 +60,7 @@ void S_disinfect_door::doorEvent() {
         closeDoor();
         if (h) h->doWork();
     }
+    if (h) h->doorShown(_status == kOpen);
 }
 
 void S_disinfect_door::bounce(double x, double there, double back) {

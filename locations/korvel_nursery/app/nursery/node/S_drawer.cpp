@@ -37,13 +37,27 @@ void S_drawer::loadOther() {
     if (!parent) return;
     const engine::Size size{getContentSize().width, getContentSize().height + kMaskExtraHeight};
     _mask = common::S_normal::create(*parent, getPosition(), getAnchorPoint(), size, _z + kMaskZ);
-    _mask->onTouch = [this](double x, double y, const engine::TouchEvent& t) { return onTouchBegan2(x, y, t); };
+    _mask->onTouch = [this](double x, double y, const engine::TouchEvent& t) {
+        return !underOpenDrawer({x, y}) && onTouchBegan2(x, y, t);
+    };
     _mask->actsFor = std::static_pointer_cast<common::StaticNode>(shared_from_this());
     _mask->onDrop = [this](common::DynamicNode& node, bool) {
         if (isOpen() || _tag == kCabinet) return false;
         node.placeFloor();
         return true;
     };
+}
+
+bool S_drawer::underOpenDrawer(const engine::Vec2& p) const {
+    const engine::Node* parent = getParent();
+    if (!parent) return false;
+    for (const auto& c : parent->getChildren()) {
+        const auto* other = dynamic_cast<const S_drawer*>(c.get());
+        if (other && other != this && other->isOpen() && other->getLocalZOrder() > getLocalZOrder() &&
+            other->getWorldBoundingBox().containsPoint(p))
+            return true;
+    }
+    return false;
 }
 
 bool S_drawer::isBig(const common::DynamicNode& node, double w, double h) const {

@@ -58,6 +58,10 @@ public:
 
 private:
     bool isBig(const common::DynamicNode& node, double w, double h) const;
+    // Whether an open drawer drawn in front of this one (a drawer above it, slid out over
+    // it) lies under the screen point: the mask then leaves the touch to what that drawer
+    // shows.
+    bool underOpenDrawer(const engine::Vec2& screenPoint) const;
 };
 
 }  // namespace korvel_nursery
