@@ -856,7 +856,9 @@ void readOnlyRun(const RunOutcome& run) {
     EXPECT_EQ(run.out.find("\"ev\":\"store\""), std::string::npos) << "no write is reported";
 }
 
-const char* const kEnterAndLook = "enter home\nwait 0.2\ndrag @D_toy 640,300 0.2\ndump layout\n";
+// The layout is shown as it was entered; then a toy is carried (a change the game would
+// store).
+const char* const kEnterAndLook = "enter home\nwait 0.2\ndump layout\ndrag @D_toy 640,300 0.2\nwait 0.2\n";
 
 const RunCase kRunCases[] = {
     {"DumpOfADeepLayout",

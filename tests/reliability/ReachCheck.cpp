@@ -356,11 +356,12 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
                 break;
             }
         if (!item) return name + ": it holds no item to take out and put back";
-        // Out onto the floor beside the piece first, then back.
+        // Out onto the floor in front of the piece first (low on the screen, where no
+        // furniture stands), then back.
         scrollOnto(*piece, win);
         const engine::Rect pb = piece->getWorldBoundingBox();
-        const double side = pb.midX() > win.width / 2 ? pb.minX() - 200 : pb.maxX() + 200;
-        if (!carry(session, *item, {side, pb.minY() + 40}, win)) return name + ": no touch reaches its " + item->_typeName;
+        if (!carry(session, *item, {pb.midX() + (pb.midX() > win.width / 2 ? -250 : 250), 20}, win))
+            return name + ": no touch reaches its " + item->_typeName;
         if (item->holder() == piece) return name + ": its " + item->_typeName + " could not be taken out";
     } else {
         item = std::dynamic_pointer_cast<common::DynamicNode>(find({c.item, c.itemN}));
