@@ -80,6 +80,12 @@ struct HostPieceSpec {
         s.seatAt = at;
         return s;
     }
+    // A seat for one character and nothing else (an office chair).
+    static HostPieceSpec chair(double at = 0.45) {
+        HostPieceSpec s = seat(1, at);
+        s.takesItems = false;
+        return s;
+    }
     // A movable seat item for babies only.
     static HostPieceSpec babySeat(double at = 0.3) {
         HostPieceSpec s = seat(1, at);

@@ -30,7 +30,7 @@ void registerHostStandIns() {
                                    // The bathroom shelves hold their bottles and towels on
                                    // their board.
                                    {"S_column1", HostPieceSpec::shelved({8})},
-                                   {"S_office_chair", HostPieceSpec::seat(1, 0.4)},
+                                   {"S_office_chair", HostPieceSpec::chair(0.4)},
                                    // The toilet and its flush button.
                                    {"S_stool", HostPieceSpec::toilet()},
                                    {"S_stool_btn", HostPieceSpec::button()},
