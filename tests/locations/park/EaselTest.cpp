@@ -448,3 +448,28 @@ TEST_F(ParkEaselTest, SavedRecordsNameOnlyDrawingFilesByNumber) {
 }
 
 }  // namespace
+
+// Through touches: the paper of a finished drawing lies where a finger takes it, in front
+// of the easel, and is carried away.
+TEST_F(ParkEaselTest, AFinishedDrawingIsPickedUpByTouch) {
+    DrawPopup* p = openBlank();
+    ASSERT_NE(p, nullptr);
+    paint(*p);
+    p->onCloseButton();
+    h.wait(1);
+    ASSERT_EQ(papers().size(), 1u);
+    D_drawPaper2* paper = papers().back();
+    h.root()->scrollBy(640 - paper->getWorldBoundingBox().center().x);
+    const engine::Rect box = paper->getWorldBoundingBox();
+    bool taken = false;
+    for (double fy : {0.5, 0.25, 0.75})
+        for (double fx : {0.5, 0.25, 0.75}) {
+            const engine::Vec2 at{box.minX() + fx * box.size.width, box.minY() + fy * box.size.height};
+            h.down(at);
+            taken = taken || h.root()->carried(1) == paper;
+            h.up(at);
+            h.wait(1);
+            if (taken) break;
+        }
+    EXPECT_TRUE(taken);
+}

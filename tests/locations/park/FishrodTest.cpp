@@ -305,3 +305,23 @@ TEST_F(ParkFishrodTest, ADamagedSavedStateGivesAWorkingRod) {
 }
 
 }  // namespace
+
+// Through touches: with the park's own pond, the rod beside the lake is cast by a tap on
+// it, as a child taps it (nothing in front of it takes the touch).
+TEST_F(ParkFishrodTest, ATapOnTheRodCastsIt) {
+    enter();
+    S_fishrod* r = rod();
+    ASSERT_NE(r, nullptr);
+    h.root()->scrollBy(640 - r->getWorldBoundingBox().center().x);
+    const engine::Rect box = r->getWorldBoundingBox();
+    bool cast = false;
+    for (double fy : {0.5, 0.3, 0.7})
+        for (double fx : {0.5, 0.3, 0.7})
+            if (!cast) {
+                const engine::Vec2 at{box.minX() + fx * box.size.width, box.minY() + fy * box.size.height};
+                if (h.root()->touchCandidates(at).empty() || h.root()->touchCandidates(at).front() != r) continue;
+                h.tap(at);
+                cast = r->_status == S_fishrod::kCast;
+            }
+    EXPECT_TRUE(cast);
+}

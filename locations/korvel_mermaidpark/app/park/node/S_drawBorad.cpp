@@ -205,7 +205,14 @@ void S_drawBorad::layPaper(nlohmann::json params, bool now) {
         self._canTouch = true;
         if (!m) return;
         auto paper = std::dynamic_pointer_cast<common::DynamicNode>(zt.loadUI(common::Record::make("D_drawPaper2", params), m));
-        if (paper) self.placeFloor(*paper);
+        if (!paper) return;
+        self.placeFloor(*paper);
+        // It lies on the floor in front of the easel: it is drawn in front of it too, so
+        // that the easel's board does not take the touches that pick it up.
+        if (paper->getParent() == self.getParent() && paper->getLocalZOrder() <= self.getLocalZOrder()) {
+            paper->setLocalZOrder(self.getLocalZOrder() + 1);
+            paper->updateNodeData();
+        }
     };
     if (now) {
         make(*this);
