@@ -285,3 +285,26 @@ TEST_F(FuelPumpTest, ASavedLinkToNothingAndABadButtonStateAreIgnored) {
 }
 
 }  // namespace
+
+// Through touches: the karting's small fuel filler covers only its own place on the body
+// (it used to cover the karting's middle): a finger on the body beside it takes the
+// karting itself and carries it with its filler.
+TEST_F(FuelPumpTest, AFingerOnTheKartingBesideItsFillerCarriesTheKartingWithIt) {
+    D_vehicle* car = karting();
+    ASSERT_NE(car, nullptr);
+    common::DynamicNode* filler = car->oilFiller();
+    ASSERT_NE(filler, nullptr);
+    h.root()->scrollBy(640 - car->getWorldBoundingBox().center().x);
+    h.frames(1);
+    const engine::Rect body = car->getWorldBoundingBox();
+    const engine::Rect cap = filler->getWorldBoundingBox();
+    EXPECT_LT(cap.size.width * cap.size.height, 0.1 * body.size.width * body.size.height);
+    const engine::Vec2 beside{cap.maxX() + 20, cap.midY()};
+    ASSERT_TRUE(body.containsPoint(beside));
+    h.down(beside);
+    EXPECT_EQ(h.root()->carried(1), car);
+    h.move(beside + engine::Vec2{30, 20});
+    h.up(beside + engine::Vec2{30, 20});
+    h.wait(1);
+    EXPECT_EQ(car->oilFiller(), filler);
+}
