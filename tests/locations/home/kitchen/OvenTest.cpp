@@ -253,3 +253,32 @@ TEST_F(OvenTest, TheGuideHopsTheThingsOnTheHob) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through touches: the things on the kitchen's tables and worktop leave the oven door free,
+// so a tap on the closed door opens it and a tap on the open door closes it again.
+TEST_F(OvenTest, TapsOnTheOvenDoorOpenAndCloseIt) {
+    S_oven_door* d = door();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->_status, S_oven_door::kClosed);
+    h.root()->scrollBy(640 - d->getWorldBoundingBox().center().x);
+    h.frames(1);
+    for (int want : {S_oven_door::kOpen, S_oven_door::kClosed}) {
+        SCOPED_TRACE(want);
+        const engine::Rect box = d->getWorldBoundingBox();
+        std::optional<engine::Vec2> at;
+        for (double fy : {0.5, 0.3, 0.7})
+            for (double fx : {0.5, 0.3, 0.7}) {
+                const engine::Vec2 p{box.minX() + fx * box.size.width, box.minY() + fy * box.size.height};
+                const auto walk = h.root()->touchCandidates(p);
+                if (!at && !walk.empty() && walk.front() == d) at = p;
+            }
+        ASSERT_TRUE(at.has_value()) << "something lies in front of the whole door";
+        h.tap(*at);
+        h.wait(0.6);
+        EXPECT_EQ(d->_status, want);
+    }
+}
+
+}  // namespace
