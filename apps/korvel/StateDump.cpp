@@ -75,19 +75,29 @@ nlohmann::ordered_json StateDump::layout() {
 }
 
 nlohmann::ordered_json StateDump::store() {
+    // entries() comes ordered by namespace and then key, each key once: every namespace's keys
+    // are appended to its object in one run. operator[] on an ordered object searches it key by
+    // key, which made a large store quadratic to dump.
     nlohmann::ordered_json byNamespace = nlohmann::ordered_json::object();
+    nlohmann::ordered_json::object_t* keys = nullptr;
+    std::string namespaceName;
     for (const zk::Store::Entry& e : zk::ST().entries()) {
-        nlohmann::ordered_json& slot = byNamespace[Trace::namespaceOf(e)][e.key];
+        const std::string ns = Trace::namespaceOf(e);
+        if (!keys || ns != namespaceName) {
+            namespaceName = ns;
+            nlohmann::ordered_json& slot = byNamespace[ns];
+            if (!slot.is_object()) slot = nlohmann::ordered_json::object();
+            keys = &slot.get_ref<nlohmann::ordered_json::object_t&>();
+        }
         // Copying and printing a value recurse as deep as it nests: a damaged value nested
         // thousands deep is named instead of shown.
         if (zk::TableText::deeperThan(e.value, zk::TableText::kMaxDepth)) {
-            engine::Log::warning("dump store: key \"" + e.key + "\" of " + Trace::namespaceOf(e) +
-                                 " holds a value nested deeper than " + std::to_string(zk::TableText::kMaxDepth) +
-                                 " levels; it is not shown");
-            slot = kNotShown;
+            engine::Log::warning("dump store: key \"" + e.key + "\" of " + ns + " holds a value nested deeper than " +
+                                 std::to_string(zk::TableText::kMaxDepth) + " levels; it is not shown");
+            keys->emplace_back(e.key, kNotShown);
             continue;
         }
-        slot = e.value;
+        keys->emplace_back(e.key, e.value);
     }
     return byNamespace;
 }

@@ -1,0 +1,52 @@
+#include <atomic>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/render/BandPool.h"
+
+namespace {
+
+using engine::BandPool;
+
+// A starter that starts `allowed` threads and then fails as the system does when it has no room.
+BandPool::Starter failingAfter(int allowed, std::atomic<int>& tried) {
+    return [allowed, &tried](std::function<void()> body) {
+        if (tried++ >= allowed) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(body));
+    };
+}
+
+// Whatever number of threads could be started, every band of every frame is painted exactly
+// once, and the refusal is logged once, not on each frame.
+TEST(BandPoolTest, BandsAreSharedAmongTheThreadsThatCouldBeStartedAndTheFailureLoggedOnce) {
+    struct Case {
+        int allowed;
+        int bands;
+    };
+    for (const Case c : {Case{0, 4}, Case{1, 4}, Case{2, 4}, Case{0, 2}}) {
+        SCOPED_TRACE("threads allowed " + std::to_string(c.allowed) + ", bands " + std::to_string(c.bands));
+        std::vector<std::string> warnings;
+        engine::Log::Sink previous = engine::Log::setSink([&](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        std::atomic<int> tried{0};
+        {
+            BandPool pool(failingAfter(c.allowed, tried));
+            for (int frame = 0; frame < 5; ++frame) {
+                std::vector<std::atomic<int>> painted(static_cast<std::size_t>(c.bands));
+                pool.run(c.bands, [&](int i) { ++painted[static_cast<std::size_t>(i)]; });
+                for (int i = 0; i < c.bands; ++i) EXPECT_EQ(painted[static_cast<std::size_t>(i)], 1) << "band " << i;
+            }
+        }
+        engine::Log::setSink(previous);
+        EXPECT_EQ(tried, c.allowed + 1) << "a refused thread is not tried again";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("could not be started"), std::string::npos) << warnings[0];
+    }
+}
+
+}  // namespace
