@@ -190,16 +190,24 @@ BENCHMARK(BM_GarageFrameDrawnByCairo)->Unit(benchmark::kMillisecond);
 
 // One maze tick (step, sync, the ball's place written to the door) with the ball held
 // and pulled into the obstacle below it, the world running at the hall's right end.
-void BM_GarageMazeTickBallHeldOnObstacle(benchmark::State& state) {
+// The maze with the world at the hall's right end, where it runs; nullptr (the benchmark
+// skipped) when it is missing.
+korvel_garage::Labyrinth_gate* runningMaze(benchmark::State& state) {
     garageRunning();
     auto* door = piece<korvel_garage::S_library_door>("S_library_door");
     if (!door || !door->_gate) {
         state.SkipWithError("the maze is missing");
-        return;
+        return nullptr;
     }
     common::ZimoTool::instance().rootNode()->scrollTo(-100000, 0);
     engine::Director::instance().stepSeconds(0.1);
-    korvel_garage::Labyrinth_gate& gate = *door->_gate;
+    return door->_gate.get();
+}
+
+void BM_GarageMazeTickBallHeldOnObstacle(benchmark::State& state) {
+    korvel_garage::Labyrinth_gate* maze = runningMaze(state);
+    if (!maze) return;
+    korvel_garage::Labyrinth_gate& gate = *maze;
     const engine::Vec2 ball = gate.convertToWorldSpace(gate._ball->getPosition());
     gate.onTouchBegan2(ball.x, ball.y);
     // Obstacle 13, a circle of radius 16 at (255, 99), lies just below the start.
@@ -211,6 +219,41 @@ void BM_GarageMazeTickBallHeldOnObstacle(benchmark::State& state) {
     gate.onTouchEnded2(into.x, into.y);
 }
 BENCHMARK(BM_GarageMazeTickBallHeldOnObstacle)->Unit(benchmark::kMicrosecond);
+
+// One whole frame (step, the frame's layout write and the store's commit included) with
+// the ball held and pulled back and forth across the maze's first corridor, so that it
+// rolls in every frame and its place is saved in every frame. Reports the store writes a
+// frame (values that changed, as the trace shows them).
+void BM_GarageMazeFrameBallRolling(benchmark::State& state) {
+    korvel_garage::Labyrinth_gate* maze = runningMaze(state);
+    if (!maze) return;
+    korvel_garage::Labyrinth_gate& gate = *maze;
+    const engine::Vec2 start = gate._ball->getPosition();
+    const engine::Vec2 ball = gate.convertToWorldSpace(start);
+    gate.onTouchBegan2(ball.x, ball.y);
+    const std::size_t changes = zk::ST().changeCount();
+    std::size_t frames = 0;
+    engine::Vec2 before = gate._ball->getPosition();
+    std::size_t rolled = 0;
+    for (auto _ : state) {
+        // The pull swaps sides every 20 frames, 40 units either side of the start.
+        const double side = (frames / 20) % 2 == 0 ? 40 : -40;
+        const engine::Vec2 to = gate.convertToWorldSpace({start.x + side, start.y});
+        gate.onTouchMoved2(to.x, to.y);
+        engine::Director::instance().step();
+        const engine::Vec2 now = gate._ball->getPosition();
+        rolled += now.x != before.x || now.y != before.y;
+        before = now;
+        ++frames;
+    }
+    const auto writes = static_cast<double>(zk::ST().changeCount() - changes);
+    state.counters["store_writes_per_frame"] = frames ? writes / static_cast<double>(frames) : 0;
+    state.counters["rolling_frames"] = frames ? static_cast<double>(rolled) / static_cast<double>(frames) : 0;
+    gate.onTouchEnded2(ball.x, ball.y);
+}
+// A fixed count: the maze plays a sound at each knock, and the sound log of a long run
+// would slow the leaving of the garage afterwards.
+BENCHMARK(BM_GarageMazeFrameBallRolling)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The monitor on the screen: one capture of the hall into its picture, and as the
 // baseline of the same run the Cairo renderer drawing the hall's screen once.

@@ -111,9 +111,24 @@ void BM_DropResolved(benchmark::State& state) {
 }
 BENCHMARK(BM_DropResolved)->Unit(benchmark::kMicrosecond);
 
+// One record moved by a unit and the layout stored and committed, as when a location is
+// left after a change (a layout stored unchanged writes nothing).
 void BM_StoreHomeLayout(benchmark::State& state) {
     homeRunning();
-    for (auto _ : state) common::SavedLayouts::instance().store(kLayoutKey);
+    common::RecordPtr root = common::SavedLayouts::instance().get(kLayoutKey);
+    if (!root || root->child.empty() || !root->child[0]->params.contains("position")) {
+        state.SkipWithError("the home's first record has no place");
+        return;
+    }
+    nlohmann::json& x = root->child[0]->params["position"][0];
+    const double from = x.get<double>();
+    int i = 0;
+    for (auto _ : state) {
+        x = from + (++i % 2);
+        common::SavedLayouts::instance().markDirty(kLayoutKey);
+        common::SavedLayouts::instance().store(kLayoutKey);
+    }
+    x = from;
 }
 BENCHMARK(BM_StoreHomeLayout)->Unit(benchmark::kMillisecond);
 

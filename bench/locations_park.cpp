@@ -71,14 +71,24 @@ void BM_ParseParkLayoutJsonBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseParkLayoutJsonBaseline)->Unit(benchmark::kMillisecond);
 
+// Also reports the store writes an entry makes (values that changed, as the trace shows
+// them): entering a layout that was stored as it stands changes nothing.
 void BM_EnterParkFromSavedLayout(benchmark::State& state) {
     parkRunning();
+    std::size_t writes = 0;
+    std::size_t entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
         leavePark();
+        const std::size_t before = zk::ST().changeCount();
         state.ResumeTiming();
         enterPark();
+        state.PauseTiming();
+        writes += zk::ST().changeCount() - before;
+        ++entries;
+        state.ResumeTiming();
     }
+    state.counters["store_writes_per_entry"] = entries ? static_cast<double>(writes) / static_cast<double>(entries) : 0;
     state.counters["objects"] = static_cast<double>(common::ZimoTool::instance().builtObjects().size());
     engine::Director::instance().stepSeconds(1);
 }

@@ -44,7 +44,11 @@ void BM_SetNumber(benchmark::State& state) {
     zk::Store store;
     store.open(dir.file());
     double n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(store.setNumber("NURSERY_BALLONCOUNT", ++n));
+    // Each write is a frame's: written, then committed.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.setNumber("NURSERY_BALLONCOUNT", ++n));
+        store.flush();
+    }
 }
 BENCHMARK(BM_SetNumber)->Unit(benchmark::kMicrosecond);
 
@@ -66,6 +70,7 @@ void BM_SetTable50kB(benchmark::State& state) {
     for (auto _ : state) {
         layout[0]["params"]["status"] = ++i;
         benchmark::DoNotOptimize(store.setTable("KORVEL_DIYROOM_CONFIG", layout));
+        store.flush();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(layout.dump().size()));
 }

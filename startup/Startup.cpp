@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "common/records/SavedLayouts.h"
 #include "common/roles/RoleRoster.h"
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
@@ -26,7 +27,11 @@ Startup::Startup(Options options) : _options(std::move(options)) {
          }},
         {"engine.init", [] { engine::Director::instance(); }},
         {"framework.init",
-         [] { engine::Director::instance().addFrameListener("zk.sound", [](double dt) { zk::sound().advance(dt); }); }},
+         [] {
+             engine::Director::instance().addFrameListener("zk.sound", [](double dt) { zk::sound().advance(dt); });
+             // What a frame writes is committed at the end of its step.
+             common::SavedLayouts::flushEveryFrame();
+         }},
         {"zkframework.init",
          [this] {
              if (_options.storeFile.empty()) return;
@@ -94,6 +99,8 @@ bool Startup::run() {
         }
         _completed.push_back(step.name);
     }
+    // What start-up wrote is committed at once.
+    zk::ST().flush();
     return true;
 }
 

@@ -42,7 +42,7 @@ void BaseMainLayer::ctor(const nlohmann::json& params) {
 
 void BaseMainLayer::onRender() {
     zk::Class<engine::Node>::onRender();
-    engine::Director::instance().addFrameListener("common.savedLayouts", [](double) { SavedLayouts::instance().flush(); });
+    SavedLayouts::flushEveryFrame();
 }
 
 BaseScene* BaseMainLayer::scene() const { return dynamic_cast<BaseScene*>(getScene()); }

@@ -8,6 +8,7 @@
 #include "common/popups/BaseScrollview.h"
 #include "common/popups/TabButton.h"
 #include "common/records/Params.h"
+#include "common/records/SavedLayouts.h"
 #include "common/scenes/BaseScene.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/actions/CallFunc.h"
@@ -113,6 +114,7 @@ void BasePopup::quit(bool noIcon) {
     if (_isQuit) return;
     _isQuit = true;
     startQuit();
+    if (ownsSnapshot()) SavedLayouts::instance().flush();
 
     setTouchEnabled(false);
     stopAllActions();
@@ -132,6 +134,7 @@ void BasePopup::quit(bool noIcon) {
         if (!self) return;
         self->setVisible(false);
         self->afterQuit();
+        if (self->ownsSnapshot()) SavedLayouts::instance().flush();
     });
     if (_frame) {
         _frame->runAction(

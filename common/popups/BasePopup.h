@@ -94,6 +94,10 @@ public:
     virtual void quit(bool noIcon = false);
     // Whether the popup waits hidden for its next enter() instead of being removed.
     virtual bool keptBetweenOpenings() const { return false; }
+    // Whether the popup writes snapshot pictures (and the records that show them): what it
+    // stored is then committed when startQuit() and afterQuit() have run, not only at the
+    // end of the frame, so a picture's file and its record are kept together.
+    virtual bool ownsSnapshot() const { return false; }
 
     // The close button on the frame's top right corner, whose tap calls onCloseButton.
     // Calling it again replaces the button: the frame holds one close button.

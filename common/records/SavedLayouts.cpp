@@ -1,5 +1,6 @@
 #include "common/records/SavedLayouts.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "zk/store/Store.h"
 
@@ -80,6 +81,7 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
             if (r) root->child.push_back(r->clone());
     }
     _layouts[key] = root;
+    _texts[key].clear();
     // A layout made from the shipped records, or from what was left of a damaged text, is written
     // at the next flush.
     _dirty[key] = !fromStore || heal;
@@ -93,6 +95,7 @@ RecordPtr SavedLayouts::get(const std::string& key) const {
 
 void SavedLayouts::clearMemory() {
     _layouts.clear();
+    _texts.clear();
     _dirty.clear();
     _roles.clear();
     _rolesLoaded = false;
@@ -116,8 +119,10 @@ void SavedLayouts::writeLayout(const std::string& key) {
         _dirty[key] = false;
         return;
     }
-    nlohmann::json list = Record::listToJson(it->second->child);
-    bool ok = inShared([&](zk::Store& st) { return st.setTable(storeKey(key), list); });
+    // Only the records that changed since the last write are encoded again; the store
+    // writes nothing when the text is what it holds.
+    std::optional<std::string> text = _texts[key].of(it->second->child);
+    bool ok = text && inShared([&](zk::Store& st) { return st.setTableFromText(storeKey(key), *text); });
     ++_writes;
     if (ok) _dirty[key] = false;
     else engine::Log::error("saved layout " + key + " could not be written; the previous copy stays");
@@ -139,11 +144,17 @@ void SavedLayouts::flush() {
     for (auto& [key, dirty] : _dirty)
         if (dirty) writeLayout(key);
     if (_rolesDirty) writeRoles();
+    zk::ST().flush();
 }
 
 void SavedLayouts::store(const std::string& key) {
     writeLayout(key);
     if (_rolesDirty) writeRoles();
+    zk::ST().flush();
+}
+
+void SavedLayouts::flushEveryFrame() {
+    engine::Director::instance().addFrameListener("common.savedLayouts", [](double) { instance().flush(); });
 }
 
 std::vector<RecordPtr>& SavedLayouts::roles() {

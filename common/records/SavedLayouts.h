@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/LayoutText.h"
 #include "common/records/Record.h"
 
 namespace common {
@@ -20,8 +21,10 @@ namespace common {
 //
 // Changes are made to the records at once; markDirty() asks for a store write, which
 // happens at most once a frame (flush(), run by the frame listener) and always when a
-// location is left (store()). Each write replaces the whole layout in one transaction,
-// so a crash leaves the previous or the new layout, never a mix.
+// location is left (store()); both then commit the store's writes of the frame in one
+// transaction, so a crash leaves the previous or the new layout, never a mix. A write
+// encodes only the top-level records that changed since the last one (LayoutText), and
+// the store writes nothing for a layout whose text is what it holds.
 class SavedLayouts {
 public:
     static SavedLayouts& instance();
@@ -40,11 +43,15 @@ public:
     void markDirty(const std::string& key);
     void markRolesDirty() { _rolesDirty = true; }
     bool isDirty(const std::string& key) const;
-    // Writes every dirty layout and the character table when dirty.
+    // Writes every dirty layout and the character table when dirty, then commits the
+    // store's writes (zk::Store::flush).
     void flush();
-    // Writes one layout now (and the character table when dirty).
+    // Writes one layout now (and the character table when dirty), then commits.
     void store(const std::string& key);
-    // How many store writes were made (for tests of the once-a-frame rule).
+    // Has the director run flush() at the end of every frame's step, once however often
+    // it is called.
+    static void flushEveryFrame();
+    // How many store writes were asked of the store (for tests of the once-a-frame rule).
     std::size_t writeCount() const { return _writes; }
 
     // The shared character table KORVEL_NOW_ROLE_CONFIG: every character's record.
@@ -64,6 +71,7 @@ private:
 
     std::map<std::string, RecordPtr> _layouts;
     std::map<std::string, bool> _dirty;
+    std::map<std::string, LayoutText> _texts;
     std::vector<RecordPtr> _roles;
     bool _rolesLoaded = false;
     bool _rolesDirty = false;

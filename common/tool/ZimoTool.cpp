@@ -223,6 +223,11 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
     SceneObjectPtr holder = parent ? std::static_pointer_cast<SceneObject>(parent->shared_from_this()) : node.holder();
     if (parent) node.setHolder(holder);
     engine::Vec2 p = pos.value_or(node.getPosition());
+    // A record that goes back exactly where it was, under the same holder, is not a change:
+    // nothing is marked to be stored.
+    const nlohmann::json paramsBefore = rec->params;
+    const nlohmann::json extraBefore = rec->extra;
+    auto unchanged = [&] { return rec->params == paramsBefore && rec->extra == extraBefore; };
     rec->params["position"] = Params::fromPoint(p);
     rec->params["z"] = node.getLocalZOrder();
 
@@ -238,12 +243,13 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
                 if (!_layoutKey.empty()) SavedLayouts::instance().markDirty(_layoutKey);
             }
             roles.push_back(rec);
+            SavedLayouts::instance().markRolesDirty();
         }
         if (BaseMainLayer* layer = mainLayer()) layer->stampRole(*rec);
         auto* seat = dynamic_cast<StaticNode*>(holder.get());
         if (seat && seat->_tblIndex != 0) rec->setParentId(seat->_tblIndex);
         else rec->clearParentId();
-        SavedLayouts::instance().markRolesDirty();
+        if (!unchanged()) SavedLayouts::instance().markRolesDirty();
         return;
     }
 
@@ -262,14 +268,16 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
     if (!target) return;
     bool oldInRoles = false;
     RecordPtr old = findParentRecord(rec.get(), &oldInRoles);
+    bool moved = false;
     if (old != target) {
         if (old) {
             old->removeChild(rec.get());
             if (oldInRoles) SavedLayouts::instance().markRolesDirty();
         }
         if (!target->hasChild(rec.get())) target->child.push_back(rec);
+        moved = true;
     }
-    markDirty(&node);
+    if (moved || !unchanged()) markDirty(&node);
 }
 
 void ZimoTool::removeData(SceneObject& node) {

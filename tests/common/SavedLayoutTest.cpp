@@ -2,6 +2,8 @@
 
 #include "TestLocation.h"
 #include "common/objects/RoleNode.h"
+#include "zk/store/Store.h"
+#include "zk/store/TableText.h"
 
 namespace {
 
@@ -89,6 +91,66 @@ TEST_F(SavedLayoutTest, ManyUpdatesInOneFrameGiveOneStoreWrite) {
     EXPECT_EQ(saved.writeCount(), before + 1);
     h.frames(3);
     EXPECT_EQ(saved.writeCount(), before + 1);
+}
+
+// The stored text, encoded again only where records changed, is always the text of the
+// whole layout as it stands in memory (compared as text: 1 and 1.0 differ).
+TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
+    enterWith({rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}, {"tag", 3}})}),
+               rec("D_ball", {{"position", {1500, 60}}}), rec("D_ball", {{"position", {1600, 60}}})});
+    h.frames(2);
+    auto& zt = common::ZimoTool::instance();
+    const std::string key = zt.layoutKey();
+    auto storedText = [&] {
+        zk::ST().setCommon(true);
+        std::optional<nlohmann::json> t = zk::ST().getTable(common::SavedLayouts::storeKey(key));
+        zk::ST().setCommon(false);
+        return t ? zk::TableText::encode(*t).value_or("") : std::string();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a child's param", [&] { zt.layoutRoot()->child[0]->child[0]->params["tag"] = 4; zt.markDirty(nullptr); }},
+        {"a whole number made a fraction", [&] { zt.layoutRoot()->child[1]->params["position"] = {1500.0, 60.0}; zt.markDirty(nullptr); }},
+        {"a record moved under another holder",
+         [&] { zt.saveData(*h.object("D_ball", 3), engine::Vec2{5, 5}, h.object("S_shelf")); }},
+        {"a record's other field", [&] { zt.layoutRoot()->child[1]->extra["note"] = "x"; zt.markDirty(nullptr); }},
+        {"a record removed", [&] { zt.removeData(*h.object("D_ball", 1)); }},
+        {"the records reordered",
+         [&] { std::swap(zt.layoutRoot()->child.front(), zt.layoutRoot()->child.back()); zt.markDirty(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        h.frames(1);
+        const std::string whole = *zk::TableText::encode(common::Record::listToJson(zt.layoutRoot()->child));
+        EXPECT_EQ(storedText(), whole) << c.what;
+    }
+}
+
+TEST_F(SavedLayoutTest, ARecordSavedWhereItAlreadyIsChangesNothing) {
+    enterWith({rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}})}),
+               rec("D_ball", {{"position", {1500, 60}}})});
+    auto& zt = common::ZimoTool::instance();
+    auto& saved = common::SavedLayouts::instance();
+    // Saved once (the records of the table get their depth), then again where they are.
+    for (common::SceneObject* o : {h.object("D_ball", 1), h.object("D_ball", 2)}) zt.saveData(*o);
+    h.frames(2);
+    const std::size_t changes = zk::ST().changeCount();
+    for (common::SceneObject* o : {h.object("D_ball", 1), h.object("D_ball", 2)}) {
+        zt.saveData(*o);
+        EXPECT_FALSE(saved.isDirty(zt.layoutKey())) << o->_typeName;
+    }
+    h.frames(3);
+    EXPECT_EQ(zk::ST().changeCount(), changes);
+    // A record put at another place, or under another holder, is a change.
+    zt.saveData(*h.object("D_ball", 2), engine::Vec2{1400, 60});
+    EXPECT_TRUE(saved.isDirty(zt.layoutKey()));
+    h.frames(1);
+    EXPECT_EQ(zk::ST().changeCount(), changes + 1);
+    zt.saveData(*h.object("D_ball", 1), h.object("D_ball", 1)->getPosition(), nullptr);
+    EXPECT_FALSE(saved.isDirty(zt.layoutKey()));
 }
 
 TEST_F(SavedLayoutTest, InitDataSeesRegistrationsMadeByLaterRecords) {

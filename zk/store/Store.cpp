@@ -156,7 +156,10 @@ struct Store::Stored {
 
 Store::Store() { startInMemory(); }
 
-Store::~Store() { detach(); }
+Store::~Store() {
+    flush();
+    detach();
+}
 
 std::string_view Store::kindName(Kind kind) {
     switch (kind) {
@@ -170,6 +173,7 @@ std::string_view Store::kindName(Kind kind) {
 }
 
 bool Store::open(const std::filesystem::path& file) {
+    flush();
     detach();
     _file.clear();
     _readOnly = false;
@@ -249,6 +253,7 @@ bool Store::usable(const std::filesystem::path& file, bool& readOnly, std::strin
     return true;
 }
 void Store::close() {
+    flush();
     detach();
     _file.clear();
     startInMemory();
@@ -322,7 +327,10 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
         }
         return Attach::Ok;
     }
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    // In WAL mode with normal sync a commit is appended to the log without waiting for the disk:
+    // a killed process loses nothing committed (the log is in the system's hands), and a power
+    // cut loses at most the commits since the log was last synced, at a checkpoint.
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(rc, false);
     }
@@ -367,6 +375,8 @@ bool Store::ownSchema(bool& hasEntries, std::string& reason) const {
 }
 
 void Store::detach() {
+    _batch = false;
+    _told.clear();
     for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list, &_keep}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -486,7 +496,8 @@ bool Store::setNumber(std::string_view key, double value) {
         engine::Log::warning("ST: NaN cannot be stored under " + where(key) + "; the stored value is kept");
         return false;
     }
-    return put(key, Kind::Number, &value, nullptr, value);
+    const json number = value;
+    return put(key, Kind::Number, &value, nullptr, &number);
 }
 
 std::optional<json> Store::getTable(std::string_view key) const { return readTable(key, Kind::Table); }
@@ -525,11 +536,18 @@ bool Store::writeTable(std::string_view key, Kind kind, const json& table) {
         engine::Log::warning("ST: the table for " + where(key) + " is not stored; the stored value is kept");
         return false;
     }
-    return put(key, kind, nullptr, &*text, table);
+    return put(key, kind, nullptr, &*text, &table);
+}
+
+bool Store::setTableFromText(std::string_view key, const std::string& text) {
+    return put(key, Kind::Table, nullptr, &text, nullptr);
 }
 
 bool Store::remove(std::string_view key) {
     if (_readOnly || !_delete) return false;
+    // Removing what is not there changes nothing.
+    if (!fetch(key)) return true;
+    if (!beginBatch()) return false;
     {
         StatementUse use(_delete);
         sqlite3_bind_int(_delete, 1, _shared ? 1 : 0);
@@ -537,6 +555,7 @@ bool Store::remove(std::string_view key) {
         bindText(_delete, 3, key);
         if (sqlite3_step(_delete) != SQLITE_DONE) {
             engine::Log::error("ST: cannot remove " + where(key) + ": " + sqlite3_errmsg(_db));
+            checkBatch();
             return false;
         }
     }
@@ -544,13 +563,20 @@ bool Store::remove(std::string_view key) {
     return true;
 }
 
-bool Store::put(std::string_view key, Kind kind, const double* number, const std::string* text, const json& value) {
+bool Store::put(std::string_view key, Kind kind, const double* number, const std::string* text, const json* value) {
     // A read-only file was said to be so once, when it was opened.
     if (_readOnly) return false;
     if (!_upsert) {
         engine::Log::error("ST: no database; " + where(key) + " is not stored");
         return false;
     }
+    // A value written with what the key already holds writes nothing.
+    if (std::optional<Stored> stored = fetch(key); stored && stored->kind == kindName(kind)) {
+        if (number ? isNumeric(stored->columnType) && stored->number == *number
+                   : stored->columnType == SQLITE_TEXT && stored->text == *text)
+            return true;
+    }
+    if (!beginBatch()) return false;
     {
         StatementUse use(_upsert);
         sqlite3_bind_int(_upsert, 1, _shared ? 1 : 0);
@@ -565,16 +591,64 @@ bool Store::put(std::string_view key, Kind kind, const double* number, const std
         if (sqlite3_step(_upsert) != SQLITE_DONE) {
             engine::Log::error("ST: cannot store " + where(key) + ": " + sqlite3_errmsg(_db) +
                                "; the stored value is kept");
+            checkBatch();
             return false;
         }
     }
-    notify(key, kind, value);
+    // A text given as it is is read back for an observer only.
+    if (value || !_observer) notify(key, kind, value ? *value : json());
+    else notify(key, kind, TableText::decode(*text).value_or(json()));
     return true;
 }
 
-void Store::notify(std::string_view key, Kind kind, const json& value) const {
+bool Store::beginBatch() {
+    if (_batch) return true;
+    if (sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::Log::error(std::string("ST: cannot begin a transaction: ") + sqlite3_errmsg(_db) +
+                           "; nothing is stored");
+        return false;
+    }
+    _batch = true;
+    return true;
+}
+
+void Store::checkBatch() {
+    // Some errors (a full disk, an I/O error) roll the whole transaction back: the writes made
+    // since the last flush are gone, and the log says so.
+    if (_batch && sqlite3_get_autocommit(_db)) {
+        _batch = false;
+        _told.clear();
+        engine::Log::error("ST: the transaction was rolled back; the writes since the last flush are not stored");
+    }
+}
+
+bool Store::flush() {
+    if (!_batch) return true;
+    _batch = false;
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        tell();
+        return true;
+    }
+    _told.clear();
+    engine::Log::error(std::string("ST: cannot commit the writes since the last flush: ") + sqlite3_errmsg(_db) +
+                       "; they are not stored");
+    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void Store::notify(std::string_view key, Kind kind, const json& value) {
+    ++_changes;
     if (!_observer) return;
-    _observer(Entry{_shared, _shared ? std::string() : _package, std::string(key), kind, value});
+    // Told when committed: a change the observer saw is in the file.
+    _told.push_back(Entry{_shared, _shared ? std::string() : _package, std::string(key), kind, value});
+    if (!_batch) tell();
+}
+
+void Store::tell() {
+    std::vector<Entry> told = std::move(_told);
+    _told.clear();
+    if (_observer)
+        for (const Entry& entry : told) _observer(entry);
 }
 
 std::vector<Store::Entry> Store::entries() const {

@@ -36,9 +36,17 @@ namespace zk {
 // time, in UTC) goes into the table "store_kept" of the same file before anything can replace it.
 // The same value is kept once however often it is read.
 //
-// Durability: each set or remove is its own SQLite transaction in WAL mode with full sync, so it is on
-// disk when the call returns; a crash or SIGKILL never leaves a half-written value. flush() has
-// nothing to do and exists for callers that flush once per frame.
+// Writes and durability: the writes made since the last flush() are gathered in one open SQLite
+// transaction, and flush() commits them together; the program flushes at the end of every frame's
+// step, when a location is left, when a popup that owns a snapshot closes, and at its end (close()
+// and the destructor flush too). Every read sees the writes made before it, flushed or not. A set
+// with the value the key already holds, or a remove of a key that holds nothing, writes nothing
+// and tells the observer nothing. The file is in WAL mode with normal sync: a commit is appended
+// to the log without waiting for the disk. A killed process loses at most the writes not yet
+// flushed and never a committed flush, and a flush is never half there (old and new values never
+// mix); a power cut or a crash of the system may also lose the last flushes since the log was
+// synced (at its checkpoints, every 1000 pages of log or so), but leaves the file whole at an
+// earlier flush.
 //
 // A database file that cannot be read (not a database, damaged, failing the quick check, or another
 // program's database: tables or columns that are not the store's) is renamed to "<file>.corrupt-<n>"
@@ -69,7 +77,8 @@ public:
         nlohmann::json value;  // the number or the table; null for Removed
     };
 
-    // Called after every successful write (set or remove), e.g. for the program's trace.
+    // Called for every write that changed a value (set or remove), in order, once it is committed
+    // (at the flush that commits it), e.g. for the program's trace.
     using Observer = std::function<void(const Entry&)>;
 
     Store();
@@ -107,8 +116,14 @@ public:
     // Removes the key's value in the current namespace (of any kind). False on a database error.
     bool remove(std::string_view key);
 
-    // Writes are durable when their call returns; nothing is pending.
-    void flush() {}
+    // Commits the writes made since the last flush in one transaction. False when they could not
+    // be committed (the log says why; they are then not stored).
+    bool flush();
+
+    // Stores a table already in its text form (TableText::encode's output) as setTable stores it,
+    // for a caller that keeps the text of a large table and encodes only its changed parts again.
+    // The text is taken as it is: it must be such output.
+    bool setTableFromText(std::string_view key, const std::string& text);
 
     // For a table whose stored text is cut or damaged part-way: the list of the entries that were
     // complete before the damage (see TableText::decodeLeading). Nothing for a value that is not the
@@ -125,6 +140,8 @@ public:
     std::vector<Entry> entries() const;
 
     void setObserver(Observer observer) { _observer = std::move(observer); }
+    // How many writes changed a value since the store was made (for tests and benchmarks).
+    std::size_t changeCount() const { return _changes; }
 
     static std::string_view kindName(Kind kind);
 
@@ -142,9 +159,13 @@ private:
     std::optional<Stored> fetch(std::string_view key) const;
     std::optional<nlohmann::json> readTable(std::string_view key, Kind kind) const;
     bool writeTable(std::string_view key, Kind kind, const nlohmann::json& table);
+    // value is the table or number as given, for the observer; null for a text given as it is.
     bool put(std::string_view key, Kind kind, const double* number, const std::string* text,
-             const nlohmann::json& value);
-    void notify(std::string_view key, Kind kind, const nlohmann::json& value) const;
+             const nlohmann::json* value);
+    bool beginBatch();
+    void checkBatch();
+    void notify(std::string_view key, Kind kind, const nlohmann::json& value);
+    void tell();
     void warnUnreadable(std::string_view key, std::string_view what) const;
     std::string where(std::string_view key) const;
 
@@ -156,9 +177,12 @@ private:
     sqlite3_stmt* _keep = nullptr;
     std::filesystem::path _file;
     bool _readOnly = false;
+    bool _batch = false;  // a transaction is open, holding the writes since the last flush
     std::string _package;
     bool _shared = false;
     Observer _observer;
+    std::size_t _changes = 0;
+    std::vector<Entry> _told;  // changes for the observer, told when they are committed
 };
 
 // The process-wide store the layers above reach by name.

@@ -16,8 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-// Writes go round these keys; a write's generation says which round and which write it was, so the
-// checker knows what each key may hold after a kill.
+// Each frame of the writer writes every key with the frame's generation, which says which round
+// and which frame it was, then flushes; so after a kill every key holds one and the same
+// generation, that of the last frame committed.
 constexpr int kKeys = 6;
 constexpr long long kRound = 1000000;
 constexpr int kFill = 2000;
@@ -28,20 +29,22 @@ std::string keyName(int i) {
     return name;
 }
 
-// The writer: stores generation after generation and reports each finished write by one byte.
+// The writer: stores frame after frame and reports each flushed frame by one byte.
 [[noreturn]] void runWriter(const std::filesystem::path& file, long long round, int report) {
     Store store;
     if (!store.open(file)) _exit(2);
-    for (long long j = 0;; ++j) {
-        long long generation = round * kRound + j;
-        int key = static_cast<int>(j % kKeys);
-        if (key < kKeys / 2) {
-            store.setNumber(keyName(key), static_cast<double>(generation));
-        } else {
-            json table = {{"gen", generation}, {"fill", json::array()}, {"sparse", {{"3", generation}, {"90", generation}}}};
-            for (int k = 0; k < kFill; ++k) table["fill"].push_back(generation);
-            store.setTable(keyName(key), table);
+    for (long long frame = 0;; ++frame) {
+        long long generation = round * kRound + frame;
+        for (int key = 0; key < kKeys; ++key) {
+            if (key < kKeys / 2) {
+                store.setNumber(keyName(key), static_cast<double>(generation));
+            } else {
+                json table = {{"gen", generation}, {"fill", json::array()}, {"sparse", {{"3", generation}, {"90", generation}}}};
+                for (int k = 0; k < kFill; ++k) table["fill"].push_back(generation);
+                store.setTable(keyName(key), table);
+            }
         }
+        if (!store.flush()) _exit(4);
         if (write(report, "x", 1) != 1) _exit(3);
     }
 }
@@ -67,12 +70,11 @@ long long generationOf(const Store& store, int key) {
     return generation;
 }
 
-TEST(StoreCrash, KilledWriterLeavesEachKeyWithAWholeValueAndEveryReportedWrite) {
+TEST(StoreCrash, KilledWriterLeavesEveryKeyAtTheLastFlushedFrameWhole) {
     test::TempDir dir;
     const std::filesystem::path file = dir / "store.db";
     std::mt19937 random(2024);
-    std::array<long long, kKeys> known{};
-    known.fill(-1);
+    long long known = -1;
 
     for (long long round = 1; round <= 8; ++round) {
         int pipeEnds[2];
@@ -96,23 +98,20 @@ TEST(StoreCrash, KilledWriterLeavesEachKeyWithAWholeValueAndEveryReportedWrite) 
         ASSERT_EQ(got, reported) << "the writer stopped by itself, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        // Every reported write is there: the key holds that generation or a later one of this round.
-        for (int j = 0; j < reported; ++j) known[static_cast<std::size_t>(j % kKeys)] = round * kRound + j;
+        // Every reported frame is there, and no frame is there in part: all keys hold the
+        // generation of one frame of this round, the last reported one or a later one.
+        const long long floor = round * kRound + reported - 1;
         Store store;
         ASSERT_TRUE(store.open(file));
+        const long long first = generationOf(store, 0);
         for (int key = 0; key < kKeys; ++key) {
             SCOPED_TRACE(keyName(key) + " in round " + std::to_string(round));
-            long long generation = generationOf(store, key);
-            long long floor = known[static_cast<std::size_t>(key)];
-            EXPECT_GE(generation, floor);
-            if (generation >= 0) {
-                EXPECT_EQ(generation % kRound % kKeys, key);
-            }
-            if (generation > floor) {
-                EXPECT_EQ(generation / kRound, round);
-            }
-            known[static_cast<std::size_t>(key)] = generation;
+            EXPECT_EQ(generationOf(store, key), first);
         }
+        EXPECT_GE(first, floor);
+        EXPECT_EQ(first / kRound, round);
+        EXPECT_GT(first, known);
+        known = first;
     }
 }
 

@@ -89,6 +89,7 @@ TEST_P(StoreDamagedFile, IsMovedAsideAndAFreshStoreStarts) {
 
     EXPECT_TRUE(store.entries().empty());
     EXPECT_TRUE(store.setNumber("N", 1));
+    ASSERT_TRUE(store.flush());
     Store reopened;
     log.clear();
     ASSERT_TRUE(reopened.open(file));
@@ -173,6 +174,7 @@ TEST(StoreKeptCopies, AValueReadAsAbsentIsKeptOnceBeforeAnythingReplacesIt) {
               std::string::npos)
         << log.lines(engine::LogLevel::Warning)[0];
     ASSERT_TRUE(store.setTable("HOME", json::array()));
+    ASSERT_TRUE(store.flush());
     rawExec(file, "UPDATE store_entries SET value = 'garbage' WHERE key = 'HOME'");
     EXPECT_FALSE(store.getTable("HOME"));
 

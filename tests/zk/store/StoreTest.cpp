@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "zk/store/LogCapture.h"
+#include "zk/store/TableText.h"
 #include "zk/store/TempDir.h"
 
 namespace zk {
@@ -24,8 +25,9 @@ public:
     }
 
     // A second connection that changes a stored row behind the store's back, as a damaged or
-    // hand-edited file would.
+    // hand-edited file would; the store's writes are committed first, as at a frame's end.
     void rawExec(const char* sql) {
+        ASSERT_TRUE(store.flush());
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -107,6 +109,7 @@ TEST_F(StoreTest, TablesSurviveReopeningTheFile) {
     store.setNumber("FRACTION", -0.1);
     store.setCommon(true);
     store.setTableText("KORVEL_NOW_ROLE_CONFIG", roles);
+    ASSERT_TRUE(store.flush());
 
     Store reopened;
     ASSERT_TRUE(reopened.open(file));
@@ -224,7 +227,7 @@ TEST_F(StoreTest, EntriesListEverythingByNamespace) {
     expect(4, true, "", "R", Store::Kind::Text, json::array({"x"}));
 }
 
-TEST_F(StoreTest, ObserverSeesEveryWriteThatHappened) {
+TEST_F(StoreTest, ObserverSeesEveryWriteThatHappenedOnceItIsCommitted) {
     std::vector<Store::Entry> seen;
     store.setObserver([&](const Store::Entry& entry) { seen.push_back(entry); });
     store.setNumber("N", 3);
@@ -234,6 +237,8 @@ TEST_F(StoreTest, ObserverSeesEveryWriteThatHappened) {
     store.remove("T");
     LogCapture quiet;
     store.setNumber("N", std::nan(""));
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(store.flush());
 
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_FALSE(seen[0].shared);
@@ -248,6 +253,86 @@ TEST_F(StoreTest, ObserverSeesEveryWriteThatHappened) {
     EXPECT_EQ(seen[2].kind, Store::Kind::Text);
     EXPECT_EQ(seen[3].kind, Store::Kind::Removed);
     EXPECT_EQ(seen[3].key, "T");
+}
+
+// Reads the number a key holds through a second connection: what another process would
+// find in the file if this one were killed now.
+std::optional<double> committedNumber(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<double> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM store_entries WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_double(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(StoreTest, WritesAreReadAtOnceAndCommittedTogetherAtTheFlush) {
+    ASSERT_TRUE(store.setNumber("A", 1));
+    ASSERT_TRUE(store.setNumber("B", 2));
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.setNumber("A", 10));
+    ASSERT_TRUE(store.remove("B"));
+    // This store reads its own writes; the file still holds the last flush, whole.
+    EXPECT_EQ(store.getNumber("A"), 10.0);
+    EXPECT_FALSE(store.getNumber("B"));
+    EXPECT_EQ(committedNumber(file, "A"), 1.0);
+    EXPECT_EQ(committedNumber(file, "B"), 2.0);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(committedNumber(file, "A"), 10.0);
+    EXPECT_FALSE(committedNumber(file, "B"));
+    // Closing commits what is pending.
+    ASSERT_TRUE(store.setNumber("A", 11));
+    store.close();
+    EXPECT_EQ(committedNumber(file, "A"), 11.0);
+}
+
+TEST_F(StoreTest, AValueWrittenWithWhatItHoldsWritesNothing) {
+    const json table = json::array({{{"node", "D_cup"}, {"params", {{"position", {1.5, 2}}}}}});
+    store.setNumber("N", 3);
+    store.setTable("T", table);
+    store.setTableText("X", json::object({{"a", 1}}));
+    std::vector<std::string> seen;
+    store.setObserver([&](const Store::Entry& entry) { seen.push_back(entry.key); });
+    const std::size_t before = store.changeCount();
+    struct Case {
+        const char* what;
+        std::function<bool()> write;
+    };
+    const Case same[] = {
+        {"the same number", [&] { return store.setNumber("N", 3); }},
+        {"the same table", [&] { return store.setTable("T", table); }},
+        {"the same table as text", [&] { return store.setTableFromText("T", *TableText::encode(table)); }},
+        {"the same table in text form", [&] { return store.setTableText("X", json::object({{"a", 1}})); }},
+        {"a remove of nothing", [&] { return store.remove("ABSENT"); }},
+    };
+    for (const Case& c : same) {
+        EXPECT_TRUE(c.write()) << c.what;
+        EXPECT_EQ(store.changeCount(), before) << c.what;
+    }
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(seen.empty());
+    // Another kind, or another number type in the text, is a change.
+    const Case changed[] = {
+        {"a table where a text-form table was", [&] { return store.setTable("X", json::object({{"a", 1}})); }},
+        {"1.0 where 1 was", [&] { return store.setTable("T", json::array({1.0})) && store.setTable("T", json::array({1})); }},
+        {"a number", [&] { return store.setNumber("N", 4); }},
+    };
+    for (const Case& c : changed) EXPECT_TRUE(c.write()) << c.what;
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(seen, (std::vector<std::string>{"X", "T", "T", "N"}));
+    // The observer of a table given as text gets the table.
+    std::optional<json> last;
+    store.setObserver([&](const Store::Entry& entry) { last = entry.value; });
+    ASSERT_TRUE(store.setTableFromText("T", *TableText::encode(table)));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(last, table);
+    EXPECT_EQ(store.getTable("T"), table);
 }
 
 TEST(StoreSession, WorksInMemoryUntilOpenedAndWhenTheFileCannotBeOpened) {

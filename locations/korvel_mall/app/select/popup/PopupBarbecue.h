@@ -51,6 +51,7 @@ public:
     void afterEnter() override;
     void startQuit() override;
     void afterQuit() override;
+    bool ownsSnapshot() const override { return true; }
     // A touch on the popup that no control takes does nothing.
     int onTouchBegan(double x, double y, const engine::TouchEvent& touches) override;
 

@@ -71,6 +71,7 @@ public:
     void onEnterTransitionFinish() override;
     void startQuit() override;
     void afterQuit() override;
+    bool ownsSnapshot() const override { return true; }
     void playPopupSnd(bool isEnd) override;
     bool answersUpdateTouchItem() const override { return true; }
     void updateTouchItem(int barId, std::optional<int> id = std::nullopt) override;

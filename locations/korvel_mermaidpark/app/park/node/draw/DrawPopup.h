@@ -38,6 +38,7 @@ public:
     void afterEnter() override;
     void startQuit() override;
     void afterQuit() override;
+    bool ownsSnapshot() const override { return true; }
     void onExitTransitionStart() override;
     void onDestructor() override;
     bool answersUpdateTouchItem() const override { return true; }
