@@ -81,7 +81,7 @@ TEST(CrashSafety, AKillAtAnyMomentLeavesALayoutThatWasCompletelyWritten) {
     EXPECT_TRUE(KorvelRun::errors(reference).empty()) << KorvelRun::errors(reference).front();
     const std::vector<json> layouts = KorvelRun::sharedWrites(reference, kLayoutKey);
     const std::vector<json> roles = KorvelRun::sharedWrites(reference, common::SavedLayouts::kRoleTableKey);
-    ASSERT_GT(layouts.size(), 50u) << "the script should change the layout again and again";
+    ASSERT_GT(layouts.size(), 40u) << "the script should change the layout again and again";
 
     std::mt19937 random(2026);
     std::set<long> versionsSeen;

@@ -110,20 +110,16 @@ TEST_F(DataConfigTest, WritesComeInTheirOrderAndNamespaces) {
         zk::ST().close();
         watchWrites();
         load(package);
+        zk::ST().flush();  // writes are told once committed
         EXPECT_EQ(writes, expected);
     }
 }
 
-TEST_F(DataConfigTest, ALaterLoadKeepsStoredValuesAndRewritesOnlyTheLayoutRegistrations) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> secondLoad = {
-        {"korvel_diyroom", {"korvel_diyroom:KORVEL_DIYROOM_CONFIG"}},
-        {"korvel_garage", {"korvel_garage:KORVEL_GARAGE_CONFIG"}},
-        {"korvel_home", {}},
-        {"korvel_mall", {}},
-        {"korvel_mermaidpark", {}},
-        {"korvel_nursery", {"korvel_nursery:KORVEL_NURSERY_CONFIG"}},
-    };
-    for (const auto& [package, expected] : secondLoad) {
+// The layout registrations are written again with the shipped table they already hold,
+// which writes nothing (a stale one is replaced: see the next test).
+TEST_F(DataConfigTest, ALaterLoadKeepsStoredValuesAndWritesNothing) {
+    for (const char* package :
+         {"korvel_diyroom", "korvel_garage", "korvel_home", "korvel_mall", "korvel_mermaidpark", "korvel_nursery"}) {
         SCOPED_TRACE(package);
         zk::ST().close();
         load(package);
@@ -132,9 +128,11 @@ TEST_F(DataConfigTest, ALaterLoadKeepsStoredValuesAndRewritesOnlyTheLayoutRegist
             if (s.package == package) setNumber(package, s.shared, s.key, 0);
         zk::ST().setPackage(package);
         zk::ST().setTable("TBLINDEX_POOL", nlohmann::json::array({5, 9}));
+        zk::ST().flush();
         watchWrites();
         load(package);
-        EXPECT_EQ(writes, expected);
+        zk::ST().flush();
+        EXPECT_EQ(writes, std::vector<std::string>());
         for (const Seed& s : kSeeds) {
             if (s.package != package) continue;
             EXPECT_EQ(number(package, s.shared, s.key), 0) << s.key;

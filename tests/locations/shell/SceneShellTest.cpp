@@ -272,8 +272,13 @@ TEST_F(SceneShellTest, TheParkResetClosesTheMountainBeforeTheRebuild) {
         host.wait(1.0);
         zk::ST().setObserver({});
 
-        ASSERT_FALSE(writes.empty());
-        EXPECT_EQ(writes[0], "shared:IS_ACTIVE_MOUNTAIN before rebuild");
+        if (mountain != 1.0) {
+            ASSERT_FALSE(writes.empty());
+            EXPECT_EQ(writes[0], "shared:IS_ACTIVE_MOUNTAIN before rebuild");
+        } else {
+            // Closed already: the flag written with what it holds writes nothing.
+            EXPECT_EQ(std::count(writes.begin(), writes.end(), "shared:IS_ACTIVE_MOUNTAIN before rebuild"), 0);
+        }
         EXPECT_EQ(number("", true, "IS_ACTIVE_MOUNTAIN"), 1);
         ASSERT_EQ(running(), "Park");
         EXPECT_TRUE(before.expired());
