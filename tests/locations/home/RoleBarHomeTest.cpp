@@ -7,6 +7,7 @@
 #include "common/layers/WorldRoot.h"
 #include "common/records/SavedLayouts.h"
 #include "common/roles/RoleRoster.h"
+#include "engine/Log.h"
 #include "support/RoleBarLook.h"
 
 namespace {
@@ -48,6 +49,26 @@ TEST_F(RoleBarHomeTest, OnAFreshStoreTheOwnerComesOutOfTheBarAndTheOthersWaitInI
     EXPECT_EQ((*it)->sceneId(), 9);
     EXPECT_EQ((*it)->params["z"], -2500);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// A nursery baby the child left in the bar waits in the bar in the home too, and its kind is
+// not reported as unknown on entering.
+TEST_F(RoleBarHomeTest, ABabyThatStandsNowhereWaitsInTheBarOfTheHomeWithoutAWarning) {
+    std::vector<std::string> unknown;
+    engine::Log::Sink previous = engine::Log::setSink({});
+    engine::Log::setSink([&](engine::LogLevel level, std::string_view text) {
+        if (text.find("unknown type") != std::string_view::npos) unknown.emplace_back(text);
+        if (previous) previous(level, text);
+    });
+    common::SavedLayouts::instance().roles().push_back(common::Record::make("R_baby", {{"name", "22"}}));
+    h.enter("home");
+    engine::Log::setSink(previous);
+    common::RoleNode* baby = test::roleNamed(h, "R_baby", "22");
+    ASSERT_NE(baby, nullptr);
+    EXPECT_TRUE(bar().holds(*baby));
+    EXPECT_EQ(baby->_categoryName, "baby");
+    EXPECT_EQ(baby->getRoleSex(), 2);
+    EXPECT_TRUE(unknown.empty()) << unknown.front();
 }
 
 TEST_F(RoleBarHomeTest, ACharacterDraggedOutOfTheBarIsWhereItWasDroppedOnTheNextVisitAndNotInTheBar) {

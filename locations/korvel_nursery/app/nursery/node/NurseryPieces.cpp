@@ -4,7 +4,6 @@
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
 #include "locations/korvel_nursery/app/nursery/node/D_bathsalt.h"
 #include "locations/korvel_nursery/app/nursery/node/D_disinfect.h"
-#include "locations/korvel_nursery/app/nursery/node/R_baby.h"
 #include "common/objects/S_normal.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bathtub.h"
@@ -37,7 +36,6 @@ void registerNurseryPieces() {
     r.add<S_sheep>(kSceneFolder, "S_sheep");
     r.add<S_bed1>(kSceneFolder, "S_bed1");
     r.add<common::S_normal>(kSceneFolder, "S_normal");
-    r.add<R_baby>(kSceneFolder, "R_baby");
     r.add<S_carton>(kSceneFolder, "S_carton");
     r.add<S_dustbin>(kSceneFolder, "S_dustbin");
     r.add<S_bathtub>(kSceneFolder, "S_bathtub");
