@@ -13,6 +13,7 @@
 #include "locations/korvel_mall/app/gamingshop/GamingshopTypes.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
 #include "support/Harness.h"
+#include "zk/services/Analytics.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
 
@@ -40,6 +41,7 @@ class ArcadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zk::Globals::reset();
+        zk::Analytics::reset();
         common::RoleRoster::seed();
     }
     void TearDown() override { zk::Globals::reset(); }

@@ -78,7 +78,9 @@ bool S_light_board::onTouchBegan2(double x, double y, const engine::TouchEvent&)
         touchSound(*part);
         return true;
     }
-    if (zk::TH::isTouchAlpha(*this, x, y)) return false;
+    // The sign has no picture of its own: outside its parts, what it draws there is its
+    // body, so a touch counts on the body's picture (plain or lit) and nowhere else.
+    if (!onBody(x, y)) return false;
     for (const auto& part : _star) {
         part->_state = _body->_state;
         touchPart(*part);
@@ -86,6 +88,13 @@ bool S_light_board::onTouchBegan2(double x, double y, const engine::TouchEvent&)
     touchMainBody();
     touchSound(*_body);
     return true;
+}
+
+bool S_light_board::onBody(double x, double y) const {
+    if (!_body) return false;
+    for (const auto* picture : {_body->_plain.get(), _body->_lightNode.get()})
+        if (picture && picture->isVisible() && !zk::TH::isTouchAlpha(*picture, x, y)) return true;
+    return false;
 }
 
 void S_light_board::touchMainBody() {

@@ -7,8 +7,8 @@
 namespace korvel_mall::gamingshop {
 
 // The neon sign of the first screen: a body, a bar, two blinking arrows and a figure
-// with running dots. A tap on a part switches it; a tap elsewhere on the sign's own
-// picture switches the body and hands every part the body's state first, so they all
+// with running dots. A tap on a part switches it; a tap elsewhere on the body's picture
+// switches the body and hands every part the body's state first, so they all
 // end up as the body does.
 class S_light_board : public NeonSign {
 public:
@@ -25,6 +25,8 @@ public:
 
     void loadPacMan();
     void touchMainBody();
+    // Whether a screen point falls on the body's plain or lit picture.
+    bool onBody(double x, double y) const;
     void stopLightWatingAct(NeonLight& part) override;
 
     NeonLightPtr _body;

@@ -11,6 +11,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
 #include "zk/random/N.h"
 #include "zk/sound/SoundService.h"
 
@@ -165,6 +166,27 @@ void S_lightgrid::feedback(common::DynamicNode& role) {
     if (auto* r = dynamic_cast<common::RoleNode*>(&role)) r->play_happy();
 }
 
+bool S_lightgrid::canBeTouch(const engine::Vec2& screenPoint) { return cellAt(screenPoint) != nullptr; }
+
+S_lightgrid::Cell* S_lightgrid::cellAt(const engine::Vec2& screenPoint) {
+    for (Cell& c : _lightGridList)
+        if (c.picture->isVisible() && c.picture->isOpaqueAt(screenPoint)) return &c;
+    return nullptr;
+}
+
+engine::Rect S_lightgrid::getInteractiveBox() const {
+    engine::Rect box = getWorldBoundingBox();
+    Main* main = Main::current();
+    auto counter = main ? main->_cashier.lock() : nullptr;
+    if (!counter || !counter->isRunning()) return box;
+    const engine::Rect front = counter->getWorldBoundingBox();
+    const double tops = counter->convertToWorldSpace({0, S_cashier::kTopsAbove}).y;
+    // Where the counter stands over the floor, above the line of its tops, a thing set
+    // down is on the counter.
+    if (box.intersectsRect(front) && tops < box.maxY() && tops > box.minY()) box.size.height = tops - box.minY();
+    return box;
+}
+
 bool S_lightgrid::staticJudgeNode(common::DynamicNode& node, bool isInit) {
     if (!node.isItem() && !node.isRole()) {
         placeFloor(node);
@@ -226,10 +248,9 @@ void S_lightgrid::nodeTouchBegan(common::DynamicNode& node) {
 }
 
 bool S_lightgrid::onTouchBegan2(double x, double y, const engine::TouchEvent& touches) {
-    for (std::size_t i = 0; i < _lightGridList.size(); ++i) {
-        Cell& c = _lightGridList[i];
-        if (!c.picture->isOpaqueAt({x, y})) continue;
-        const int n = static_cast<int>(i + 1);
+    if (Cell* hit = cellAt({x, y})) {
+        Cell& c = *hit;
+        const int n = static_cast<int>(hit - _lightGridList.data()) + 1;
         if (!c._isLight) changeGirdState(n);
         stopWaitingAct();
         const auto& notes = gridSoundName();
@@ -239,7 +260,6 @@ bool S_lightgrid::onTouchBegan2(double x, double y, const engine::TouchEvent& to
         zk::PlanHandle::start(*c.picture, [weak, n] {
             if (auto self = std::dynamic_pointer_cast<S_lightgrid>(weak.lock())) self->tapEnd(n);
         }, kTapTime);
-        break;
     }
     // The touch goes on to the world's scrolling; the grid keeps it so that its moves
     // and its end reach it too.

@@ -43,6 +43,12 @@ public:
     bool staticJudgeNode(common::DynamicNode& node, bool isInit) override;
     void nodeTouchBegan(common::DynamicNode& node) override;
     void roleTouchBegan(common::DynamicNode& role) override { nodeTouchBegan(role); }
+    // Only the cells are drawn to be touched: a touch beside them (over the counter's
+    // front or the barrier posts behind the floor) goes on to what lies behind.
+    bool canBeTouch(const engine::Vec2& screenPoint) override;
+    // The floor's drop box ends where the juice-bar counter stands above the line of its
+    // tops: a thing set down there lies on the counter.
+    engine::Rect getInteractiveBox() const override;
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override;
     void onTouchMoved2(double x, double y, const engine::TouchEvent& touches) override;
     void onTouchEnded2(double x, double y, const engine::TouchEvent& touches) override;
@@ -52,6 +58,9 @@ public:
 
     // Cell n (from 1), or nullptr.
     Cell* cell(int n);
+    // The first cell whose picture is opaque at a screen point, or nullptr.
+    Cell* cellAt(const engine::Vec2& screenPoint);
+
     void changeGirdState(int n);
     void waitingAct();
     void stopWaitingAct();
