@@ -240,4 +240,22 @@ TEST_F(RidesTest, ATapBouncesTheFreeSpringRiderOnceIn1_5s) {
     EXPECT_DOUBLE_EQ(car()._spring->getScaleY(), 1);
 }
 
+TEST_F(RidesTest, BothRidesTakeACharacterCarriedOntoThemByTouch) {
+    enter();
+    for (common::StaticNode* ride : {static_cast<common::StaticNode*>(&car()), static_cast<common::StaticNode*>(&horse())}) {
+        SCOPED_TRACE(ride->typeName());
+        h.root()->scrollBy(640 - h.centreOf(*ride).x);
+        h.frames(1);
+        // A character standing on the floor beside the ride, dragged over its seat.
+        common::RoleNode* role = roleAt(*ride, {-120, -40});
+        const engine::Rect box = role->getWorldBoundingBox();
+        const engine::Vec2 foot = ride->convertToWorldSpace({ride->getContentSize().width / 2, 120});
+        h.drag(box.center(), box.center() + (foot - engine::Vec2{box.midX(), box.minY()}));
+        h.frames(2);
+        EXPECT_EQ(role->getParent(), ride);
+    }
+    EXPECT_TRUE(car()._isWork);
+    EXPECT_EQ(horse()._status, 1);
+}
+
 }  // namespace
