@@ -86,6 +86,15 @@ bool S_coffee_cabinet::staticJudgeNode(common::DynamicNode& node, bool) {
     return true;
 }
 
+bool S_coffee_cabinet::canTakeOut(const common::DynamicNode& node) const {
+    if (node.getParent() != this) return true;
+    const double z = node.getLocalZOrder();
+    if (z != kBehindDoorsZ && z != kShelfZ) return true;
+    // Behind the glass: only through the open door of its own compartment.
+    const int compartment = node.getPositionX() < kInnerMid ? LEFT : RIGHT;
+    return _openStatus == compartment;
+}
+
 void S_coffee_cabinet::playClickSound() {
     zk::soundEffect().play(_openStatus == CLOSE ? "sfx26104053" : "sfx26104054");
 }

@@ -9,7 +9,7 @@ namespace korvel_mall {
 
 // The café's glass-fronted counter cabinet: small items go on its counter top, and
 // behind whichever sliding door is open, onto that compartment's lower or upper shelf.
-// Everything else drops to the floor.
+// Everything else drops to the floor. The closed doors shield what stands behind them.
 class S_coffee_cabinet : public common::S_baseDoor2 {
 public:
     static constexpr double kCounterY = 130;
@@ -36,6 +36,9 @@ public:
     void initData() override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
     void playClickSound() override;
+    // What stands on an inner shelf is shut away while its compartment's door is
+    // closed: a touch there reaches the door.
+    bool canTakeOut(const common::DynamicNode& node) const override;
 
     // The rule on its own: p the middle of the item's bottom edge in the cabinet's
     // units, w and h its size, boxWidth the cabinet's width on screen, openStatus the
