@@ -75,7 +75,10 @@ TEST_F(BarbecueBoothTest, NewSkewersDropOutOneByOneAndAreSavedWhereTheyLand) {
         }
         // The fall's end: at x 1715, between 290 and 311, before the drop test places it.
         h.wait(0.29);
-        const engine::Vec2 p = items[i]->getPosition();
+        // In the hub's units, also when the skewer has just been handed to the long table
+        // it fell onto.
+        const engine::Vec2 p = h.root()->convertToNodeSpace(
+            items[i]->getParent()->convertToWorldSpace(items[i]->getPosition()));
         EXPECT_NEAR(p.x, S_barbecue_booth::kDropX, 1e-6);
         EXPECT_GE(p.y, 290 - 1e-6);
         EXPECT_LE(p.y, 315);

@@ -203,4 +203,44 @@ TEST_F(CafeTest, ABellFlowerRingsOneTapAtATimeAndLetsDropsFall) {
     EXPECT_LT(cup->getWorldBoundingBox().minY(), flower->getWorldBoundingBox().minY() - 100);
 }
 
+TEST_F(CafeTest, ThroughTouchesTheClosedDoorsShieldTheShelvesAndAnOpenOneTakesTheMug) {
+    auto* cabinet = h.as<S_coffee_cabinet>("S_coffee_cabinet");
+    ASSERT_NE(cabinet, nullptr);
+    h.root()->scrollBy(640 - h.centreOf(*cabinet).x);
+    h.frames(1);
+    // A biscuit behind the closed right door: a tap on it opens the door instead.
+    common::DynamicNode* biscuit = nullptr;
+    common::DynamicNode* mug = nullptr;
+    for (const auto& c : cabinet->getChildren()) {
+        auto* d = dynamic_cast<common::DynamicNode*>(c.get());
+        if (!d) continue;
+        if (d->_categoryName == "d_food" && d->getPositionX() > S_coffee_cabinet::kInnerMid) biscuit = d;
+        if (d->_typeName == "D_cup") mug = d;
+    }
+    ASSERT_NE(biscuit, nullptr);
+    ASSERT_NE(mug, nullptr);
+    h.down(h.centreOf(*biscuit));
+    EXPECT_EQ(h.root()->carried(1), nullptr);
+    h.up(h.centreOf(*biscuit));
+    EXPECT_EQ(biscuit->getParent(), cabinet);
+    EXPECT_EQ(cabinet->getDoorOpenStatus(), S_coffee_cabinet::RIGHT);
+    h.wait(0.5);
+    // Now the biscuit comes out through the open door.
+    h.down(h.centreOf(*biscuit));
+    EXPECT_EQ(h.root()->carried(1), biscuit);
+    h.up(h.centreOf(*biscuit));
+    h.wait(0.5);
+
+    // The mug from the counter top onto the right compartment's lower shelf.
+    const engine::Rect box = mug->getWorldBoundingBox();
+    ASSERT_LE(box.size.height, S_coffee_cabinet::kShelfHigh) << "the mug is too tall for the inner shelves";
+    const engine::Vec2 from = box.center();
+    const engine::Vec2 foot = cabinet->convertToWorldSpace({350, 30});
+    h.drag(from, from + (foot - engine::Vec2{box.midX(), box.minY()}));
+    h.wait(0.5);
+    EXPECT_EQ(mug->getParent(), cabinet);
+    EXPECT_EQ(mug->getLocalZOrder(), S_coffee_cabinet::kShelfZ);
+    EXPECT_NEAR(bottomIn(*cabinet, *mug).y, S_coffee_cabinet::kLowerShelfY, 0.5);
+}
+
 }  // namespace
