@@ -504,9 +504,11 @@ std::vector<std::string> ReachCheck::drops(korvel::GameSession& session, const W
 }
 
 const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
-    // The mall's own pieces and sizes are mended apart from the other locations'; these
-    // stand until that work lands.
-    static const std::string kMall = "the mall's pieces and sizes are mended apart from this location's";
+    // What the hub still leaves out of reach.
+    static const std::string kHubBar = "the hub's role bar button does not hide its bar yet";
+    static const std::string kHubOff = "on the hub's 2F it stands outside the floor's scroll range";
+    static const std::string kHubGrass = "on the sky garden a piece in front still takes every touch over it";
+    static const std::string kHubHost = "a host piece of the hub's floors that a neighbour still covers";
     static const std::vector<Exception> list = {
         {"Garage", "D_vehicle_suvs", "touch",
          "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
@@ -528,21 +530,17 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
                                     "alpha; the stand-in crown is solid"},
         {"diyroom", "S_texture", "touch",
          "walls and floors answer only in decoration mode, which the catalogue opens; play leaves them alone"},
-        {"gamingshop", "D_coin", "touch", kMall},
-        {"gamingshop", "S_obstacle", "touch", kMall},
-        {"gamingshop", "S_spotlight", "touch", kMall},
         {"Nursery", "S_nail", "touch", "a nail is covered by the towel it holds: it takes no tap, only the towel let go on it"},
         {"home", "S_column1", "touch", "placeholder boxes overlap until the pictures get their working sizes"},
-        {"select", "RoleBar", "touch", kMall},
-        {"select", "S_atm_door", "touch", kMall},
-        {"select", "D_hat", "touch", kMall},
-        {"select", "D_plant", "touch", kMall},
-        {"select", "R_role", "touch", kMall},
-        {"select", "S_coffee_shelf", "touch", kMall},
-        {"select", "S_grass1", "touch", kMall},
-        {"select", "S_grass_dionaea", "touch", kMall},
-        {"select", "S_lamp", "touch", kMall},
-        {"select", "S_signboard", "touch", kMall},
+        {"select", "RoleBar", "touch", kHubBar},
+        {"select", "S_atm_door", "touch", kHubHost},
+        {"select", "D_hat", "touch", kHubOff},
+        {"select", "D_plant", "touch", kHubOff},
+        {"select", "R_role", "touch", kHubOff},
+        {"select", "S_grass1", "touch", kHubGrass},
+        {"select", "S_grass_dionaea", "touch", kHubGrass},
+        {"select", "S_lamp", "touch", kHubHost},
+        {"select", "S_signboard", "touch", kHubOff},
     };
     return list;
 }

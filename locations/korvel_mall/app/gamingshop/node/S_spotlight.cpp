@@ -21,6 +21,9 @@ void S_spotlight::onRender() {
 
 void S_spotlight::loadLamp() {
     auto bulb = engine::Sprite::create("gamingshop/static/spotlight/1.png");
+    // The spotlight draws no picture of its own: its box is its lamp's, so that a tap on
+    // the lamp switches it (the beam hangs below and takes no taps).
+    if (getContentSize().width <= 0 || getContentSize().height <= 0) setContentSize(bulb->getContentSize());
     const engine::Size& s = getContentSize();
     bulb->setPosition(s.width / 2, s.height / 2);
     addChild(bulb, 2);
