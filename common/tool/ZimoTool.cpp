@@ -485,12 +485,6 @@ std::vector<StaticNode*> ZimoTool::dropCandidates(const DynamicNode& node) const
     if (met.empty()) return out;
     for (SceneObject* o : sortByPriority(std::vector<SceneObject*>(met.begin(), met.end())))
         out.push_back(static_cast<StaticNode*>(o));
-    // The pieces under the point where the thing stands (the middle of its bottom edge)
-    // come first, front first; those its box merely grazes come after, so that a thing
-    // set down on one piece is not taken by a neighbour it overlaps at an edge.
-    const engine::Vec2 foot{box.midX(), box.minY()};
-    std::stable_partition(out.begin(), out.end(),
-                          [&](const StaticNode* piece) { return piece->getInteractiveBox().containsPoint(foot); });
     return out;
 }
 

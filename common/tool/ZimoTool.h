@@ -136,10 +136,9 @@ public:
     // Lifts a node from code as if a finger took it.
     void pickNode(DynamicNode& node);
     // Lets a let-go node find its own place first (its dropBeforePieces), then offers it to
-    // the pieces it meets, in the order of dropCandidates, then the floor.
+    // the pieces it meets, by priority, then the floor.
     void dropNode(DynamicNode& node);
-    // The pieces a node would be offered to, in order: those whose drop box holds the
-    // middle of the node's bottom edge, then the others it meets; each group front first.
+    // The pieces a node would be offered to, in order.
     std::vector<StaticNode*> dropCandidates(const DynamicNode& node) const;
     // Hangs a thing that stands on holder (point: its place in the holder's units) from
     // the world root at that place, drawn among the floor's things by its depth, while

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "GarageFixture.h"
@@ -330,20 +329,13 @@ TEST_F(CarParkTest, DropZonesSendVehiclesToTheCarParkAndOtherThingsBesideOrDown)
     EXPECT_TRUE(left->staticJudgeNode(*sports));
     h.wait(2);
     EXPECT_FALSE(park()->isParked(*sports));
-    // Pieces at a higher depth under the same item's foot are offered it first: the zone
-    // comes last of them; the pieces its box only grazes follow, front first.
+    // Pieces at a higher depth under the same item are offered it first: the zone
+    // comes last.
     common::DynamicNode* other = itemAt(*left, {75, 30});
     other->setContentSize({400, 200});
     auto order = common::ZimoTool::instance().dropCandidates(*other);
     ASSERT_GE(order.size(), 2u);
-    const engine::Rect b = other->getWorldBoundingBox();
-    const engine::Vec2 foot{b.midX(), b.minY()};
-    const auto atZone = std::find(order.begin(), order.end(), left);
-    ASSERT_NE(atZone, order.end());
-    for (auto it = order.begin(); it != order.end(); ++it) {
-        if (it == atZone) continue;
-        EXPECT_EQ((*it)->getInteractiveBox().containsPoint(foot), it < atZone) << (*it)->_categoryName;
-    }
+    EXPECT_EQ(order.back()->_categoryName, "s_normal");
 }
 
 // A holder made in code inside a piece keeps an empty record of its own that the layout

@@ -21,4 +21,10 @@ bool S_dustbin::drop(common::DynamicNode& node) {
     return true;
 }
 
+bool S_dustbin::staticJudgeNode(common::DynamicNode& node, bool behind) {
+    const engine::Rect box = node.getWorldBoundingBox();
+    if (!getInteractiveBox().containsPoint({box.midX(), box.minY()})) return false;
+    return common::S_baseDustbin::staticJudgeNode(node, behind);
+}
+
 }  // namespace korvel_mall::gamingshop

@@ -18,6 +18,10 @@ public:
     std::string TAG() const override { return "S_dustbin"; }
     void ctor(const nlohmann::json& params) override;
     bool drop(common::DynamicNode& node) override;
+    // Only what is let go over the bin goes in (the middle of its bottom edge within the
+    // bin's box): a thing set down beside it, on the bench next to it, whose box merely
+    // reaches over the bin's edge is left to the pieces around.
+    bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
 };
 
 }  // namespace korvel_mall::gamingshop
