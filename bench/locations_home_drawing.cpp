@@ -82,11 +82,7 @@ void startWithStandInArt() {
     static bool started = false;
     if (started) return;
     started = true;
-    static std::string log;
-    engine::Log::setSink([](engine::LogLevel, std::string_view line) {
-        log += line;
-        log += '\n';
-    });
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     const std::filesystem::path folder = tempFolder("korvel-drawing");
     locations::Packages::registerAll();
     startup::Startup::Options options;
@@ -96,8 +92,7 @@ void startWithStandInArt() {
     enterHome();
     leaveHome();
     const std::filesystem::path art = folder / "res";
-    support::StandInArt::write(art, support::StandInArt::missingPictures(log));
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    support::StandInArt::write(art, engine::TextureCache::instance().missingPictures());
     engine::FileUtils::instance().setResourceRoot(art.string());
     engine::TextureCache::instance().removeAll();
     enterHome();

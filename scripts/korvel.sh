@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds the program (release), then runs it with the given arguments.
+# Sets up and builds the program alone (the `korvel` target of the release build, not the
+# tests or the benchmarks), then runs it with the given arguments. The build's output
+# goes to build/release/korvel-build.log; its end is shown when the build fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh" release >&2
+SETUP_LOG="$here/build/release/korvel-build.log" "$here/scripts/setup.sh" release korvel >&2
 exec "$here/build/release/korvel" "$@"

@@ -4,9 +4,25 @@
 #   release    (default) CMake's RelWithDebInfo type, in build/release
 #   asan       Debug with AddressSanitizer + UBSan, in build/asan
 #   optimized  CMake's Release type (-O3), in build/optimized
+# Targets named after the configuration are the only ones built (default: all of them).
+# With SETUP_LOG=FILE the configure and build output goes to FILE instead, one line says
+# when a build starts, and the end of FILE is shown when the build fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:-release}"
+targets=("${@:2}")
+if [ -n "${SETUP_LOG:-}" ]; then
+  mkdir -p "$(dirname "$SETUP_LOG")"
+  : >"$SETUP_LOG"
+fi
+# Runs a command, its output into SETUP_LOG when one is given; on failure shows the log's end.
+step() {
+  if [ -z "${SETUP_LOG:-}" ]; then "$@"; return; fi
+  "$@" >>"$SETUP_LOG" 2>&1 && return
+  echo "Setting up failed; the end of $SETUP_LOG:" >&2
+  tail -n 40 "$SETUP_LOG" >&2
+  exit 1
+}
 
 packages=(build-essential cmake ninja-build pkg-config
   libcairo2-dev libsdl2-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev
@@ -20,8 +36,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+  step $sudo_cmd apt-get update -qq
+  step env DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
 
 case "$config" in
@@ -32,5 +48,14 @@ case "$config" in
 esac
 flags+=(-DKORVEL_WERROR=ON)
 build="$here/build/$config"
-cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+target_args=()
+[ "${#targets[@]}" -eq 0 ] || target_args=(--target "${targets[@]}")
+if [ -z "${SETUP_LOG:-}" ]; then
+  cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
+else
+  step cmake -S "$here" -B "$build" -G Ninja "${flags[@]}"
+  if ! ninja -C "$build" -n "${targets[@]}" 2>/dev/null | grep -q "no work to do"; then
+    echo "Building ${targets[*]:-everything} in build/$config (output in $SETUP_LOG) ..."
+  fi
+fi
+step cmake --build "$build" -j "$(nproc)" "${target_args[@]}"

@@ -13,6 +13,7 @@ namespace {
 struct Raw {
     std::string store, res, seed, date, screen, scale;
     std::string scene, out, script;
+    bool listMissing = false;
 };
 
 // A value that CLI11 let through but the program cannot use.
@@ -65,6 +66,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, std
         ->type_name("PATH");
     app.add_option("--res", raw.res, "the folder of the game's pictures and sounds (default: KORVEL_RES_ROOT, else the build's source folder)")
         ->type_name("DIR");
+    app.add_flag("--list-missing", raw.listMissing,
+                 "at the end of the run, list every picture not found, one path a line, on standard error");
     app.add_option("--seed", raw.seed, "the random seed (default 1)")->type_name("N");
     app.add_option("--date", raw.date, "the date the festivals follow (default: today)")->type_name("YYYY-MM-DD");
     app.add_option("--screen", raw.screen, "the screen size in points (default 1280x720)")->type_name("WxH");
@@ -104,6 +107,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, std
         options.res = std::filesystem::absolute(raw.res, ec);
         if (ec) options.res = raw.res;
     }
+    options.listMissing = raw.listMissing;
     options.scene = raw.scene;
     options.out = raw.out;
     options.script = raw.script;

@@ -39,7 +39,7 @@ public:
 
     static constexpr int kUsageStatus = 2;
     static constexpr const char* kUsage =
-        "usage: korvel [--store PATH] [--seed N] [--date YYYY-MM-DD] [--screen WxH] [--scale K] "
+        "usage: korvel [--store PATH] [--list-missing] [--seed N] [--date YYYY-MM-DD] [--screen WxH] [--scale K] "
         "(play [SCENE] | shot SCENE OUT.png [--script FILE] | run SCRIPT)";
 };
 

@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path script;  // shot (optional), run
     std::filesystem::path store;   // the store's database file
     std::filesystem::path res;     // the resource folder (absolute); empty: KORVEL_RES_ROOT or the build's
+    bool listMissing = false;      // list every picture not found, not only how many
     Settings settings;
 };
 

@@ -9,6 +9,7 @@
 
 #include "apps/korvel/CommandLine.h"
 #include "apps/korvel/GameSession.h"
+#include "apps/korvel/MissingPictureReport.h"
 #include "apps/korvel/MouseFingers.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioBackend.h"
@@ -72,6 +73,7 @@ int PlaySession::run(const Options& options, std::ostream& err) {
 }
 
 int PlaySession::play(const Options& options, engine::Window& window, std::ostream& err) {
+    const MissingPictureReport missingPictures(options.listMissing, err);
     GameSession session;
     if (!session.start({options.store, options.settings, options.scene.empty()})) {
         err << "korvel: start-up failed (see the log above)\n";

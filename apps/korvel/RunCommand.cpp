@@ -2,6 +2,7 @@
 
 #include "apps/korvel/CommandLine.h"
 #include "apps/korvel/GameSession.h"
+#include "apps/korvel/MissingPictureReport.h"
 #include "apps/korvel/ScriptFile.h"
 #include "apps/korvel/ScriptLineError.h"
 #include "apps/korvel/ScriptRunner.h"
@@ -14,6 +15,7 @@ int RunCommand::run(const Options& options, std::ostream& out, std::ostream& err
     std::optional<Settings> settings = ScriptFile::check(options.script, false, err);
     if (!settings) return CommandLine::kUsageStatus;
 
+    const MissingPictureReport missingPictures(options.listMissing, err);
     Trace trace(out);
     GameSession session(&trace);
     // What the command line sets wins over the script's own settings.

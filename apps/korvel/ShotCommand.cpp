@@ -6,6 +6,7 @@
 
 #include "apps/korvel/CommandLine.h"
 #include "apps/korvel/GameSession.h"
+#include "apps/korvel/MissingPictureReport.h"
 #include "apps/korvel/ScriptFile.h"
 #include "apps/korvel/ScriptLineError.h"
 #include "apps/korvel/ScriptRunner.h"
@@ -23,6 +24,7 @@ int ShotCommand::run(const Options& options, std::ostream& err) {
         settings = *checked;
     }
 
+    const MissingPictureReport missingPictures(options.listMissing, err);
     GameSession session;
     if (!session.start({options.store, options.settings.over(settings), false})) {
         err << "korvel: start-up failed (see the log above)\n";

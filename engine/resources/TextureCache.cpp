@@ -58,13 +58,17 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     const std::string fullPath = MissingFileMemo::instance().fullPathFor(path);
     if (fullPath.empty()) {
         const bool relative = !path.empty() && path.front() != '/';
-        const bool refused = relative && !FileUtils::isSafeRelativePath(path);
-        warnOnce(path, refused ? "refused (unsafe path)" : "not found");
+        if (relative && !FileUtils::isSafeRelativePath(path)) warnOnce(path, "refused (unsafe path)");
+        else if (reported_.insert(path).second) missing_.push_back(path);
     } else {
         std::string why;
-        if (const auto size = pngSize(fullPath, why))
+        if (const auto size = pngSize(fullPath, why)) {
             texture = Texture::createFromFile(path, fullPath, size->first, size->second);
-        else warnOnce(path, why);
+            // Written since it was found missing (a snapshot): it is missing no more.
+            if (reported_.contains(path)) std::erase(missing_, path);
+        } else {
+            warnOnce(path, why);
+        }
     }
     if (!texture) {
         texture = Texture::createPlaceholder(
@@ -126,6 +130,7 @@ std::size_t TextureCache::frameDrawn(std::size_t budgetBytes) {
 void TextureCache::removeAll() {
     textures_.clear();
     reported_.clear();
+    missing_.clear();
     drawn_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/resources/Texture.h"
 
@@ -17,8 +18,10 @@ namespace engine {
 //
 // A path that cannot be found, is refused by FileUtils, or does not decode as a PNG
 // gives a placeholder texture of the size PictureSizeTable gives it (else
-// Texture::kPlaceholderSize), logged once per path for the life of the cache. A file
-// found missing is not looked for again while the folders stay the same
+// Texture::kPlaceholderSize). A path refused or not decodable is logged once per path for
+// the life of the cache; a path not found is not logged but kept in missingPictures(), so
+// that the host can say how many there are in one line (no picture ships, so a run finds
+// hundreds). A file found missing is not looked for again while the folders stay the same
 // (MissingFileMemo). Placeholders are cached like pictures: after a file is written or
 // rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
 //
@@ -56,7 +59,10 @@ public:
     // than `budgetBytes`, lets go of idle ones' pixels. Returns the bytes freed.
     std::size_t frameDrawn(std::size_t budgetBytes = kPixelBudgetBytes);
 
-    // Drops every entry and forgets which paths were already reported missing.
+    // The paths asked for and not found, each once, in the order first asked.
+    const std::vector<std::string>& missingPictures() const { return missing_; }
+
+    // Drops every entry and forgets which paths were already reported or found missing.
     void removeAll();
 
 private:
@@ -65,6 +71,7 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_set<std::string> reported_;
+    std::vector<std::string> missing_;  // in the order first asked; each also in reported_
     std::unordered_set<std::string> drawn_;  // keys of addImageFromSurface
 };
 

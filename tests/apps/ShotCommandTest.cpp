@@ -3,8 +3,10 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "AppScenes.h"
@@ -27,6 +29,19 @@ protected:
         if (!script.empty()) options.script = dir.write("shot.txt", script);
         std::ostringstream err;
         const int status = ShotCommand::run(options, err);
+        errors = err.str();
+        return status;
+    }
+    // `korvel shot testroom OUT --screen 320x200 --store ...` and the extra arguments,
+    // through the whole program.
+    int programShot(const std::filesystem::path& out, const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"korvel", "shot", "testroom", out.string(), "--screen", "320x200",
+                                         "--store", (dir.path() / "store.sqlite").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out_, err;
+        const int status = Program::main(static_cast<int>(argv.size()), argv.data(), out_, err);
         errors = err.str();
         return status;
     }
@@ -102,15 +117,7 @@ TEST_F(ShotCommandTest, PicturesFoundInTheResourceFolderGivenAreDrawn) {
     const std::string rootBefore = before ? before : "";
 
     auto shotWith = [&](const std::vector<std::string>& extra, const std::filesystem::path& out) {
-        std::vector<std::string> args = {"korvel", "shot", "testroom", out.string(), "--screen", "320x200",
-                                         "--store", (dir.path() / "store.sqlite").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::ostringstream out_, err;
-        const int status = Program::main(static_cast<int>(argv.size()), argv.data(), out_, err);
-        errors = err.str();
-        return status;
+        return programShot(out, extra);
     };
     ASSERT_EQ(shotWith({"--res", res.string()}, dir.path() / "art.png"), 0) << errors;
     for (const auto& p : pictures) EXPECT_EQ(pixelsOf(dir.path() / "art.png", p.rgb), 30 * 20) << p.path;
@@ -119,6 +126,40 @@ TEST_F(ShotCommandTest, PicturesFoundInTheResourceFolderGivenAreDrawn) {
     EXPECT_EQ(std::string(std::getenv("KORVEL_RES_ROOT") ? std::getenv("KORVEL_RES_ROOT") : ""), rootBefore);
     ASSERT_EQ(shotWith({}, dir.path() / "plain.png"), 0) << errors;
     for (const auto& p : pictures) EXPECT_EQ(pixelsOf(dir.path() / "plain.png", p.rgb), 0) << p.path;
+}
+
+// Pictures not found are not named one a line as they are asked for: the run ends with
+// one line that counts them and names the resource folder; --list-missing adds the paths,
+// one a line. A picture found is not among them.
+TEST_F(ShotCommandTest, PicturesNotFoundAreCountedInOneLineAndListedOnRequest) {
+    const std::filesystem::path res = dir.path() / "art";
+    std::filesystem::create_directories(res / "common/button");
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 20);
+    ASSERT_EQ(cairo_surface_write_to_png(s, (res / "common/button/back.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    };
+    const std::string heading = " not found under " + res.string() + "; placeholder boxes are drawn in their place";
+
+    ASSERT_EQ(programShot(dir.path() / "a.png", {"--res", res.string()}), 0) << errors;
+    const std::vector<std::string> quiet = lines(errors);
+    ASSERT_EQ(quiet.size(), 1u) << errors;
+    EXPECT_EQ(quiet[0].rfind("korvel: ", 0), 0u) << quiet[0];
+    EXPECT_NE(quiet[0].find(heading + " (--list-missing lists them)"), std::string::npos) << quiet[0];
+    const int count = std::atoi(quiet[0].c_str() + std::string("korvel: ").size());
+    EXPECT_GT(count, 0);
+
+    ASSERT_EQ(programShot(dir.path() / "b.png", {"--res", res.string(), "--list-missing"}), 0) << errors;
+    const std::vector<std::string> listed = lines(errors);
+    ASSERT_EQ(listed.size(), static_cast<std::size_t>(count) + 1) << errors;
+    EXPECT_NE(listed[0].find(heading + ":"), std::string::npos) << listed[0];
+    const std::vector<std::string> paths(listed.begin() + 1, listed.end());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "common/button/reset.png"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), "common/button/back.png"), paths.end());
 }
 
 }  // namespace

@@ -81,8 +81,10 @@ protected:
         const char* before = std::getenv("KORVEL_RES_ROOT");
         const std::string saved = before ? before : "";
         if (resources) ::setenv("KORVEL_RES_ROOT", resources->c_str(), 1);
-        const ChildProcess::Exit e =
-            runMeasured(KorvelRun::arguments(store, script), err, dir / ("run" + std::to_string(runs) + ".peak"));
+        // The pictures not found are listed, one a line, for the stand-ins.
+        std::vector<std::string> argv = KorvelRun::arguments(store, script);
+        argv.insert(argv.begin() + 1, "--list-missing");
+        const ChildProcess::Exit e = runMeasured(argv, err, dir / ("run" + std::to_string(runs) + ".peak"));
         if (resources) {
             if (before) ::setenv("KORVEL_RES_ROOT", saved.c_str(), 1);
             else ::unsetenv("KORVEL_RES_ROOT");

@@ -31,17 +31,18 @@ StandInArt::Size StandInArt::sizeFor(std::string_view path) {
 }
 
 std::vector<std::string> StandInArt::missingPictures(std::string_view log) {
-    static constexpr std::string_view kStart = "picture \"";
-    static constexpr std::string_view kEnd = "\" not found";
+    // The list is the last thing a run writes: every line after the count's line.
+    static constexpr std::string_view kHeading = " not found under ";
     std::vector<std::string> out;
+    const std::size_t heading = log.rfind(kHeading);
+    if (heading == std::string_view::npos) return out;
+    std::size_t at = log.find('\n', heading);
     std::unordered_set<std::string> seen;
-    for (std::size_t at = log.find(kStart); at != std::string_view::npos; at = log.find(kStart, at + 1)) {
-        const std::size_t from = at + kStart.size();
-        const std::size_t end = log.find(kEnd, from);
-        const std::size_t line = log.find('\n', from);
-        if (end == std::string_view::npos || (line != std::string_view::npos && line < end)) continue;
-        std::string path(log.substr(from, end - from));
-        if (seen.insert(path).second) out.push_back(std::move(path));
+    while (at != std::string_view::npos && at + 1 < log.size()) {
+        const std::size_t from = at + 1;
+        at = log.find('\n', from);
+        std::string path(log.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (!path.empty() && seen.insert(path).second) out.push_back(std::move(path));
     }
     return out;
 }

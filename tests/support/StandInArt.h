@@ -22,8 +22,8 @@ public:
     // "background" folders) 800 x 720, furniture ("static", and the other pictures of
     // backgrounds) 240 x 300, everything else (items, characters, buttons) 90 x 90.
     static Size sizeFor(std::string_view path);
-    // The picture paths a log reports missing ("picture \"PATH\" not found"), each once,
-    // in the order first reported.
+    // The picture paths that `korvel --list-missing` lists on standard error (one a line,
+    // after its line saying how many were not found), each once, in the order listed.
     static std::vector<std::string> missingPictures(std::string_view log);
     // Writes a stand-in for every path under root (folders made as needed); returns how
     // many were written. A path that is absolute or climbs out of root is skipped.

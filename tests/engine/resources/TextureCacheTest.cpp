@@ -61,7 +61,9 @@ TEST_F(TextureCacheTest, OpaquePngIsOpaqueEverywhere) {
     EXPECT_EQ(texture->alphaAt(5.5, 3.5), 255);
 }
 
-TEST_F(TextureCacheTest, MissingOrUnreadablePictureGivesPlaceholderLoggedOncePerPath) {
+// A picture not found is not logged but listed once, for the host's one line; one that
+// is refused or does not decode is logged once.
+TEST_F(TextureCacheTest, MissingOrUnreadablePictureGivesPlaceholderListedOrLoggedOncePerPath) {
     writeText(root / "res/broken.png", "not a png");
     TextureCache& cache = TextureCache::instance();
     for (int round = 0; round < 3; ++round) {
@@ -75,10 +77,18 @@ TEST_F(TextureCacheTest, MissingOrUnreadablePictureGivesPlaceholderLoggedOncePer
         // An unload of a still-missing picture does not log it again.
         cache.removeTextureForKey("missing/a.png");
     }
-    EXPECT_EQ(warnings.size(), 4u);
-    for (const char* path : {"\"missing/a.png\"", "\"missing/b.png\"", "\"broken.png\"", "\"../escape.png\""}) {
-        EXPECT_EQ(countContaining(warnings, path), 1) << path;
-    }
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(countContaining(warnings, "\"broken.png\" not readable as PNG"), 1);
+    EXPECT_EQ(countContaining(warnings, "\"../escape.png\" refused"), 1);
+    EXPECT_EQ(cache.missingPictures(), (std::vector<std::string>{"missing/a.png", "missing/b.png"}));
+
+    // Written since, the picture is found and no longer listed; removeAll forgets the list.
+    writePng(root / "res/missing/a.png", 4, 4);
+    cache.removeTextureForKey("missing/a.png");
+    EXPECT_FALSE(cache.addImage("missing/a.png")->isPlaceholder());
+    EXPECT_EQ(cache.missingPictures(), (std::vector<std::string>{"missing/b.png"}));
+    cache.removeAll();
+    EXPECT_TRUE(cache.missingPictures().empty());
 }
 
 TEST_F(TextureCacheTest, PlaceholderIsOpaqueInsideItsBox) {
