@@ -100,6 +100,13 @@ public:
 
     bool isVisible() const { return _visible; }
     void setVisible(bool v) { _visible = v; }
+    // Whether the node and every ancestor are visible: a node under a hidden parent is
+    // neither drawn nor touched, whatever its own flag says.
+    bool isShownInTree() const {
+        for (const Node* n = this; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
 
     // 0..255; values outside are clamped.
     int getOpacity() const { return _opacity; }

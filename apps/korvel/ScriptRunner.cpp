@@ -33,14 +33,14 @@ void ScriptRunner::act(int line, const ScriptCommand::Enter& c) {
 void ScriptRunner::act(int, const ScriptCommand::Frames& c) { _session.stepFrames(c.count); }
 
 void ScriptRunner::act(int line, const ScriptCommand::Tap& c) {
-    const engine::Vec2 p = TargetResolver::resolve(c.target, line);
+    const engine::Vec2 p = TargetResolver::touchPoint(c.target, line, _session.screenSize());
     down(line, 1, p);
     up(line, 1);
 }
 
 void ScriptRunner::act(int line, const ScriptCommand::Drag& c) {
-    const engine::Vec2 from = TargetResolver::resolve(c.from, line);
-    const engine::Vec2 to = TargetResolver::resolve(c.to, line);
+    const engine::Vec2 from = TargetResolver::touchPoint(c.from, line, _session.screenSize());
+    const engine::Vec2 to = TargetResolver::touchPoint(c.to, line, _session.screenSize());
     const int frames = std::max(1, static_cast<int>(std::lround(c.seconds * 60)));
     down(line, 1, from);
     for (int i = 1; i <= frames; ++i) move(line, 1, from + (to - from) * (static_cast<double>(i) / frames));
@@ -48,11 +48,11 @@ void ScriptRunner::act(int line, const ScriptCommand::Drag& c) {
 }
 
 void ScriptRunner::act(int line, const ScriptCommand::Down& c) {
-    down(line, c.finger, TargetResolver::resolve(c.target, line));
+    down(line, c.finger, TargetResolver::touchPoint(c.target, line, _session.screenSize()));
 }
 
 void ScriptRunner::act(int line, const ScriptCommand::Move& c) {
-    move(line, c.finger, TargetResolver::resolve(c.target, line));
+    move(line, c.finger, TargetResolver::touchPoint(c.target, line, _session.screenSize()));
 }
 
 void ScriptRunner::act(int line, const ScriptCommand::Up& c) { up(line, c.finger); }

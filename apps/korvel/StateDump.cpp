@@ -57,7 +57,8 @@ nlohmann::ordered_json StateDump::tree() {
         j["path"] = path != paths.end() ? nlohmann::ordered_json(path->second) : nlohmann::ordered_json();
         j["box"] = {box.minX(), box.minY(), box.size.width, box.size.height};
         j["z"] = o->getLocalZOrder();
-        j["visible"] = o->isVisible();
+        // Seen only when every ancestor is shown too (a character of a hidden role bar is not).
+        j["visible"] = o->isShownInTree();
         j["opacity"] = o->getOpacity();
         if (o->_status != 0 || (o->_myInfo && o->_myInfo->params.contains("status"))) j["status"] = o->_status;
         list.push_back(j);

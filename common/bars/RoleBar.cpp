@@ -93,9 +93,7 @@ void RoleBar::itemIn(RoleNode& role) {
 
 bool RoleBar::takeDrop(DynamicNode& node) {
     auto* role = dynamic_cast<RoleNode*>(&node);
-    if (!role || !isVisible() || !isRunning()) return false;
-    for (const engine::Node* p = getParent(); p; p = p->getParent())
-        if (!p->isVisible()) return false;
+    if (!role || !isShownInTree() || !isRunning()) return false;
     if (!getWorldBoundingBox().containsPoint(node.getWorldBoundingBox().center())) return false;
     itemIn(*role);
     return true;

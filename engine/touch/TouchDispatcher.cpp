@@ -7,17 +7,6 @@
 #include "engine/Scene.h"
 
 namespace engine {
-namespace {
-
-// Whether the node and every ancestor are visible.
-bool shownOnScreen(const Node* n) {
-    for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-}  // namespace
-
 void TouchDispatcher::queue(Phase phase, int id, const Vec2& point) { _queue.push_back({phase, id, point}); }
 
 TouchEvent TouchDispatcher::currentEvent() const {
@@ -68,7 +57,7 @@ void TouchDispatcher::began(Scene* scene, int id, const Vec2& p) {
     for (auto& w : candidates) {
         NodePtr n = w.lock();
         // A handler earlier in the list may have removed, hidden or silenced this node.
-        if (!n || !n->isRunning() || !n->isTouchEnabled() || n->getScene() != scene || !shownOnScreen(n.get()))
+        if (!n || !n->isRunning() || !n->isTouchEnabled() || n->getScene() != scene || !n->isShownInTree())
             continue;
         auto it = _active.find(id);
         if (it == _active.end()) return;

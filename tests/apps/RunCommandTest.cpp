@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -218,6 +219,121 @@ TEST_F(RunCommandTest, AtTheStageATapHopsARabbitAndOneBesideItReachesTheSpotligh
     EXPECT_GT(rabbitY[0][0], rabbitY[1][0] + 10);  // the first rabbit in the air, then back
     EXPECT_DOUBLE_EQ(rabbitY[0][1], rabbitY[1][1]);
     EXPECT_EQ(floorLamp, (std::vector<int>{1, 2}));
+}
+
+// The dumps of a run, by what they show, the last of each kind.
+std::map<std::string, nlohmann::json> dumps(const std::vector<nlohmann::json>& trace) {
+    std::map<std::string, nlohmann::json> out;
+    for (const auto& line : trace)
+        if (line["ev"] == "dump") out[line["what"]] = line["data"];
+    return out;
+}
+
+// The record at a dump path ("33/5") of a layout dump's records.
+const nlohmann::json* recordAt(const nlohmann::json& records, const std::string& path) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    const nlohmann::json* list = &records;
+    const nlohmann::json* record = nullptr;
+    std::istringstream in(path);
+    for (std::string step; std::getline(in, step, '/');) {
+        const std::size_t i = std::stoul(step);
+        if (!list->is_array() || i >= list->size()) return nullptr;
+        record = &(*list)[i];
+        list = record->contains("child") ? &(*record)["child"] : &kNone;
+    }
+    return record;
+}
+
+// A character of the role bar cannot be seen or touched while the bar is hidden (its
+// button at the right end of the bottom strip), and the dump says so.
+TEST_F(RunCommandTest, TheCharactersOfAHiddenRoleBarAreDumpedAsNotVisible) {
+    const Outcome o = run("enter testroom\nwait 0.5\ndump tree\ntap 1175,60\nwait 0.2\ndump tree\ntap 1175,60\n"
+                          "wait 0.2\ndump layout\ndump tree\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<nlohmann::json> trees;
+    for (const auto& line : lines(o.out))
+        if (line["ev"] == "dump" && line["what"] == "tree") trees.push_back(line["data"]);
+    ASSERT_EQ(trees.size(), 3u);
+    const bool expected[] = {true, false, true};  // shown, hidden, shown again
+    for (std::size_t k = 0; k < 3; ++k) {
+        int roles = 0;
+        for (const auto& object : trees[k]) {
+            if (object["type"] != "R_role") {
+                EXPECT_TRUE(object["visible"].get<bool>()) << k << ": " << object;
+                continue;
+            }
+            ++roles;
+            EXPECT_EQ(object["visible"].get<bool>(), expected[k]) << k << ": " << object;
+        }
+        EXPECT_EQ(roles, static_cast<int>(common::RoleRoster::entries().size())) << k;
+    }
+}
+
+// Pieces whose state is their own (the hub's tube man, the nursery's music box) dump the
+// status they save in their records, not a second one beside it.
+TEST_F(RunCommandTest, APieceDumpsTheStatusItSaves) {
+    const struct {
+        const char* script;
+        const char* type;
+        int status;
+    } cases[] = {
+        // The tube man, scrolled into view, tapped twice above the role bar: from
+        // dance 1 to dance 3.
+        {"enter select nowIndex=4\nwait 1\ndrag 100,450 1200,450 0.5\nwait 1\ntap @S_balloon_man+0,60\nwait 2\n"
+         "tap @S_balloon_man+0,60\nwait 2\n",
+         "S_balloon_man", 3},
+        // The music box plays when the nursery is entered.
+        {"enter Nursery\nwait 1\n", "S_sound", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Outcome o = run(std::string("seed 3\ndate 2026-06-01\n") + c.script + "dump tree\ndump layout\n");
+        ASSERT_EQ(o.status, 0) << o.err;
+        auto d = dumps(lines(o.out));
+        const nlohmann::json* object = nullptr;
+        for (const auto& candidate : d["tree"])
+            if (candidate["type"] == c.type) object = &candidate;
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->contains("status")) << *object;
+        EXPECT_EQ((*object)["status"], c.status) << *object;
+        const nlohmann::json* record = recordAt(d["layout"]["records"], (*object)["path"].get<std::string>());
+        ASSERT_NE(record, nullptr) << *object;
+        EXPECT_EQ((*record)["params"]["status"], c.status) << *record;
+    }
+}
+
+// A finger cannot touch outside the screen: a touch there is a bad line with its number,
+// and one aimed at an object whose whole box lies off screen says so.
+TEST_F(RunCommandTest, ATouchOutsideTheScreenIsABadLine) {
+    apptest::registerScenes(nlohmann::json::parse(R"([
+        {"node": "S_shelf", "params": {"position": [300, 150], "tag": 1}},
+        {"node": "S_shelf", "params": {"position": [2600, 150], "tag": 2}}
+    ])"));
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"tap 1281,100", "target \"1281,100\" is the point 1281,100, outside the 1280 x 720 screen"},
+        {"tap -1,100", "target \"-1,100\" is the point -1,100, outside the 1280 x 720 screen"},
+        {"down 640,721", "target \"640,721\" is the point 640,721, outside"},
+        {"drag 640,360 640,-20", "target \"640,-20\" is the point 640,-20, outside"},
+        {"tap @S_shelf#2", "target \"@S_shelf#2\" lies off screen: its box ["},
+        {"tap @S_shelf+2000,0", "target \"@S_shelf+2000,0\" is the point 2300,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome o = run(std::string("enter testroom\nwait 0.1\ndown 640,360\nup\n") + c.line + "\ndump tree\n");
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(std::string("walk.txt:5: ") + c.message), std::string::npos) << o.err;
+        for (const auto& line : lines(o.out)) EXPECT_NE(line["ev"], "dump") << "the run went on past the bad line";
+    }
+    // A move off screen with a finger down, and the screen's edges, which a finger can touch.
+    Outcome o = run("enter testroom\nwait 0.1\ndown 640,360\nmove 640,800\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("walk.txt:4: target \"640,800\" is the point 640,800, outside"), std::string::npos) << o.err;
+    o = run("enter testroom\nwait 0.1\ntap 0,0\ntap 1280,720\ndrag 0,720 1280,0 0.1\n");
+    EXPECT_EQ(o.status, 0) << o.err;
+    apptest::registerScenes();
 }
 
 }  // namespace

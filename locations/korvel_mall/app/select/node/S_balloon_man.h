@@ -42,7 +42,7 @@ public:
     void balloonManAct6();
     void balloonManAct7();
 
-    int _status = 1;
+    // The animation shown, 1 to kStates, is the object's _status.
     std::shared_ptr<engine::Sprite> _balloonMan;
     engine::ActionPtr _balloonAct;
     std::weak_ptr<engine::Sprite> _smoke;

@@ -51,7 +51,7 @@ public:
 
     std::shared_ptr<engine::Sprite> _imgNode;
     std::shared_ptr<engine::Sprite> _cushion;
-    int _status = 0;
+    // _status: 1 while a character sits in the chair, else 0.
     bool _isBright = false;
     bool _isTouch = false;
     zk::SoundHandle _snd = zk::kEmptySoundHandle;

@@ -63,7 +63,7 @@ public:
     // The lamp pictures' numbers now shown.
     const std::array<int, kLamps>& lampFrames() const { return _lampFrame; }
 
-    int _status = kClosed;
+    // _status: the curtain, kOpen or kClosed.
     bool _isTouch = false;
     std::array<std::shared_ptr<engine::Sprite>, 2> _doors;
     std::shared_ptr<common::S_normal> _mask;

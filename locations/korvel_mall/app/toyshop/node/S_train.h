@@ -69,7 +69,7 @@ public:
     void playWorkSnd();
 
     double _speed = kSpeed;
-    int _status = 0;
+    // _status: 1 while the train runs, else 0.
     int _dir = -1;
     // 1 the engine, 2 to 4 the couplings.
     std::shared_ptr<engine::Sprite> _parts[5];

@@ -62,7 +62,7 @@ public:
     void close(bool noSnd = false);
     bool isRocking() const { return _workAct != nullptr; }
 
-    int _status = 0;
+    // _status: 1 while a baby sleeps in the bed, else 0.
     int _curtainStatus = kOpen;
     int _bedStatus = 1;
     bool _isTouch = false;

@@ -40,7 +40,7 @@ public:
     void startBarAction();
     void stopBarAction();
 
-    int _status = kPlaying;
+    // _status: kPlaying or kStopped, saved as the record's status.
     bool _canTouch = true;
     std::shared_ptr<engine::Sprite> _bar;
     engine::ActionPtr _barAct;
