@@ -4,5 +4,8 @@
 # goes to build/release/korvel-build.log; its end is shown when the build fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-SETUP_LOG="$here/build/release/korvel-build.log" "$here/scripts/setup.sh" release korvel >&2
+log="$here/build/release/korvel-build.log"
+[ -x "$here/build/release/korvel" ] ||
+  echo "Building the program in build/release (the first build takes some minutes; output in $log) ..." >&2
+SETUP_LOG="$log" "$here/scripts/setup.sh" release korvel >&2
 exec "$here/build/release/korvel" "$@"

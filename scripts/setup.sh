@@ -5,8 +5,8 @@
 #   asan       Debug with AddressSanitizer + UBSan, in build/asan
 #   optimized  CMake's Release type (-O3), in build/optimized
 # Targets named after the configuration are the only ones built (default: all of them).
-# With SETUP_LOG=FILE the configure and build output goes to FILE instead, one line says
-# when a build starts, and the end of FILE is shown when the build fails.
+# With SETUP_LOG=FILE the package, configure and build output goes to FILE instead, and
+# the end of FILE is shown when a step fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:-release}"
@@ -54,8 +54,5 @@ if [ -z "${SETUP_LOG:-}" ]; then
   cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 else
   step cmake -S "$here" -B "$build" -G Ninja "${flags[@]}"
-  if ! ninja -C "$build" -n "${targets[@]}" 2>/dev/null | grep -q "no work to do"; then
-    echo "Building ${targets[*]:-everything} in build/$config (output in $SETUP_LOG) ..."
-  fi
 fi
 step cmake --build "$build" -j "$(nproc)" "${target_args[@]}"

@@ -856,9 +856,8 @@ void readOnlyRun(const RunOutcome& run) {
     EXPECT_EQ(run.out.find("\"ev\":\"store\""), std::string::npos) << "no write is reported";
 }
 
-// The layout is shown as it was entered; then a toy is carried (a change the game would
-// store).
-const char* const kEnterAndLook = "enter home\nwait 0.2\ndump layout\ndrag @D_toy 640,300 0.2\nwait 0.2\n";
+// The home as it was read, then a cup carried across the kitchen: a change that would be saved.
+const char* const kEnterAndLook = "enter home nowBgPoint=-1000,0\nwait 0.2\ndump layout\ndrag @D_cup 640,300 0.2\nwait 0.2\n";
 
 const RunCase kRunCases[] = {
     {"DumpOfADeepLayout",
@@ -982,7 +981,13 @@ TEST_P(BadStoredDataRun, TheProgramKeepsWhatItFindsSaysWhatIsWrongOnceAndEndsWit
             if (line.find(c.said) != std::string::npos) ++saying;
         EXPECT_EQ(saying, 1) << "lines naming \"" << c.said << "\" in:\n" << run.err.substr(0, 2000);
     } else {
-        EXPECT_EQ(run.err.find("korvel:"), std::string::npos) << run.err.substr(0, 2000);
+        // Nothing said but the closing count of the pictures not found.
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" pictures were not found under ") == std::string::npos) {
+                EXPECT_EQ(line.find("korvel:"), std::string::npos) << run.err.substr(0, 2000);
+            }
+        }
     }
     if (c.changesNothing) {
         auto after = snapshot(dir.path());

@@ -20,22 +20,23 @@ using nlohmann::json;
 
 constexpr int kKills = 50;
 
-// Items of the home that a child carries about, each dropped somewhere on the screen
-// in turn; every drop changes the saved layout, and now and then the child leaves and
-// comes back.
+// Items of the home's kitchen that a child carries about, each dropped somewhere on the
+// screen in turn; every drop changes the saved layout, and now and then the child leaves
+// and comes back.
 std::string longScript() {
-    // Types the home has four or more of, so one that a dustbin eats leaves others.
-    const char* items[] = {"D_clothes", "D_seasioning", "D_foodFruit", "D_food", "D_diamond",
-                           "D_toy",     "D_pen",        "D_plate",     "D_cup",  "D_towel"};
+    // Types the home has four or more of, so one that a dustbin eats leaves others, all
+    // on screen in the kitchen's view (a finger cannot reach what lies off screen).
+    const char* items[] = {"D_seasioning", "D_foodFruit", "D_food", "D_diamond", "D_plate", "D_cup"};
     std::mt19937 random(11);
     std::uniform_real_distribution<double> x(120, 1160), y(80, 600);
-    std::string s = "enter home\nwait 0.5\n";
+    const std::string enter = "enter home nowBgPoint=-1000,0\n";
+    std::string s = enter + "wait 0.5\n";
     for (int i = 0; i < 60; ++i) {
         const std::string item = items[i % std::size(items)];
         s += "drag @" + item + " " + std::to_string(static_cast<int>(x(random))) + "," +
              std::to_string(static_cast<int>(y(random))) + " 0.2\n";
         s += "wait 0.1\n";
-        if (i % 30 == 29) s += "back\nwait 1\nenter home\nwait 0.2\n";
+        if (i % 30 == 29) s += "back\nwait 1\n" + enter + "wait 0.2\n";
     }
     return s;
 }

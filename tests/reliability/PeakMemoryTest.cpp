@@ -47,7 +47,7 @@ ChildProcess::Exit runMeasured(std::vector<std::string> argv, const std::filesys
 TEST(PeakMemory, AProcessThatEntersTheHomeStaysUnder64Megabytes) {
     zk::test::TempDir dir;
     const std::filesystem::path script = dir / "enter.script";
-    std::ofstream(script) << "enter home\nwait 1\ndrag @D_toy 640,300 0.3\nwait 2\nback\nwait 1\nenter home\nwait 1\n";
+    std::ofstream(script) << "enter home nowBgPoint=-1000,0\nwait 1\ndrag @D_cup 640,300 0.3\nwait 2\nback\nwait 1\nenter home\nwait 1\n";
     const ChildProcess::Exit e =
         runMeasured(KorvelRun::arguments(dir / "store.sqlite", script), dir / "run.err", dir / "run.peak");
     ASSERT_FALSE(e.signalled);

@@ -19,7 +19,9 @@ TEST_F(SpriteTest, MissingPictureIsAPlaceholderOfFixedSizeThatIsOpaqueInsideItsB
     EXPECT_EQ(sprite->getContentSize(), Texture::kPlaceholderSize);
     EXPECT_EQ(sprite->getPictureName(), "home/static/lamp/1/n.png");
     EXPECT_EQ(sprite->typeName(), "Sprite");
-    EXPECT_EQ(warnings.size(), 1u);
+    // Not logged one by one: listed for the host's one line.
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(TextureCache::instance().missingPictures(), std::vector<std::string>{"home/static/lamp/1/n.png"});
 
     // Centred on (200, 100), the 100 x 100 box spans 150..250 x 50..150.
     sprite->setPosition(200, 100);
@@ -32,10 +34,10 @@ TEST_F(SpriteTest, MissingPictureIsAPlaceholderOfFixedSizeThatIsOpaqueInsideItsB
     for (const Probe& probe : probes)
         EXPECT_EQ(sprite->isOpaqueAt(probe.p), probe.opaque) << probe.p.x << "," << probe.p.y;
 
-    // A second sprite of the same missing picture shares it; the log line is not repeated.
+    // A second sprite of the same missing picture shares it; it is listed once.
     auto again = Sprite::create("home/static/lamp/1/n.png");
     EXPECT_EQ(again->getTexture(), sprite->getTexture());
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(TextureCache::instance().missingPictures().size(), 1u);
 }
 
 TEST_F(SpriteTest, PlaceholderDrawsAsABoxInItsColourWithItsNameWritten) {

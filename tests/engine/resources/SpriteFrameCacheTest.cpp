@@ -89,7 +89,7 @@ TEST_F(SpriteFrameCacheTest, ResolverPrefersNamedFramesThenFiles) {
     auto missing = ResourceResolver::resolvePicture("no/such.png");
     EXPECT_TRUE(missing->isPlaceholder());
     EXPECT_EQ(missing->rect(), Rect(Vec2(0, 0), Texture::kPlaceholderSize));
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(TextureCache::instance().missingPictures(), std::vector<std::string>{"no/such.png"});
 }
 
 }  // namespace
