@@ -188,7 +188,8 @@ void BaseFurniture::updateZOrder(engine::Vec2 pos, bool force, std::optional<dou
 }
 
 bool BaseFurniture::judgePosEvent() {
-    if (_isPlaceWall) return judgePosEventForWall();
+    if (_isPlaceWall && judgePosEventForWall()) return true;
+    if (_wallOnly) return false;
     // On the world root, a floor piece stands on the floor point below where it was let go.
     if (getParent() == ZimoTool::instance().rootNode()) placeToFloor(getFloorPoint(getPosition()));
     return true;

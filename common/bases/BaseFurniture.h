@@ -26,8 +26,9 @@ class DecorationHost;
 // Drops on the piece go to forwardLogic: true taken, false refused (the floor gets the
 // thing), nothing: the piece sent it on itself.
 //
-// Record keys: flipLock (never mirrored), isFlip (saved mirror), isPlaceWall, notJump,
-// detectStaticNode, depth (z offset on the floor), ignoreMoveHight.
+// Record keys: flipLock (never mirrored), isFlip (saved mirror), isPlaceWall (it may hang
+// on a wall as well as stand on the floor), notJump, detectStaticNode, depth (z offset on
+// the floor), ignoreMoveHight.
 class BaseFurniture : public StaticNode {
 public:
     std::string TAG() const override { return "BaseFurniture"; }
@@ -71,7 +72,9 @@ public:
     virtual void updateFlipPos(bool flag) {}
 
     // --- placing after a decoration drag ---
-    // Whether the piece may stand where it is; places it there (floor point, wall) when so.
+    // Whether the piece may stand where it is; places it there (floor point, wall) when so:
+    // a piece that may hang on a wall hangs there when it was let go inside a wall
+    // rectangle, else it stands on the floor point below, unless it stands only on walls.
     virtual bool judgePosEvent();
     virtual bool judgePosEventForWall();
     virtual void autoAdapterFloorForWall() {}
@@ -100,6 +103,8 @@ public:
     bool _isOpenSchEvent = false;
     bool _isCanRenovation = false;
     bool _isPlaceWall = false;
+    // Stands only on a wall (wall decorations): let go elsewhere, it cannot stand.
+    bool _wallOnly = false;
     bool _notJump = false;
     bool _detectStaticNode = false;
     bool _flipLock = false;

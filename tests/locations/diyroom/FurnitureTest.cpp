@@ -1,4 +1,5 @@
 #include "DiyroomFixture.h"
+#include "common/bars/DiyBar.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
@@ -129,7 +130,11 @@ TEST_F(DiyTest, ABucketRepaintsItsBoardsGroupAndTheRepaintLastsTwoVisits) {
     ASSERT_EQ(wall2->_name, "wall");
     EXPECT_FALSE(floor3->staticJudgeNode(*bucket("wall", 4, std::nullopt)));  // the other surface
     EXPECT_TRUE(wall2->staticJudgeNode(*bucket("wall", 4, std::nullopt)));
-    EXPECT_TRUE(floor3->staticJudgeNode(*bucket("all", 7, 10)));
+    // A colour bucket over the third room's floor.
+    auto colour = bucket("all", 7, 10);
+    colour->setPosition({3000, 100});
+    EXPECT_FALSE(wall2->staticJudgeNode(*colour));
+    EXPECT_TRUE(floor3->staticJudgeNode(*colour));
     EXPECT_EQ(main()->_walls[1]->_pattern, 4);
     EXPECT_EQ(main()->_floors[2]->_pattern, 7);
     for (int visit = 0; visit < 2; ++visit) {
@@ -141,6 +146,68 @@ TEST_F(DiyTest, ABucketRepaintsItsBoardsGroupAndTheRepaintLastsTwoVisits) {
         const auto& first = main()->_floors[2]->getChildren().front();
         EXPECT_EQ(first->getColor(), (engine::Color3{238, 102, 102})) << visit;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A cabinet that may hang on a wall stands on the floor as well, and stays when decoration
+// mode closes; a wall decoration let go on the floor still cannot stand there.
+TEST_F(DiyTest, AWallCapableCabinetStandsOnTheFloorOrAWallAndAWallDecorationOnlyOnAWall) {
+    h.enter("diyroom");
+    common::DiyBar& tabs = *main()->_diyUi;
+    h.tap(h.centreOf(*tabs._toggle));
+    ASSERT_FALSE(main()->_decorateLock);
+    auto* cabinet = piece("S_cabinet", {700, 450}, {{"tag", 11}, {"isPlaceWall", true}});
+    auto* frame = piece("S_wallthing", {1000, 450}, {{"tag", 2}});
+    ASSERT_TRUE(cabinet->_isPlaceWall);
+
+    h.drag(grip(*cabinet), {600, 200});
+    EXPECT_FALSE(cabinet->_fail);
+    EXPECT_LT(cabinet->getPositionY(), 260);  // on the floor point below
+    h.drag(grip(*frame), {900, 200});
+    EXPECT_TRUE(frame->_fail);
+
+    h.tap(h.centreOf(*tabs._toggle));
+    ASSERT_TRUE(main()->_decorateLock);
+    EXPECT_NE(h.object("S_cabinet"), nullptr);
+    EXPECT_TRUE(inLayout("S_cabinet"));
+    EXPECT_EQ(h.object("S_wallthing"), nullptr);
+
+    // Dragged onto a wall rectangle it hangs there, where it was let go.
+    h.tap(h.centreOf(*tabs._toggle));
+    h.drag(grip(*cabinet), {700, 500});
+    EXPECT_FALSE(cabinet->_fail);
+    EXPECT_GT(cabinet->getPositionY(), 280);
+    h.leave();
+    h.enter("diyroom");
+    auto* back = h.as<common::BaseFurniture>("S_cabinet");
+    ASSERT_NE(back, nullptr);
+    EXPECT_GT(back->getPositionY(), 280);
+}
+
+// An "all" bucket carried by a finger paints the surface it is let go over: over the
+// floor the floor, over the wall the wall.
+TEST_F(DiyTest, AColourBucketLetGoOverTheFloorPaintsTheFloorNotTheWall) {
+    h.enter("diyroom");
+    auto bucketAt = [&](engine::Vec2 screen) {
+        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(
+            common::Record::make("D_paintbucket", {{"name", "all"}, {"tag", 7}, {"colorId", 10}}), h.root()));
+        item->setContentSize({40, 40});
+        item->setPosition(h.root()->convertToNodeSpace(screen));
+        return item;
+    };
+    const int wallBefore = main()->_walls[0]->_pattern;
+    auto first = bucketAt({500, 300});
+    h.drag(h.centreOf(*first), {520, 120});
+    EXPECT_EQ(main()->_floors[0]->_pattern, 7);
+    EXPECT_EQ(main()->_walls[0]->_pattern, wallBefore);
+
+    auto second = bucketAt({500, 300});
+    h.drag(h.centreOf(*second), {600, 500});
+    EXPECT_EQ(main()->_walls[0]->_pattern, 7);
+    EXPECT_TRUE(h.errors.empty());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "locations/korvel_diyroom/app/diyroom/node/S_texture.h"
 
+#include <algorithm>
+
 #include "common/objects/DynamicNode.h"
 #include "common/records/Params.h"
+#include "common/layers/WorldRoot.h"
+#include "common/tool/ZimoTool.h"
 #include "locations/korvel_diyroom/app/diyroom/layer/MainLayer.h"
+#include "zk/geometry/PT.h"
 
 namespace korvel_diyroom {
 
@@ -39,11 +44,23 @@ void S_texture::paint(int pattern, std::optional<int> colorId) {
     setParam("colorId", colorId && pattern == 7 ? nlohmann::json(*colorId) : nlohmann::json());
 }
 
+std::string S_texture::surfaceUnder(const common::DynamicNode& node) {
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    Main* main = Main::current();
+    if (!root || !main) return "floor";
+    const engine::Rect box = node.getWorldBoundingBox();
+    const engine::Vec2 middle = root->convertToNodeSpace({box.midX(), box.midY()});
+    const std::vector<engine::Vec2>& floor = main->getFloorEdgePos();
+    // Below the floor's front edge is floor too (the bottom strip of the screen).
+    const bool belowFront = std::all_of(floor.begin(), floor.end(), [&](const engine::Vec2& c) { return middle.y <= c.y; });
+    return zk::PT::inPolygon(middle, floor) || belowFront ? "floor" : "wall";
+}
+
 bool S_texture::staticJudgeNode(common::DynamicNode& node, bool) {
     if (node._typeName != "D_paintbucket" || !node._myInfo) return false;
     const nlohmann::json& p = node._myInfo->params;
     const std::string surface = common::Params::text(p, "name");
-    if (surface != _name && surface != "all") return false;
+    if (surface != _name && (surface != "all" || surfaceUnder(node) != _name)) return false;
     std::optional<int> colour;
     if (p.contains("colorId")) colour = common::Params::integer(p, "colorId", 13);
     paint(common::Params::integer(p, "tag", 1), colour);

@@ -11,6 +11,7 @@ constexpr int kPairTag = 77;
 void S_wallthing::ctor(const nlohmann::json& params) {
     common::BaseFurniture::ctor(params);
     _isPlaceWall = true;
+    _wallOnly = true;
     _isPairs = common::Params::boolean(params, "isPairs", false);
 }
 
