@@ -115,6 +115,9 @@ void BaseFurniture::removeDeleteBtn(double) {
 
 void BaseFurniture::removeForGood() {
     auto keep = shared_from_this();
+    // What it holds goes to the floor first, so that no character keeps the index that
+    // goes back to the pool, and no record goes with the piece's.
+    releaseHeld();
     DecorationHost* h = host();
     if (h && _tblIndex != 0) h->garbageCollection(this);
     deleteJudgeRole();

@@ -59,7 +59,8 @@ public:
     // Before a piece is removed for good: characters it holds and its own clean-up.
     virtual void deleteJudgeRole() {}
     virtual void cleanFunitureData() {}
-    // Removes the piece for good: its index back to the pool, its record gone.
+    // Removes the piece for good: what it holds falls to the floor (releaseHeld), its
+    // index goes back to the pool, its record goes.
     void removeForGood();
 
     // --- mirroring ---

@@ -220,11 +220,12 @@ std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
 }
 
 bool WorldRoot::canLift(DynamicNode& item) {
-    auto holder = std::dynamic_pointer_cast<StaticNode>(item.holder());
+    // A thing on an item is shut away with that item.
+    const DynamicNode::Keeper keeper = item.keeper();
     bool free = true;
-    if (holder)
-        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, holder.get(),
-                                                [&] { free = holder->canTakeOut(item); });
+    if (keeper.piece)
+        engine::Director::instance().runGuarded(engine::DispatchKind::Touch, keeper.piece.get(),
+                                                [&] { free = keeper.piece->canTakeOut(*keeper.item); });
     return free;
 }
 

@@ -1,5 +1,6 @@
 #include "common/objects/DynamicNode.h"
 
+#include "common/objects/StaticNode.h"
 #include "common/tool/ZimoTool.h"
 
 namespace common {
@@ -21,6 +22,15 @@ std::optional<double> DynamicNode::placeFloor(std::optional<engine::Vec2> point)
 void DynamicNode::placeStaticNode(std::optional<engine::Vec2> screenPoint) {
     if (screenPoint && getParent()) setPosition(getParent()->convertToNodeSpace(*screenPoint));
     ZimoTool::instance().dropNode(*this);
+}
+
+DynamicNode::Keeper DynamicNode::keeper() const {
+    const DynamicNode* item = this;
+    for (SceneObjectPtr h = holder(); h; h = h->holder()) {
+        if (auto piece = std::dynamic_pointer_cast<StaticNode>(h)) return {piece, item};
+        if (auto* carrier = dynamic_cast<const DynamicNode*>(h.get())) item = carrier;
+    }
+    return {};
 }
 
 void DynamicNode::setNodeStatus(int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "common/objects/PlaceParams.h"
@@ -22,6 +23,16 @@ public:
     virtual std::optional<double> placeFloor(std::optional<engine::Vec2> point = std::nullopt);
     // Offers itself again to the pieces at a screen point (default: where it stands).
     void placeStaticNode(std::optional<engine::Vec2> screenPoint = std::nullopt);
+
+    // The piece that keeps it, asked whether a finger may take it out (canTakeOut): its
+    // holder, or for a thing that lies on an item, the piece that keeps that item; with
+    // the item the piece is asked about (this one or the one it lies on). Nothing when no
+    // piece keeps it.
+    struct Keeper {
+        std::shared_ptr<StaticNode> piece;
+        const DynamicNode* item = nullptr;
+    };
+    Keeper keeper() const;
 
     // The landing sound of an item (kind 3 = landing; h the fall height).
     virtual void playClickSound(int kind, double h = 0) {}

@@ -33,6 +33,31 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
     thing.placeFloor(floorPointRule(zt.getFloorPoint(thing, this)));
 }
 
+void StaticNode::releaseHeld() {
+    ZimoTool& zt = ZimoTool::instance();
+    auto keep = shared_from_this();
+    std::vector<std::shared_ptr<DynamicNode>> held;
+    for (const SceneObjectPtr& o : zt.builtObjects()) {
+        auto thing = std::dynamic_pointer_cast<DynamicNode>(o);
+        if (!thing || !thing->getParent() || thing->isCleanedUp()) continue;
+        // Held by this piece through pieces only: a thing that lies on an item stays on it.
+        for (SceneObjectPtr h = thing->holder(); h; h = h->holder()) {
+            if (h.get() == this) {
+                held.push_back(thing);
+                break;
+            }
+            if (dynamic_cast<DynamicNode*>(h.get())) break;
+        }
+    }
+    for (const auto& thing : held) {
+        if (!thing->getParent()) continue;  // a pick-up call took it away
+        zt.pickNode(*thing);
+        PlaceParams params;
+        params.pos = zt.getFloorPoint(*thing);
+        zt.placeNodeToFloor(thing.get(), params);
+    }
+}
+
 engine::Vec2 StaticNode::referencePoint(const SceneObject& node, bool interactiveBox) const {
     engine::Rect box = interactiveBox ? node.getInteractiveBox() : node.getWorldBoundingBox();
     return convertToNodeSpace({box.midX(), box.minY()});

@@ -65,6 +65,13 @@ public:
     // the world's bottom); otherwise onto the floor point below it.
     void placeFloor(DynamicNode& thing, double disy = 0, bool behind = false);
 
+    // Before the piece goes for good: every item and character it holds (among its
+    // children, in its child pieces, or shown on the world root for it) is lifted as a
+    // finger lifts it (the holders' pick-up calls run, its holder is cleared) and falls
+    // to the floor below where it is, its record moving there with it; a character
+    // leaves the piece's table index. What an item holds goes with the item.
+    void releaseHeld();
+
     // The middle of the bottom edge of a node's box (its interactive box, or its world
     // box), in this piece's own units: the reference point of most drop rules.
     engine::Vec2 referencePoint(const SceneObject& node, bool interactiveBox = false) const;

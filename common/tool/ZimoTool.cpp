@@ -265,7 +265,11 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
         holder = holder->holder();
     }
     RecordPtr target = holder && holder->_myInfo ? holder->_myInfo : _layout;
-    if (!target) return;
+    if (target) fileUnder(node, target, !unchanged());
+}
+
+void ZimoTool::fileUnder(SceneObject& node, const RecordPtr& target, bool changed) {
+    RecordPtr rec = node._myInfo;
     bool oldInRoles = false;
     RecordPtr old = findParentRecord(rec.get(), &oldInRoles);
     bool moved = false;
@@ -277,7 +281,15 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
         if (!target->hasChild(rec.get())) target->child.push_back(rec);
         moved = true;
     }
-    if (moved || !unchanged()) markDirty(&node);
+    if (moved || changed) markDirty(&node);
+}
+
+void ZimoTool::saveOnItsWay(SceneObject& node, engine::Vec2 pos, double z) {
+    if (!_layout) return;
+    if (!node._myInfo) node._myInfo = Record::make(node._typeName);
+    node._myInfo->params["position"] = Params::fromPoint(pos);
+    node._myInfo->params["z"] = z;
+    fileUnder(node, _layout, true);
 }
 
 void ZimoTool::removeData(SceneObject& node) {

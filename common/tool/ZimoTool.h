@@ -70,6 +70,11 @@ public:
     // record; a character's record goes to the character table with the holder's table
     // index as parentId.
     void saveData(SceneObject& node, std::optional<engine::Vec2> pos = std::nullopt, SceneObject* parent = nullptr);
+    // Files an item that is still on its way to the floor (handed out by a machine, spat
+    // out) on the floor, at the place it is going and the depth it will have there,
+    // whatever holds it now, so that a location left before it arrives keeps it where it
+    // was going. Its landing files it again.
+    void saveOnItsWay(SceneObject& node, engine::Vec2 pos, double z);
     // Deletes the record from the saved layout; the node stays for the caller to remove.
     void removeData(SceneObject& node);
     // Writes one params key (null removes it) and stores.
@@ -160,6 +165,9 @@ public:
 private:
     ZimoTool();
     void registerRoleHolder(SceneObject& obj);
+    // Moves node's record into target's child list, out of any other record; the layout
+    // is marked to be stored when the record moved or changed.
+    void fileUnder(SceneObject& node, const RecordPtr& target, bool changed);
     SceneObjectPtr build(const RecordPtr& record, engine::Node* parent, const SceneObjectPtr& holder,
                          std::vector<SceneObjectPtr>& built);
 

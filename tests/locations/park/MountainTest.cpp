@@ -383,3 +383,37 @@ TEST_F(ParkMountainTest, TheWaterfallEndsWithTheVisitAndASlotWhoseItemIsGoneIsFr
 }
 
 }  // namespace
+
+namespace {
+
+// A finger on the treasure box or its mermaid behind the shut door takes nothing out:
+// they stay in the cave until the puzzle opens the door.
+TEST_F(ParkMountainTest, TheBoxAndItsMermaidStayBehindTheShutDoorUntilThePuzzleOpensIt) {
+    enter();
+    D_box* b = box();
+    auto* mermaid = h.as<common::DynamicNode>("D_mermaid");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(mermaid, nullptr);
+    ASSERT_EQ(mermaid->getParent(), b);
+    const engine::Size win = engine::Director::instance().getWinSize();
+    for (common::DynamicNode* thing : {static_cast<common::DynamicNode*>(b), mermaid}) {
+        const engine::Vec2 at = h.centreOf(*thing);
+        ASSERT_TRUE(engine::Rect(0, 0, win.width, win.height).containsPoint(at));
+        h.drag(at, at + engine::Vec2{200, -60});
+        h.wait(1);
+        EXPECT_EQ(b->getParent(), mountain());
+        EXPECT_EQ(mermaid->getParent(), b);
+    }
+    // Open, the mermaid comes out first (it lies in front), then the box.
+    solve();
+    ASSERT_EQ(door()->_status, S_stoneDoor::kOpen);
+    for (common::DynamicNode* thing : {mermaid, static_cast<common::DynamicNode*>(b)}) {
+        const engine::Vec2 at = h.centreOf(*thing);
+        h.drag(at, at + engine::Vec2{200, -60});
+        h.wait(1);
+    }
+    EXPECT_NE(mermaid->getParent(), b);
+    EXPECT_NE(b->getParent(), mountain());
+}
+
+}  // namespace

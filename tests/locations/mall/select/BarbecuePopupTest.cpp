@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include "common/layers/ScreenButton.h"
 #include "BarbecueFixture.h"
 #include "zk/files/IO.h"
 #include "zk/services/NV.h"
@@ -186,6 +187,33 @@ TEST_F(BarbecuePopupTest, ClosingBeforeTheFoodBarComesInSkipsItsEntrance) {
     p->onCloseButton();
     h.wait(0.5);
     EXPECT_EQ(plays(PopupBarbecue::kFoodBarSound), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The floor left as the popup closes or while the skewer drops out: the skewer is kept
+// below the booth, its picture named by its record.
+TEST_F(BarbecuePopupTest, ASkewerOnItsWayOutWhenTheFloorIsLeftIsKeptBelowTheBooth) {
+    for (double leaveAfter : {0.05, 0.6}) {
+        SCOPED_TRACE(leaveAfter);
+        PopupBarbecue* p = openPopup();
+        ASSERT_NE(p, nullptr);
+        putFood(6, 1);
+        const int before = zk::Globals::instance().BARBECUE_PHOTO_NUM;
+        ASSERT_NE(p->_closeButton, nullptr);
+        h.tap(h.centreOf(*p->_closeButton));
+        h.wait(leaveAfter);
+        h.leave();
+        enterSkyGarden();
+        const common::D_food2* kept = nullptr;
+        for (int n = 1; auto* item = h.as<common::D_food2>("D_food2", n); ++n)
+            if (item->isSkewer() && item->pictureFile() == skewerFile(before + 1)) kept = item;
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NEAR(kept->getPositionX(), S_barbecue_booth::kDropX, 1e-6);
+        EXPECT_LE(kept->getPositionY(), S_barbecue_booth::kDropTargetY + 1e-6);
+    }
 }
 
 }  // namespace

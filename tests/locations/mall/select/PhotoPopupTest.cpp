@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/layers/ScreenButton.h"
 #include "HubFixture.h"
 #include "common/objects/RoleNode.h"
 #include "common/objects/pictures/D_photo.h"
@@ -275,6 +276,45 @@ TEST_F(PhotoPopupTest, TheShotKeysGuideComesAfter15SecondsOrNever) {
     EXPECT_EQ(popup->_guide, nullptr);
     h.wait(0.2);
     EXPECT_NE(popup->_guide, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A photo waiting in the slot when the floor is left, or on its way out: it lies in
+// front of the booth on the next visit, its picture named by its record.
+TEST_F(PhotoPopupTest, APhotoInTheSlotOrOnItsWayOutWhenTheFloorIsLeftIsKeptInFrontOfTheBooth) {
+    writable = std::filesystem::temp_directory_path() / ("korvel_photo_leave_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(writable);
+    engine::FileUtils::instance().setWritablePath(writable.string());
+    for (bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst);
+        PopupPhoto* popup = open();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->_shotKey, nullptr);
+        h.tap(h.centreOf(*popup->_shotKey));
+        h.wait(0.7);
+        ASSERT_EQ(booth->_newPhotos.size(), 1u);
+        const std::string file = booth->_newPhotos.front().lock()->boothFile();
+        if (closeFirst) {
+            h.tap(h.centreOf(*popup->_closeButton));
+            h.wait(0.5);
+        }
+        h.leave();
+        enterHub(3);
+        h.wait(0.1);
+        booth = h.as<S_photo_machine>("S_photo_machine");
+        const common::D_photo* kept = nullptr;
+        for (int n = 1; auto* photo = h.as<common::D_photo>("D_photo", n); ++n)
+            if (photo->boothFile() == file) kept = photo;
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NEAR(kept->getPositionX(), S_photo_machine::kLandX, 50 + 1e-6);
+        EXPECT_LT(kept->getPositionY(), booth->getPositionY());
+        // The curtain open again for the next round.
+        if (booth->_status != S_photo_machine::kOpen) booth->onTouchBegan2(0, 0, engine::TouchEvent{});
+        h.wait(1);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "common/layers/ScreenButton.h"
 #include "ToyshopFixture.h"
 #include "locations/korvel_mall/app/toyshop/node/S_blocks.h"
 #include "locations/korvel_mall/app/toyshop/node/S_blocks_desk.h"
@@ -250,6 +251,26 @@ TEST_F(BlocksTest, ABadStoredGridIsNeitherDrawnNorRestoredAndTheRestIsKept) {
     ASSERT_NE(openByDesk(), nullptr);
     EXPECT_EQ(bricks(false).size(), 1u);
     EXPECT_TRUE(h.errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shop left right after the popup closed, before the pile shows the bricks: the
+// construction is kept all the same.
+TEST_F(BlocksTest, AConstructionIsKeptWhenTheShopIsLeftAsThePopupCloses) {
+    enter();
+    ASSERT_NE(openByDesk(), nullptr);
+    Block* green = trayBrick(4);
+    ASSERT_NE(green, nullptr);
+    dragBrick(*green, {66 + 46 * 1.5, 200});
+    h.wait(0.5);
+    ASSERT_NE(popup()->_closeButton, nullptr);
+    h.tap(h.centreOf(*popup()->_closeButton));
+    h.frames(2);
+    reenter();
+    EXPECT_EQ(pilePictures(), (std::vector<engine::Vec2>{{-25, 14.5}}));
 }
 
 }  // namespace

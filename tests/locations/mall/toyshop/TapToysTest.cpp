@@ -185,3 +185,27 @@ TEST_F(TapToysTest, ThingsOnThePumpsRightSideRollIntoThePitItemsSoonerThanCharac
 }
 
 }  // namespace
+
+namespace {
+
+// A toy in the mouth or in the air as the shop is left lies on the floor in front of the
+// doll on the next visit.
+TEST_F(TapToysTest, AToySpatOutAsTheShopIsLeftLiesInFrontOfTheDollNextVisit) {
+    for (double leaveAfter : {0.3, 0.9}) {
+        SCOPED_TRACE(leaveAfter);
+        enter();
+        const std::size_t before = spatToys().size();
+        doll()._touchCnt = 0;  // the next tap spits
+        h.tap(h.centreOf(doll()));
+        h.wait(leaveAfter);
+        reenter();
+        ASSERT_EQ(spatToys().size(), before + 1);
+        D_toy* toy = spatToys().back();
+        EXPECT_FALSE(toy->_ignoreTouch);
+        EXPECT_LE(toy->getBottomY(), doll().getBottomY());
+        EXPECT_GE(toy->getBottomY(), doll().getBottomY() - 40);
+        h.leave();
+    }
+}
+
+}  // namespace

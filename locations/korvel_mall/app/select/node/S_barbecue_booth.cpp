@@ -152,6 +152,8 @@ void S_barbecue_booth::appearBarbecue() {
     for (std::size_t i = 0; i < falling.size(); ++i) {
         std::weak_ptr<common::D_food2> weakItem = falling[i];
         const engine::Vec2 target{kDropX, kDropTargetY + zk::N::random(-kDropSpread, 0)};
+        // Filed where it lands from now on: a floor left on the way keeps it there.
+        if (auto item = falling[i].lock()) common::ZimoTool::instance().saveOnItsWay(*item, target, landingZ(target));
         zk::A::at(this, {{"delay", kDropInterval * static_cast<double>(i)},
                          {"fn", [weakItem, target] {
                               auto item = weakItem.lock();
@@ -174,6 +176,8 @@ void S_barbecue_booth::appearBarbecue() {
                           }}});
     }
 }
+
+double S_barbecue_booth::landingZ(engine::Vec2 target) { return -10 * target.y; }
 
 void S_barbecue_booth::landed() {
     if (_falling > 0) --_falling;

@@ -47,6 +47,8 @@ public:
     void appearBarbecue();
     // A skewer item joins _barbecues once (made by the popup or restored).
     void addBarbecue(const std::shared_ptr<common::D_food2>& skewer);
+    // The depth a skewer is filed at on its way to a landing point (the floor's).
+    static double landingZ(engine::Vec2 target);
 
     std::vector<std::weak_ptr<common::D_food2>> _newBarbecue;
     std::vector<std::weak_ptr<common::D_food2>> _barbecues;

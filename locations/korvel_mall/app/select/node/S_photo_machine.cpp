@@ -191,6 +191,9 @@ void S_photo_machine::appearPhoto() {
         if (zk::N::random(1, 2) == 2) d = zk::N::random(20, 50);
         const int e = zk::N::random(10, 30);
         const engine::Vec2 landing{kLandX + d, _position.y - e};
+        // Filed where it lands from now on: a floor left on the way keeps it there.
+        if (auto photo = _handingOut[i].lock())
+            common::ZimoTool::instance().saveOnItsWay(*photo, landing, landingZ(landing));
         const long n = static_cast<long>(i);
         // The booth keeps the time line, so a photo thrown away on its way still lets the
         // booth go at the end of its hop.
@@ -214,7 +217,7 @@ void S_photo_machine::landPhoto(std::size_t i, engine::Vec2 landing) {
     zk::soundEffect().play(i % 2 == 0 ? "sfx26104103" : "sfx26104117");
     zk::soundEffect().play("sfx26107020");
     std::weak_ptr<common::D_photo> weakPhoto = photo;
-    const double z = -10 * landing.y + 266;
+    const double z = landingZ(landing);
     zk::A::at(photo, {{"moveBy", 0.2, engine::Vec2{0, -35}},
                       {"union", {"scaleTo", 0.3, photo->_size}, {"easing", "sinein", {"moveTo", 0.3, landing}}},
                       {"fn", [weakPhoto, z] {
@@ -229,6 +232,10 @@ void S_photo_machine::landPhoto(std::size_t i, engine::Vec2 landing) {
                            if (auto p = weakPhoto.lock()) p->updateNodeData();
                        }}});
 }
+
+double S_photo_machine::landingZ(engine::Vec2 landing) { return -10 * landing.y + 266; }
+
+engine::Vec2 S_photo_machine::handOutPoint() const { return {kLandX, _position.y - kMiddleDrop}; }
 
 void S_photo_machine::freeAfter(long i) {
     for (std::size_t k = static_cast<std::size_t>(i + 1); k < _handingOut.size(); ++k)

@@ -62,6 +62,12 @@ public:
     bool inCurtainArea(const engine::Vec2& p) const;
     // The lamp pictures' numbers now shown.
     const std::array<int, kLamps>& lampFrames() const { return _lampFrame; }
+    // The depth of a photo lying at a landing point.
+    static double landingZ(engine::Vec2 landing);
+    // Where a photo waiting in the slot is filed until it is handed out: the middle of the
+    // strip in front of the booth that photos land on.
+    static constexpr double kMiddleDrop = 20;
+    engine::Vec2 handOutPoint() const;
 
     // _status: the curtain, kOpen or kClosed.
     bool _isTouch = false;

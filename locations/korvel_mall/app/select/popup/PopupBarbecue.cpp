@@ -234,6 +234,10 @@ void PopupBarbecue::loadBarbecue(const std::string& imgName) {
     auto item = std::dynamic_pointer_cast<common::D_food2>(common::ZimoTool::instance().loadUI(record, nullptr));
     if (!item) return;
     item->setVisible(false);
+    // Filed below the booth until it drops out: the floor may be left first, and its
+    // picture file is named by its record.
+    const engine::Vec2 below{S_barbecue_booth::kDropX, S_barbecue_booth::kDropTargetY};
+    common::ZimoTool::instance().saveOnItsWay(*item, below, S_barbecue_booth::landingZ(below));
     if (!stand) return;
     stand->_newBarbecue.push_back(item);
     stand->addBarbecue(item);

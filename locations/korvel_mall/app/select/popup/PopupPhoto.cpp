@@ -561,6 +561,10 @@ void PopupPhoto::loadPhoto() {
     if (!photo) return;
     photo->setScale(S_photo_machine::kWaitScale);
     photo->setLocalZOrder(S_photo_machine::kWaitZ);
+    // Filed in front of the booth while it waits in the slot: the floor may be left
+    // before it is handed out, and its picture file is named by its record.
+    const engine::Vec2 front = machine->handOutPoint();
+    common::ZimoTool::instance().saveOnItsWay(*photo, front, S_photo_machine::landingZ(front));
     machine->_newPhotos.push_back(photo);
     // The booth's cap counts it from now on, as it counts the photos of the saved layout.
     machine->_photos.push_back(photo);

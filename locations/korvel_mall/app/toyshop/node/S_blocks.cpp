@@ -75,6 +75,12 @@ void S_blocks::loadBlocks(const BlockGrid& info) {
     _hasIniInfo = true;
 }
 
+void S_blocks::keepBlocks(const BlockGrid& info) {
+    _iniInfo = info;
+    _hasIniInfo = true;
+    setParam("iniInfo", info.toJson());
+}
+
 void S_blocks::updateBlocks(const BlockGrid& info) {
     for (const auto& s : _blocks) s->removeFromParent();
     _blocks.clear();

@@ -32,6 +32,8 @@ public:
     // The pile's jump; at its end (unless guide) the desk takes taps again and the popup
     // opens.
     void blocksAction(bool guide = false);
+    // Keeps a grid that is yet to be drawn, in the record too.
+    void keepBlocks(const BlockGrid& info);
     // Draws a new grid in place of the old one.
     void updateBlocks(const BlockGrid& info);
     // Draws the grid (rows 1 to 7 only, each brick at its left column) and keeps it.

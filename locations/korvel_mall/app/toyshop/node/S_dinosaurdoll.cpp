@@ -118,10 +118,28 @@ std::shared_ptr<D_toy> S_dinosaurdoll::loadGift() {
     toy->setPositionY(kMouth.y - 0.3 * toy->getContentSize().height);
     toy->setLocalZOrder(-1);
     toy->_ignoreTouch = true;
-    // Out of the saved layout until it has landed.
+    // Out of the saved layout until it flies.
     toy->_heldRecord = toy->_myInfo;
     toy->clearNodeData();
+    _gift = toy;
     return toy;
+}
+
+void S_dinosaurdoll::fileOnFloor(D_toy& toy, engine::Vec2 q) {
+    if (toy._heldRecord) toy._myInfo = std::move(toy._heldRecord);
+    toy._heldRecord = nullptr;
+    common::ZimoTool::instance().saveOnItsWay(toy, q, static_cast<int>(-10 * q.y));
+}
+
+void S_dinosaurdoll::onExitTransitionStart() {
+    common::StaticNode::onExitTransitionStart();
+    auto toy = _gift.lock();
+    common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+    if (!toy || !toy->_heldRecord || !root || toy->getParent() != this) return;
+    // The middle of the strip its flight would land on.
+    const double scale = zk::Globals::instance().KORVEL_BG_SCALE2;
+    const engine::Vec2 mouth = convertToWorldSpace(kMouth);
+    fileOnFloor(*toy, root->convertToNodeSpace({mouth.x + kFrontShift, getBottomY() - kFrontDrop * scale}));
 }
 
 void S_dinosaurdoll::toyDown(D_toy& toy) {
@@ -140,6 +158,9 @@ void S_dinosaurdoll::toyDown(D_toy& toy) {
     toy.setPosition(root->convertToNodeSpace(screen));
     const engine::Vec2 q = root->convertToNodeSpace(landing);
     toy.setLocalZOrder(static_cast<int>(-10 * q.y));
+    _gift.reset();
+    // Filed where it lands from now on: a shop left during the flight keeps it there.
+    fileOnFloor(toy, q);
     // Spins about its middle on the way.
     const double half = toy.getContentSize().height / 2;
     toy.setAnchorPoint({0.5, 0.5});
@@ -156,8 +177,6 @@ void S_dinosaurdoll::toyDown(D_toy& toy) {
              t->setAnchorPoint({0.5, 0});
              t->setPosition(q);
              common::Tool::loadCommonFloorPar(*t);
-             if (t->_heldRecord) t->_myInfo = std::move(t->_heldRecord);
-             t->_heldRecord = nullptr;
              t->updateNodeData();
              common::ZimoTool::instance().saveData(*t, q);
              t->playClickSound(3);

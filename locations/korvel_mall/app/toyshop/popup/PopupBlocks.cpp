@@ -113,6 +113,11 @@ void PopupBlocks::updateState(int start, int y, const Block& node, bool isPlace)
 
 BlockGrid PopupBlocks::handedBack() const { return _loadBlockNum <= 0 ? BlockGrid{} : _listState; }
 
+void PopupBlocks::startQuit() {
+    if (Main* main = Main::current())
+        if (auto pile = main->_blocks.lock()) pile->keepBlocks(handedBack());
+}
+
 void PopupBlocks::afterQuit() {
     zk::Analytics::instance().endPage(Main::kBlocksPage);
     if (Main* main = Main::current()) main->updateBlocks(handedBack());

@@ -36,6 +36,9 @@ public:
     void onRender() override;
     void afterEnter() override;
     void playPopupSnd(bool isEnd) override;
+    // The grid goes into the pile's record as the popup begins to close: the shop may be
+    // left before the pile shows it.
+    void startQuit() override;
     void afterQuit() override;
 
     void loadOther();

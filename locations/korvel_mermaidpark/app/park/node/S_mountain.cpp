@@ -206,6 +206,12 @@ void S_mountain::stopFeedback() {
     runAction(engine::SkewTo::create(0.05, 0, 0));
 }
 
+bool S_mountain::canTakeOut(const common::DynamicNode& node) const {
+    if (node.getParent() != this || node.getPositionY() >= kBoxCaveY) return true;
+    const S_stoneDoor* door = stoneDoor();
+    return !door || door->_status == S_stoneDoor::kOpen;
+}
+
 void S_mountain::nodeTouchBegan(common::DynamicNode& node) {
     if (node._categoryName == "d_box") _box.reset();
 }

@@ -76,6 +76,9 @@ public:
     void openDoorFeedback();
     void stopFeedback();
     void nodeTouchBegan(common::DynamicNode& node) override;
+    // What lies in the cave (the box and its mermaid among it) stays behind the stone door
+    // while the door is shut: before the solve, and after it whenever the door is closed.
+    bool canTakeOut(const common::DynamicNode& node) const override;
     void waterfallSound();
 
     S_stoneDoor* stoneDoor() const;

@@ -190,8 +190,7 @@ bool S_pond::onTouchBegan2(double x, double y, const engine::TouchEvent& touches
     if (m && m->_sceneId == Main::kSceneId && root) {
         auto* item = dynamic_cast<common::DynamicNode*>(
             common::ZimoTool::instance().getTouchNodeByPoint(p, {"DynamicNode"}));
-        auto holder = item ? std::dynamic_pointer_cast<common::StaticNode>(item->holder()) : nullptr;
-        if (item && !item->_ignoreTouch && (!holder || holder->canTakeOut(*item))) root->handFingerTo(*item);
+        if (item && !item->_ignoreTouch && common::WorldRoot::canLift(*item)) root->handFingerTo(*item);
     }
     std::weak_ptr<engine::Node> weak = weak_from_this();
     loadWave(convertToNodeSpace(p), [weak] {
