@@ -415,12 +415,25 @@ Rect Node::getCascadeBoundingBox() const {
         box = any ? box.unionWith(r) : r;
         any = true;
     };
-    std::function<void(const Node*)> walk = [&](const Node* n) {
-        if (n->_contentSize.width > 0 || n->_contentSize.height > 0) add(n->getWorldBoundingBox());
-        for (const auto& c : n->_children)
-            if (c->_visible) walk(c.get());
-    };
-    walk(this);
+    // window: where the node can still be seen (clipping ancestors below this node
+    // narrow it); opacity: its opacity as drawn, relative to this node.
+    std::function<void(const Node*, const std::optional<Rect>&, double)> walk =
+        [&](const Node* n, const std::optional<Rect>& window, double opacity) {
+            if ((n->_contentSize.width > 0 || n->_contentSize.height > 0) && (n == this || opacity > 0)) {
+                const Rect own = n->getWorldBoundingBox();
+                if (!window) add(own);
+                else if (auto seen = own.intersectionWith(*window)) add(*seen);
+            }
+            std::optional<Rect> inner = window;
+            if (std::optional<Rect> limit = n->childrenWindow()) {
+                inner = inner ? inner->intersectionWith(*limit) : limit;
+                if (!inner) return;
+            }
+            const double handed = n == this || !n->_cascadeOpacity ? 1.0 : opacity;
+            for (const auto& c : n->_children)
+                if (c->_visible) walk(c.get(), inner, handed * c->_opacity / 255.0);
+        };
+    walk(this, std::nullopt, 1.0);
     if (!any) {
         Vec2 p = _parent ? _parent->convertToWorldSpace(_position) : _position;
         return {p.x, p.y, 0, 0};

@@ -202,8 +202,14 @@ public:
     Rect getBoundingBox() const;
     // Own content box in world (screen) space.
     Rect getWorldBoundingBox() const;
-    // World box of the node and all its visible descendants (hidden ones do not widen it).
+    // World box of what the node shows: its own box and those of its descendants as far
+    // as they can be seen. A hidden descendant, one drawn fully transparent, and the part
+    // of one that a clipping node cuts away do not widen it. The node's own box always
+    // counts, whatever its own opacity (a thing fading in still has its size).
     Rect getCascadeBoundingBox() const;
+    // The screen area this node's children can be seen in (a clipping node's window),
+    // or nothing when it does not limit them.
+    virtual std::optional<Rect> childrenWindow() const { return std::nullopt; }
 
     // --- actions (run by the director's action manager) ---
     ActionPtr runAction(const ActionPtr& action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -39,6 +40,15 @@ struct Rect {
         double x1 = std::max(maxX(), r.maxX());
         double y1 = std::max(maxY(), r.maxY());
         return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // The part both rectangles cover; rectangles that do not overlap give nothing.
+    std::optional<Rect> intersectionWith(const Rect& r) const {
+        double x0 = std::max(minX(), r.minX());
+        double y0 = std::max(minY(), r.minY());
+        double x1 = std::min(maxX(), r.maxX());
+        double y1 = std::min(maxY(), r.maxY());
+        if (x1 < x0 || y1 < y0) return std::nullopt;
+        return Rect{x0, y0, x1 - x0, y1 - y0};
     }
 };
 

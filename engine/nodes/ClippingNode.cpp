@@ -45,10 +45,14 @@ void ClippingNode::setStencil(const NodePtr& stencil) {
 void ClippingNode::setAlphaThreshold(double threshold) { _alphaThreshold = std::clamp(threshold, 0.0, 1.0); }
 
 bool ClippingNode::allowsChildTouchAt(const Vec2& worldPoint) const {
-    if (!_stencil || _inverted) return true;
+    std::optional<Rect> window = childrenWindow();
+    return !window || window->containsPoint(worldPoint);
+}
+
+std::optional<Rect> ClippingNode::childrenWindow() const {
+    if (!_stencil || _inverted) return std::nullopt;
     // The stencil has no parent, so its cascade box is in this node's space.
-    Rect box = getNodeToWorldTransform().apply(_stencil->getCascadeBoundingBox());
-    return box.containsPoint(worldPoint);
+    return getNodeToWorldTransform().apply(_stencil->getCascadeBoundingBox());
 }
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform, const VisitState& parentState) {

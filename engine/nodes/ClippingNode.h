@@ -44,6 +44,9 @@ public:
 
     bool hitTest(const Vec2& worldPoint) const override { return false; }
     bool allowsChildTouchAt(const Vec2& worldPoint) const override;
+    // The stencil's screen box; nothing when inverted or without a stencil (the
+    // children may then show anywhere).
+    std::optional<Rect> childrenWindow() const override;
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform, const VisitState& parentState) override;
 
