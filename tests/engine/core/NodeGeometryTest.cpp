@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/nodes/ClippingNode.h"
 #include "engine/core/CoreTest.h"
 
 namespace engine {
@@ -221,6 +222,48 @@ TEST_F(NodeGeometryTest, CascadeBoxTakesVisibleDescendantsOnly) {
     bare->setPosition(7, 8);
     scene->addChild(bare);
     expectRect(bare->getCascadeBoundingBox(), {7, 8, 0, 0}, "no size anywhere: the node's point");
+}
+
+// What a node shows: a descendant drawn fully transparent (by itself or through a parent
+// that hands its opacity down) and the part of one a clipping node's window cuts away do
+// not widen the box; the node's own box counts at any opacity.
+TEST_F(NodeGeometryTest, CascadeBoxLeavesOutTransparentAndClippedDescendants) {
+    auto root = Node::create();
+    root->setContentSize({100, 100});
+    scene->addChild(root);
+    auto lamp = Node::create();
+    lamp->setContentSize({10, 10});
+    lamp->setPosition(0, -50);
+    root->addChild(lamp);
+    auto stencil = Node::create();
+    stencil->setContentSize({100, 100});
+    auto clip = ClippingNode::create(stencil);
+    root->addChild(clip);
+    auto bay = Node::create();
+    bay->setContentSize({100, 100});
+    bay->setPosition(0, -60);  // 60 of it below the window
+    clip->addChild(bay);
+    auto hiddenBay = Node::create();
+    hiddenBay->setContentSize({100, 100});
+    hiddenBay->setPosition(0, -300);  // wholly below the window
+    clip->addChild(hiddenBay);
+
+    expectRect(root->getCascadeBoundingBox(), {0, -50, 100, 150}, "the lamp shows; the bays only inside the window");
+    lamp->setOpacity(0);
+    expectRect(root->getCascadeBoundingBox(), {0, 0, 100, 100}, "an unlit lamp takes no part");
+    lamp->setOpacity(255);
+    root->setCascadeOpacityEnabled(true);
+    root->setOpacity(0);
+    expectRect(root->getCascadeBoundingBox(), {0, -50, 100, 150}, "the node's own opacity does not count");
+    root->setOpacity(255);
+    auto shade = Node::create();
+    shade->setCascadeOpacityEnabled(true);
+    shade->setOpacity(0);
+    root->addChild(shade);
+    lamp->changeParent(shade.get(), 0);
+    expectRect(root->getCascadeBoundingBox(), {0, 0, 100, 100}, "a lamp under a transparent holder that hands it on");
+    clip->setInverted(true);
+    expectRect(root->getCascadeBoundingBox(), {0, -300, 100, 400}, "an inverted window shows its children outside");
 }
 
 }  // namespace
