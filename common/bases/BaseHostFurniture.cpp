@@ -9,32 +9,32 @@
 
 namespace common {
 
-void BaseHostFurniture::configure(const HostPieceSpec& spec) {
-    _spec = spec;
+void BaseHostFurniture::configure(const HostPieceTraits& traits) {
+    _traits = traits;
     // A seat holds characters: a table index ties its sitters to it between visits.
-    if (spec.family == HostFamily::Seat) _canPlaceRole = true;
+    if (traits.family == HostFamily::Seat) _canPlaceRole = true;
 }
 
 void BaseHostFurniture::initData() {
-    if (_spec.family == HostFamily::Seat) SeatPlaces(*this, _spec).sitHeld();
+    if (_traits.family == HostFamily::Seat) SeatPlaces(*this, _traits).sitHeld();
 }
 
 std::optional<bool> BaseHostFurniture::forwardLogic(DynamicNode& node, bool) {
-    switch (_spec.family) {
-        case HostFamily::Surface: return S_baseSurface::take(*this, _spec, node);
-        case HostFamily::Seat: return SeatPlaces(*this, _spec).take(node);
+    switch (_traits.family) {
+        case HostFamily::Surface: return S_baseSurface::take(*this, _traits, node);
+        case HostFamily::Seat: return SeatPlaces(*this, _traits).take(node);
         default: return false;
     }
 }
 
 void BaseHostFurniture::roleTouchBegan(DynamicNode& node) {
-    if (_spec.family == HostFamily::Seat) SeatPlaces::standUp(node);
+    if (_traits.family == HostFamily::Seat) SeatPlaces::standUp(node);
 }
 
 bool BaseHostFurniture::furnitureOnTouchBegan(double, double, const engine::TouchEvent&) {
-    if (_spec.family != HostFamily::Lamp) return false;
+    if (_traits.family != HostFamily::Lamp) return false;
     _lit = !_lit;
-    S_baseSwitchLamp::show(*this, _lit, _spec);
+    S_baseSwitchLamp::show(*this, _lit, _traits);
     return true;
 }
 

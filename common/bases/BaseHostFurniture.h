@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/bases/BaseFurniture.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -15,7 +15,7 @@ namespace common {
 class BaseHostFurniture : public BaseFurniture {
 public:
     std::string TAG() const override { return "BaseHostFurniture"; }
-    void configure(const HostPieceSpec& spec);
+    void configure(const HostPieceTraits& traits);
     void initData() override;
 
     std::optional<bool> forwardLogic(DynamicNode& node, bool fromOther = false) override;
@@ -25,7 +25,7 @@ public:
 
     bool isLit() const { return _lit; }
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 
 private:
     bool _lit = true;

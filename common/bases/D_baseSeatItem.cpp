@@ -15,7 +15,7 @@ void D_baseSeatItem::ctor(const nlohmann::json& params) {
 void D_baseSeatItem::loadOther() {
     GenericItem::loadOther();
     _seat = std::make_shared<S_baseSeat>();
-    _seat->configure(_spec);
+    _seat->configure(_traits);
     _seat->_typeName = "S_baseSeat";
     _seat->_size = _size;
     _seat->_ignoreTouch = true;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/objects/generic/GenericItem.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -18,7 +18,7 @@ class S_baseSeat;
 class D_baseSeatItem : public GenericItem {
 public:
     std::string TAG() const override { return "D_baseSeatItem"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void ctor(const nlohmann::json& params) override;
     void loadOther() override;
     // The characters restored in the item move onto its seat and sit.
@@ -26,7 +26,7 @@ public:
 
     S_baseSeat* seat() const { return _seat.get(); }
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 
 private:
     std::shared_ptr<S_baseSeat> _seat;

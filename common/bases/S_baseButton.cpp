@@ -29,8 +29,8 @@ void S_baseButton::loadDisplay() {
 
 const char* S_baseButton::pressSound() const {
     const bool second = _typeId == 2 || _dir == "Right";
-    if (second && _spec.altSound) return _spec.altSound;
-    return _spec.sound ? _spec.sound : kPressSound;
+    if (second && _traits.altSound) return _traits.altSound;
+    return _traits.sound ? _traits.sound : kPressSound;
 }
 
 void S_baseButton::press() {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "common/objects/StaticNode.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
 // A button or a key: a tap presses it (a short squash and back) and plays its sound. A
 // key of the second kind (record typeId 2, the black piano keys) or a button on the
-// right-hand side (dir "Right") plays the spec's second sound; the others the first. A
+// right-hand side (dir "Right") plays the second sound of its traits; the others the first. A
 // button on a toilet (S_baseClosestool) also flushes it. Drops go on to what lies behind.
 class S_baseButton : public StaticNode {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr double kPressTime = 0.08;
 
     std::string TAG() const override { return "S_baseButton"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void ctor(const nlohmann::json& params) override;
     void loadDisplay() override;
 
@@ -31,7 +31,7 @@ public:
     // How often it was pressed during the visit.
     int pressCount() const { return _presses; }
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
     int _typeId = 1;
     bool _hasTypeId = false;
     std::string _dir;

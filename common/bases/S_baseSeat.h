@@ -6,7 +6,7 @@
 
 #include "common/bases/SeatPlaces.h"
 #include "common/objects/StaticNode.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -21,19 +21,19 @@ class S_baseSeat : public StaticNode {
 public:
     S_baseSeat();
     std::string TAG() const override { return "S_baseSeat"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void loadDisplay() override;
     void initData() override;
 
     bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
     void roleTouchBegan(DynamicNode& node) override;
 
-    SeatPlaces places() { return {*this, _spec}; }
+    SeatPlaces places() { return {*this, _traits}; }
     std::vector<bool> takenSeats() { return places().taken(); }
     // Sits every character it holds (after a restore).
     void seatHeldRoles() { places().sitHeld(); }
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 };
 
 }  // namespace common

@@ -13,17 +13,17 @@ void S_baseSurface::loadDisplay() {
     StaticNode::loadDisplay();
 }
 
-ShelfRule S_baseSurface::ruleFor(const HostPieceSpec& spec, double h) {
+ShelfRule S_baseSurface::ruleFor(const HostPieceTraits& traits, double h) {
     ShelfRule r;
     r.lo = 0;
     r.hi = 0;
     r.windowHalf = 0;
-    if (spec.shelves.empty()) {
-        r.bands = {{-kReachBelow, true, spec.bandFrom * h, spec.bandTo * h}};
+    if (traits.shelves.empty()) {
+        r.bands = {{-kReachBelow, true, traits.bandFrom * h, traits.bandTo * h}};
     } else {
         // Top down: a drop whose bottom is at or above a floor stands on it.
-        for (auto it = spec.shelves.rbegin(); it != spec.shelves.rend(); ++it) {
-            const bool lowest = std::next(it) == spec.shelves.rend();
+        for (auto it = traits.shelves.rbegin(); it != traits.shelves.rend(); ++it) {
+            const bool lowest = std::next(it) == traits.shelves.rend();
             r.bands.push_back({lowest ? -kReachBelow : *it, true, *it, *it + kShelfSpan});
         }
     }
@@ -39,13 +39,13 @@ int S_baseSurface::itemsOn(const StaticNode& piece) {
     return n;
 }
 
-bool S_baseSurface::take(StaticNode& piece, const HostPieceSpec& spec, DynamicNode& node) {
+bool S_baseSurface::take(StaticNode& piece, const HostPieceTraits& traits, DynamicNode& node) {
     if (!node.isItem()) return false;
-    if (spec.capacity > 0 && node.getParent() != &piece && itemsOn(piece) >= spec.capacity) return false;
-    return ruleFor(spec, piece.getContentSize().height).place(piece, node);
+    if (traits.capacity > 0 && node.getParent() != &piece && itemsOn(piece) >= traits.capacity) return false;
+    return ruleFor(traits, piece.getContentSize().height).place(piece, node);
 }
 
-bool S_baseSurface::staticJudgeNode(DynamicNode& node, bool) { return take(*this, _spec, node); }
+bool S_baseSurface::staticJudgeNode(DynamicNode& node, bool) { return take(*this, _traits, node); }
 
 bool S_baseSurface::canTakeOut(const DynamicNode& node) const {
     const engine::Vec2 middle = node.getWorldBoundingBox().center();

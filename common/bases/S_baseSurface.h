@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/objects/StaticNode.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 #include "common/tool/ShelfRule.h"
 
 namespace common {
@@ -28,24 +28,24 @@ public:
     static constexpr double kShelfSpan = 8;
 
     std::string TAG() const override { return "S_baseSurface"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void loadDisplay() override;
 
     bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
     bool canTakeOut(const DynamicNode& node) const override;
 
     // The rule the piece's picture gives: one band over its top part, or a band a shelf.
-    ShelfRule rule() const { return ruleFor(_spec, getContentSize().height); }
-    static ShelfRule ruleFor(const HostPieceSpec& spec, double height);
-    // Puts an item on the piece by the spec's rule (within its capacity); false when it is
+    ShelfRule rule() const { return ruleFor(_traits, getContentSize().height); }
+    static ShelfRule ruleFor(const HostPieceTraits& traits, double height);
+    // Puts an item on the piece by its traits' rule (within its capacity); false when it is
     // not taken.
-    static bool take(StaticNode& piece, const HostPieceSpec& spec, DynamicNode& node);
+    static bool take(StaticNode& piece, const HostPieceTraits& traits, DynamicNode& node);
     // How many items a piece holds now.
     static int itemsOn(const StaticNode& piece);
     // How many items stand on it now.
     int itemCount() const { return itemsOn(*this); }
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 };
 
 }  // namespace common

@@ -25,7 +25,7 @@ void S_baseSwingDoor::loadDisplay() {
 
 void S_baseSwingDoor::loadOther() {
     _closePos = getPosition();
-    if (!_openOffset && _spec.opening == DoorOpening::Move) _openOffset = engine::Vec2{0, getContentSize().height};
+    if (!_openOffset && _traits.opening == DoorOpening::Move) _openOffset = engine::Vec2{0, getContentSize().height};
     if (!_hasZ) setLocalZOrder(kFrontZ);
     showState(false);
 }
@@ -58,8 +58,8 @@ void S_baseSwingDoor::showState(bool animate) {
 
 void S_baseSwingDoor::doorEvent() {
     _status = isOpen() ? kClosed : kOpen;
-    const char* open = _spec.openSound ? _spec.openSound : kCupboardOpen;
-    const char* close = _spec.closeSound ? _spec.closeSound : kCupboardClose;
+    const char* open = _traits.openSound ? _traits.openSound : kCupboardOpen;
+    const char* close = _traits.closeSound ? _traits.closeSound : kCupboardClose;
     zk::soundEffect().play(isOpen() ? open : close);
     showState(true);
     setParam("status", _status);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/bases/S_baseDoor.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -32,7 +32,7 @@ public:
     static constexpr const char* kPassageClose = "sfx26104041";
 
     std::string TAG() const override { return "S_baseSwingDoor"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void ctor(const nlohmann::json& params) override;
     void loadDisplay() override;
     void loadOther() override;
@@ -44,7 +44,7 @@ public:
     // Sets the look of the state at once (no sound).
     void showState(bool animate);
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
     engine::Vec2 _closePos;
     std::optional<engine::Vec2> _openOffset;
 

@@ -10,14 +10,14 @@ void S_baseSwitchLamp::loadDisplay() {
     S_baseLamp::loadDisplay();
 }
 
-void S_baseSwitchLamp::show(engine::Sprite& lamp, bool lit, const HostPieceSpec& spec) {
+void S_baseSwitchLamp::show(engine::Sprite& lamp, bool lit, const HostPieceTraits& traits) {
     lamp.setColor(lit ? kOnTint : kOffTint);
-    if (lit) zk::soundEffect().play(spec.sound ? spec.sound : kOnSound);
-    else zk::soundEffect().play(spec.offSound ? spec.offSound : kOffSound);
+    if (lit) zk::soundEffect().play(traits.sound ? traits.sound : kOnSound);
+    else zk::soundEffect().play(traits.offSound ? traits.offSound : kOffSound);
 }
 
-void S_baseSwitchLamp::openLight() { show(*this, true, _spec); }
+void S_baseSwitchLamp::openLight() { show(*this, true, _traits); }
 
-void S_baseSwitchLamp::closeLight() { show(*this, false, _spec); }
+void S_baseSwitchLamp::closeLight() { show(*this, false, _traits); }
 
 }  // namespace common

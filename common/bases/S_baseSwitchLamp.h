@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/bases/S_baseLamp.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -18,14 +18,14 @@ public:
     static constexpr engine::Color3 kOnTint{255, 255, 255};
 
     std::string TAG() const override { return "S_baseSwitchLamp"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void loadDisplay() override;
     void openLight() override;
     // A lamp's look and click when it is switched on (lit) or off.
-    static void show(engine::Sprite& lamp, bool lit, const HostPieceSpec& spec);
+    static void show(engine::Sprite& lamp, bool lit, const HostPieceTraits& traits);
     void closeLight() override;
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 };
 
 }  // namespace common

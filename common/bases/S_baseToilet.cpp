@@ -29,7 +29,7 @@ std::pair<engine::Vec2, double> S_baseToilet::judgeRoleNode(RoleNode& node, cons
     stopPumpAct();
     pumping(kFlushDelay);
     const engine::Size s = getContentSize();
-    return {{s.width / 2, s.height * _spec.seatAt - dy}, node._size};
+    return {{s.width / 2, s.height * _traits.seatAt - dy}, node._size};
 }
 
 void S_baseToilet::roleTouchBegan(DynamicNode& node) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/bases/S_baseClosestool.h"
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -17,13 +17,13 @@ public:
     static constexpr double kFlushDelay = 0.6;
 
     std::string TAG() const override { return "S_baseToilet"; }
-    void configure(const HostPieceSpec& spec) { _spec = spec; }
+    void configure(const HostPieceTraits& traits) { _traits = traits; }
     void ctor(const nlohmann::json& params) override;
     void initData() override;
     std::pair<engine::Vec2, double> judgeRoleNode(RoleNode& node, const engine::Vec2& pos) override;
     void roleTouchBegan(DynamicNode& node) override;
 
-    HostPieceSpec _spec;
+    HostPieceTraits _traits;
 };
 
 }  // namespace common

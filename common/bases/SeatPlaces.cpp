@@ -9,14 +9,14 @@
 namespace common {
 
 std::size_t SeatPlaces::count() const {
-    if (_spec.seats >= 1) return static_cast<std::size_t>(_spec.seats);
+    if (_traits.seats >= 1) return static_cast<std::size_t>(_traits.seats);
     return static_cast<std::size_t>(std::max(1.0, std::floor(_piece.getContentSize().width / kPlaceWidth)));
 }
 
 engine::Vec2 SeatPlaces::point(std::size_t i) const {
     const engine::Size s = _piece.getContentSize();
     const double step = s.width / static_cast<double>(count());
-    return {step * (static_cast<double>(i) + 0.5), s.height * _spec.seatAt};
+    return {step * (static_cast<double>(i) + 0.5), s.height * _traits.seatAt};
 }
 
 std::size_t SeatPlaces::placeAtX(double x) const {
@@ -51,8 +51,8 @@ bool SeatPlaces::take(DynamicNode& node) {
     if (p.x < 0 || p.x > _piece.getContentSize().width || p.y < -kReachBelow) return false;
     auto* role = dynamic_cast<RoleNode*>(&node);
     if (role && node.isRole()) {
-        if (role->_status != 1 || (_spec.babiesOnly && !role->isBaby())) return false;
-    } else if (!node.isItem() || !_spec.takesItems) {
+        if (role->_status != 1 || (_traits.babiesOnly && !role->isBaby())) return false;
+    } else if (!node.isItem() || !_traits.takesItems) {
         return false;
     }
     const std::size_t seat = freeFor(p.x);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 #include "engine/Node.h"
 
 namespace common {
@@ -23,7 +23,7 @@ public:
     // A drop this far below the seat's bottom still reaches it.
     static constexpr double kReachBelow = 60;
 
-    SeatPlaces(StaticNode& piece, const HostPieceSpec& spec) : _piece(piece), _spec(spec) {}
+    SeatPlaces(StaticNode& piece, const HostPieceTraits& traits) : _piece(piece), _traits(traits) {}
 
     std::size_t count() const;
     // Where the middle of a sitter's bottom edge goes on place i (before its drop).
@@ -31,7 +31,7 @@ public:
     std::vector<bool> taken() const;
     // The free place for a drop at x (seat units), or count() when all are taken.
     std::size_t freeFor(double x) const;
-    // A standing character (or, when the spec lets it, an item) let go over the seat
+    // A standing character (or, when the traits lets it, an item) let go over the seat
     // takes a free place; false when it is not taken.
     bool take(DynamicNode& node);
     // Sits every character the piece holds (after a restore).
@@ -42,7 +42,7 @@ public:
 private:
     std::size_t placeAtX(double x) const;
     StaticNode& _piece;
-    const HostPieceSpec& _spec;
+    const HostPieceTraits& _traits;
 };
 
 }  // namespace common

@@ -20,30 +20,30 @@ namespace common {
 namespace {
 
 template <class T>
-TypeRegistry::Factory configured(const HostPieceSpec& spec) {
-    return [spec] {
+TypeRegistry::Factory configured(const HostPieceTraits& traits) {
+    return [traits] {
         auto piece = std::make_shared<T>();
-        piece->configure(spec);
+        piece->configure(traits);
         return std::static_pointer_cast<SceneObject>(piece);
     };
 }
 
-TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceSpec& spec) {
-    switch (spec.family) {
+TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceTraits& traits) {
+    switch (traits.family) {
         case HostFamily::Display:
             return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<GenericStatic>()); };
         case HostFamily::Hidden:
             return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_baseInvisibleWall>()); };
-        case HostFamily::Surface: return configured<S_baseSurface>(spec);
+        case HostFamily::Surface: return configured<S_baseSurface>(traits);
         case HostFamily::Seat:
-            if (type.starts_with("D_")) return configured<D_baseSeatItem>(spec);
-            return configured<S_baseSeat>(spec);
-        case HostFamily::Toilet: return configured<S_baseToilet>(spec);
+            if (type.starts_with("D_")) return configured<D_baseSeatItem>(traits);
+            return configured<S_baseSeat>(traits);
+        case HostFamily::Toilet: return configured<S_baseToilet>(traits);
         case HostFamily::Hook:
             return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_baseHook>()); };
-        case HostFamily::Door: return configured<S_baseSwingDoor>(spec);
-        case HostFamily::Lamp: return configured<S_baseSwitchLamp>(spec);
-        case HostFamily::Button: return configured<S_baseButton>(spec);
+        case HostFamily::Door: return configured<S_baseSwingDoor>(traits);
+        case HostFamily::Lamp: return configured<S_baseSwitchLamp>(traits);
+        case HostFamily::Button: return configured<S_baseButton>(traits);
     }
     return {};
 }
@@ -52,12 +52,12 @@ TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceSpec& spe
 
 void registerHostFurniture(const std::string& scope, std::initializer_list<HostPiece> rows) {
     TypeRegistry& r = TypeRegistry::instance();
-    for (const HostPiece& row : rows) r.add(scope, row.type, configured<BaseHostFurniture>(row.spec));
+    for (const HostPiece& row : rows) r.add(scope, row.type, configured<BaseHostFurniture>(row.traits));
 }
 
 void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows) {
     TypeRegistry& r = TypeRegistry::instance();
-    for (const HostPiece& row : rows) r.add(scope, row.type, factoryFor(row.type, row.spec));
+    for (const HostPiece& row : rows) r.add(scope, row.type, factoryFor(row.type, row.traits));
 }
 
 }  // namespace common

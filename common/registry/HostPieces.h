@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/registry/HostPieceSpec.h"
+#include "common/registry/HostPieceTraits.h"
 
 namespace common {
 
@@ -11,10 +11,10 @@ namespace common {
 // the piece is (its family and the numbers it differs in).
 struct HostPiece {
     const char* type;
-    HostPieceSpec spec;
+    HostPieceTraits traits;
 };
 
-// Registers every row in scope: the family's class, configured with the row's spec.
+// Registers every row in scope: the family's class, configured with the row's traits.
 // Display rows are plain pictures (GenericStatic); a seat row of an item type ("D_...")
 // is a seat item (D_baseSeatItem).
 void registerHostPieces(const std::string& scope, std::initializer_list<HostPiece> rows);

@@ -18,7 +18,7 @@
 // many, where, and what comes back after leaving.
 namespace {
 
-using common::HostPieceSpec;
+using common::HostPieceTraits;
 
 constexpr const char* kScope = "test/testroom";
 
@@ -38,17 +38,17 @@ class HostFamiliesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         common::registerHostPieces(kScope, {
-                                               {"S_desk", HostPieceSpec::surface(0.8, 0.9, 2)},
-                                               {"S_bench", HostPieceSpec::seat(2, 0.4)},
-                                               {"S_loo", HostPieceSpec::toilet(0.5)},
-                                               {"S_nail", HostPieceSpec::hook()},
-                                               {"S_glassdoor", HostPieceSpec::door()},
-                                               {"S_tent", HostPieceSpec::door("sfx26118005", "sfx26118006",
+                                               {"S_desk", HostPieceTraits::surface(0.8, 0.9, 2)},
+                                               {"S_bench", HostPieceTraits::seat(2, 0.4)},
+                                               {"S_loo", HostPieceTraits::toilet(0.5)},
+                                               {"S_nail", HostPieceTraits::hook()},
+                                               {"S_glassdoor", HostPieceTraits::door()},
+                                               {"S_tent", HostPieceTraits::door("sfx26118005", "sfx26118006",
                                                                               common::DoorOpening::Move)},
-                                               {"S_lamp", HostPieceSpec::lamp()},
-                                               {"S_key", HostPieceSpec::button("sfx26106048", "sfx26110036")},
-                                               {"S_colum", HostPieceSpec::hidden()},
-                                               {"D_cart", HostPieceSpec::seat(1, 0.3)},
+                                               {"S_lamp", HostPieceTraits::lamp()},
+                                               {"S_key", HostPieceTraits::button("sfx26106048", "sfx26110036")},
+                                               {"S_colum", HostPieceTraits::hidden()},
+                                               {"D_cart", HostPieceTraits::seat(1, 0.3)},
                                            });
     }
     void enterWith(nlohmann::json table) {

@@ -22,17 +22,17 @@ void registerDiyroomStandIns() {
     // The catalogue's host furniture, each as what it is: the sofas seat characters and
     // hold their cushions, the cabinets and shelves hold things on their top, the lamp
     // switches; the clocks and carpets only show.
-    using common::HostPieceSpec;
+    using common::HostPieceTraits;
     // The front door opens on a tap onto the view behind it (S_door_out).
-    common::registerHostPieces(kSceneFolder, {{"S_door", HostPieceSpec::door(common::S_baseSwingDoor::kPassageOpen,
+    common::registerHostPieces(kSceneFolder, {{"S_door", HostPieceTraits::door(common::S_baseSwingDoor::kPassageOpen,
                                                                              common::S_baseSwingDoor::kPassageClose)}});
     common::registerHostFurniture(kSceneFolder, {
-                                                    {"S_sofa", HostPieceSpec::seat(0, 0.4)},
-                                                    {"S_cabinet", HostPieceSpec::surface()},
-                                                    {"S_shelf", HostPieceSpec::surface()},
-                                                    {"S_lamp", HostPieceSpec::lamp()},
-                                                    {"S_clock", HostPieceSpec::display()},
-                                                    {"S_carpet", HostPieceSpec::display()},
+                                                    {"S_sofa", HostPieceTraits::seat(0, 0.4)},
+                                                    {"S_cabinet", HostPieceTraits::surface()},
+                                                    {"S_shelf", HostPieceTraits::surface()},
+                                                    {"S_lamp", HostPieceTraits::lamp()},
+                                                    {"S_clock", HostPieceTraits::display()},
+                                                    {"S_carpet", HostPieceTraits::display()},
                                                 });
     for (const char* type : {"S_closestool"})
         r.add(kSceneFolder, type, [] {

@@ -24,25 +24,25 @@ void registerHostStandIns() {
         r.add<common::GenericStatic>(kSceneFolder, type);
     for (const char* type : {"S_step", "S_tap", "S_tap2"}) r.add<common::GenericStatic>(kSceneFolder, type);
     // The host's pieces that the home has no own class for, each as what it is.
-    using common::HostPieceSpec;
+    using common::HostPieceTraits;
     common::registerHostPieces(kSceneFolder,
                                {
                                    // The bathroom shelves hold their bottles and towels on
                                    // their board.
-                                   {"S_column1", HostPieceSpec::shelved({8})},
-                                   {"S_office_chair", HostPieceSpec::chair(0.4)},
+                                   {"S_column1", HostPieceTraits::shelved({8})},
+                                   {"S_office_chair", HostPieceTraits::chair(0.4)},
                                    // The toilet and its flush button.
-                                   {"S_stool", HostPieceSpec::toilet()},
-                                   {"S_stool_btn", HostPieceSpec::button()},
-                                   {"S_floorLamp", HostPieceSpec::lamp()},
+                                   {"S_stool", HostPieceTraits::toilet()},
+                                   {"S_stool_btn", HostPieceTraits::button()},
+                                   {"S_floorLamp", HostPieceTraits::lamp()},
                                    // Display only: the clock, the mirror, the bunk bed's
                                    // pillow, quilt and column, the drawing board and its paper.
-                                   {"S_clock", HostPieceSpec::display()},
-                                   {"S_mirror2", HostPieceSpec::display()},
-                                   {"S_bedclothes", HostPieceSpec::display()},
-                                   {"S_column", HostPieceSpec::display()},
-                                   {"S_drawBorad", HostPieceSpec::display()},
-                                   {"S_drawPaper", HostPieceSpec::display()},
+                                   {"S_clock", HostPieceTraits::display()},
+                                   {"S_mirror2", HostPieceTraits::display()},
+                                   {"S_bedclothes", HostPieceTraits::display()},
+                                   {"S_column", HostPieceTraits::display()},
+                                   {"S_drawBorad", HostPieceTraits::display()},
+                                   {"S_drawPaper", HostPieceTraits::display()},
                                });
     for (const char* type :
          {"D_basket",       "D_bathball",      "D_bathsalt",     "D_bottle",        "D_brush_glass", "D_clean_tool",

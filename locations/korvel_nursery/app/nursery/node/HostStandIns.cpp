@@ -20,49 +20,49 @@ constexpr const char* kBlackKey = "sfx26110036";
 // The nursery's pieces that come with the host, each as what it is. The nursery's own
 // pieces (registered next) replace these where it has its own.
 void registerHostStandIns() {
-    using common::HostPieceSpec;
+    using common::HostPieceTraits;
     using common::S_baseSwingDoor;
     common::registerHostPieces(
         kSceneFolder,
         {
             // Surfaces: the desks, cabinets and shelves (the bathroom shelf, the baby
             // chairs' trays) and the love board.
-            {"S_desk", HostPieceSpec::surface()},
-            {"S_desk2", HostPieceSpec::surface()},
-            {"S_desk3", HostPieceSpec::surface()},
+            {"S_desk", HostPieceTraits::surface()},
+            {"S_desk2", HostPieceTraits::surface()},
+            {"S_desk3", HostPieceTraits::surface()},
             // The wall cabinet's toy and book shelves, the glass-door cabinet's shelf
             // behind its doors, the big cabinet's three shelves.
-            {"S_cabinet1", HostPieceSpec::shelved({120, 280})},
-            {"S_cabinet2", HostPieceSpec::shelved({100})},
-            {"S_cabinet3", HostPieceSpec::shelved({20, 110, 200})},
-            {"S_shelf", HostPieceSpec::shelved({20})},
-            {"S_lovelist", HostPieceSpec::shelved({60})},
+            {"S_cabinet1", HostPieceTraits::shelved({120, 280})},
+            {"S_cabinet2", HostPieceTraits::shelved({100})},
+            {"S_cabinet3", HostPieceTraits::shelved({20, 110, 200})},
+            {"S_shelf", HostPieceTraits::shelved({20})},
+            {"S_lovelist", HostPieceTraits::shelved({60})},
             // Seats: the toilet, the baby chairs, carts and the wooden horse.
-            {"S_stool", HostPieceSpec::toilet()},
-            {"D_movechair", HostPieceSpec::babySeat(0.35)},
-            {"D_babycar", HostPieceSpec::babySeat(0.3)},
-            {"D_horse", HostPieceSpec::babySeat(0.45)},
+            {"S_stool", HostPieceTraits::toilet()},
+            {"D_movechair", HostPieceTraits::babySeat(0.35)},
+            {"D_babycar", HostPieceTraits::babySeat(0.3)},
+            {"D_horse", HostPieceTraits::babySeat(0.45)},
             // Hangers and nails.
-            {"S_hanger", HostPieceSpec::hook()},
-            {"S_nail", HostPieceSpec::hook()},
+            {"S_hanger", HostPieceTraits::hook()},
+            {"S_nail", HostPieceTraits::hook()},
             // Doors: the cabinet's glass doors, the outside door, the bathroom curtain and
             // the tent (which moves by its openPos).
-            {"S_glassdoor", HostPieceSpec::door()},
-            {"S_door", HostPieceSpec::door(S_baseSwingDoor::kPassageOpen, S_baseSwingDoor::kPassageClose)},
-            {"S_curtain", HostPieceSpec::door(kCurtainOpen, kCurtainClose)},
-            {"S_tent", HostPieceSpec::door(kCurtainOpen, kCurtainClose, common::DoorOpening::Move)},
+            {"S_glassdoor", HostPieceTraits::door()},
+            {"S_door", HostPieceTraits::door(S_baseSwingDoor::kPassageOpen, S_baseSwingDoor::kPassageClose)},
+            {"S_curtain", HostPieceTraits::door(kCurtainOpen, kCurtainClose)},
+            {"S_tent", HostPieceTraits::door(kCurtainOpen, kCurtainClose, common::DoorOpening::Move)},
             // Lamps, keys and buttons.
-            {"S_lamp", HostPieceSpec::lamp()},
-            {"S_wordlamp", HostPieceSpec::lamp()},
-            {"S_key", HostPieceSpec::button(kWhiteKey, kBlackKey)},
-            {"S_button", HostPieceSpec::button()},
+            {"S_lamp", HostPieceTraits::lamp()},
+            {"S_wordlamp", HostPieceTraits::lamp()},
+            {"S_key", HostPieceTraits::button(kWhiteKey, kBlackKey)},
+            {"S_button", HostPieceTraits::button()},
             // Display only: the mat, the cloud lamp's body, the piano mat and the puzzle
             // machine that carry the keys and buttons; the invisible walls.
-            {"S_carpet", HostPieceSpec::display()},
-            {"S_cloud", HostPieceSpec::display()},
-            {"S_piano", HostPieceSpec::display()},
-            {"S_puzzlemachine", HostPieceSpec::display()},
-            {"S_colum", HostPieceSpec::hidden()},
+            {"S_carpet", HostPieceTraits::display()},
+            {"S_cloud", HostPieceTraits::display()},
+            {"S_piano", HostPieceTraits::display()},
+            {"S_puzzlemachine", HostPieceTraits::display()},
+            {"S_colum", HostPieceTraits::hidden()},
         });
     common::TypeRegistry& r = common::TypeRegistry::instance();
     for (const char* type :

@@ -6,8 +6,8 @@
 namespace common {
 
 // What a host-supplied piece is, and the few numbers in which the pieces of one family
-// differ. Each location keeps a table of its host types (type name to spec) and
-// registers it with registerHostPieces; the family classes read their part of the spec.
+// differ. Each location keeps a table of its host types (type name to traits) and
+// registers it with registerHostPieces; the family classes read their part of the traits.
 enum class HostFamily {
     Display,  // stays as it is: a picture holding its children (posters, signs, floor art)
     Hidden,   // an invisible wall: not drawn, takes no touch
@@ -24,7 +24,7 @@ enum class HostFamily {
 // record's openPos (a tent's flap, a sliding panel).
 enum class DoorOpening { Fold, Move };
 
-struct HostPieceSpec {
+struct HostPieceTraits {
     HostFamily family = HostFamily::Display;
 
     // Surface: the band where the bottoms of the items rest, as shares of the picture's
@@ -59,70 +59,70 @@ struct HostPieceSpec {
     const char* altSound = nullptr;
 
     // The table's shorthands, one a family.
-    static HostPieceSpec display() { return {}; }
-    static HostPieceSpec hidden() { return of(HostFamily::Hidden); }
-    static HostPieceSpec surface(double from = 0.78, double to = 0.92, int capacity = 0) {
-        HostPieceSpec s = of(HostFamily::Surface);
+    static HostPieceTraits display() { return {}; }
+    static HostPieceTraits hidden() { return of(HostFamily::Hidden); }
+    static HostPieceTraits surface(double from = 0.78, double to = 0.92, int capacity = 0) {
+        HostPieceTraits s = of(HostFamily::Surface);
         s.bandFrom = from;
         s.bandTo = to;
         s.capacity = capacity;
         return s;
     }
-    static HostPieceSpec shelved(std::vector<double> floors, int capacity = 0) {
-        HostPieceSpec s = of(HostFamily::Surface);
+    static HostPieceTraits shelved(std::vector<double> floors, int capacity = 0) {
+        HostPieceTraits s = of(HostFamily::Surface);
         s.shelves = std::move(floors);
         s.capacity = capacity;
         return s;
     }
-    static HostPieceSpec seat(int seats = 1, double at = 0.45) {
-        HostPieceSpec s = of(HostFamily::Seat);
+    static HostPieceTraits seat(int seats = 1, double at = 0.45) {
+        HostPieceTraits s = of(HostFamily::Seat);
         s.seats = seats;
         s.seatAt = at;
         return s;
     }
     // A seat for one character and nothing else (an office chair).
-    static HostPieceSpec chair(double at = 0.45) {
-        HostPieceSpec s = seat(1, at);
+    static HostPieceTraits chair(double at = 0.45) {
+        HostPieceTraits s = seat(1, at);
         s.takesItems = false;
         return s;
     }
     // A movable seat item for babies only.
-    static HostPieceSpec babySeat(double at = 0.3) {
-        HostPieceSpec s = seat(1, at);
+    static HostPieceTraits babySeat(double at = 0.3) {
+        HostPieceTraits s = seat(1, at);
         s.babiesOnly = true;
         s.takesItems = false;
         return s;
     }
-    static HostPieceSpec toilet(double at = 0.55) {
-        HostPieceSpec s = of(HostFamily::Toilet);
+    static HostPieceTraits toilet(double at = 0.55) {
+        HostPieceTraits s = of(HostFamily::Toilet);
         s.seatAt = at;
         return s;
     }
-    static HostPieceSpec hook() { return of(HostFamily::Hook); }
-    static HostPieceSpec door(const char* open = nullptr, const char* close = nullptr,
+    static HostPieceTraits hook() { return of(HostFamily::Hook); }
+    static HostPieceTraits door(const char* open = nullptr, const char* close = nullptr,
                               DoorOpening opening = DoorOpening::Fold) {
-        HostPieceSpec s = of(HostFamily::Door);
+        HostPieceTraits s = of(HostFamily::Door);
         s.openSound = open;
         s.closeSound = close;
         s.opening = opening;
         return s;
     }
-    static HostPieceSpec lamp(const char* on = nullptr, const char* off = nullptr) {
-        HostPieceSpec s = of(HostFamily::Lamp);
+    static HostPieceTraits lamp(const char* on = nullptr, const char* off = nullptr) {
+        HostPieceTraits s = of(HostFamily::Lamp);
         s.sound = on;
         s.offSound = off;
         return s;
     }
-    static HostPieceSpec button(const char* sound = nullptr, const char* alt = nullptr) {
-        HostPieceSpec s = of(HostFamily::Button);
+    static HostPieceTraits button(const char* sound = nullptr, const char* alt = nullptr) {
+        HostPieceTraits s = of(HostFamily::Button);
         s.sound = sound;
         s.altSound = alt;
         return s;
     }
 
 private:
-    static HostPieceSpec of(HostFamily f) {
-        HostPieceSpec s;
+    static HostPieceTraits of(HostFamily f) {
+        HostPieceTraits s;
         s.family = f;
         return s;
     }
