@@ -27,13 +27,6 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
         if (pieceBottom >= 10 * scale) target -= static_cast<double>(engine::Random::instance().integer(5, 10)) * scale;
         engine::Vec2 anchorWorld = thing.getParent()->convertToWorldSpace(thing.getPosition());
         anchorWorld.y += target - thingBottom;
-        // The line in front of a piece may lie off the floor (below a rocking piece's
-        // lowest edge, under the role bar): the landing keeps to the floor.
-        if (root) {
-            const engine::Vec2 bottomWorld{thing.getCascadeBoundingBox().midX(), target};
-            const engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
-            anchorWorld = anchorWorld + (root->convertToWorldSpace(zt.keepOnFloor(bottom)) - bottomWorld);
-        }
         thing.placeFloor(floorPointRule(floor->convertToNodeSpace(anchorWorld)));
         return;
     }

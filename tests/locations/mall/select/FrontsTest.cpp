@@ -91,7 +91,6 @@ TEST_F(HubTest, TheWrappingPaperShowsItsSheetsLeftAndAnEmptyStackComesBackFull) 
 #include "locations/korvel_mall/app/select/floor/Floor3.h"
 #include "locations/korvel_mall/app/select/node/Beautyroom.h"
 #include "locations/korvel_mall/app/select/node/S_guardrail.h"
-#include "common/objects/S_normal.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber_lamp.h"
 #include "zk/store/Store.h"
@@ -139,36 +138,6 @@ TEST_F(HubTest, TheRenovationLineSpeaksOnceAtATimeAndAnUnknownLengthStillFreesIt
     barrier->onTouchBegan2(0, 0, {});
     h.wait(0.35);
     EXPECT_EQ(voicePlays(korvel_mall::S_shopBarber::kVoice), 2);
-}
-
-// The renovation front's dummy door takes what is dropped on it and hands it to the
-// front's rule: a cart carried onto the door by the finger goes down in front of the shop.
-TEST_F(HubTest, WhatIsDroppedOnTheDummyDoorGoesDownInFrontOfTheRenovationFront) {
-    zk::ST().setNumber(korvel_mall::Floor3::kRenovationKey, 1);
-    enterHub(3);
-    auto* shop = onRoot<korvel_mall::S_shopBarber>();
-    ASSERT_NE(shop, nullptr);
-    common::S_normal* door = nullptr;
-    for (const auto& c : h.root()->getChildren())
-        if (auto* d = dynamic_cast<common::S_normal*>(c.get()); d && d->getPictureName() == "select/3/background/barbershop/door.png")
-            door = d;
-    ASSERT_NE(door, nullptr);
-    h.root()->scrollBy(640 - h.centreOf(*door).x, 0);
-    const engine::Vec2 onDoor = h.centreOf(*door);
-    auto rec = common::Record::make("D_cart", {{"position", {0, 0}}});
-    auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
-    ASSERT_NE(item, nullptr);
-    item->setPosition(h.root()->convertToNodeSpace(onDoor + engine::Vec2{-200, -150}));
-    h.wait(0.1);
-    const engine::Vec2 from = h.centreOf(*item);
-    h.down(from);
-    for (int i = 1; i <= 10; ++i) h.move(from + (onDoor - from) * (i / 10.0));
-    const std::vector<common::StaticNode*> offered = common::ZimoTool::instance().dropCandidates(*item);
-    ASSERT_FALSE(offered.empty());
-    EXPECT_EQ(offered.front(), door) << "the door is not the first piece the cart is offered to";
-    h.up(onDoor);
-    h.wait(1.5);
-    EXPECT_LE(item->getBoundingBox().minY(), shop->getBoundingBox().minY() - 60 + 1);
 }
 
 TEST_F(HubTest, TheBarberLampStopsWhereItStandsAndResumesFromThere) {

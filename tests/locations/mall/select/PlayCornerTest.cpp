@@ -1,7 +1,6 @@
 #include <string>
 
 #include "PlayCornerFixture.h"
-#include "common/layers/WorldRoot.h"
 #include "locations/korvel_mall/app/select/node/S_balloon_man.h"
 #include "locations/korvel_mall/app/select/node/S_light_board.h"
 #include "locations/korvel_mall/app/select/node/S_moon_chair.h"
@@ -263,42 +262,6 @@ TEST_F(MoonChairTest, SeatRule) {
         second->removeFromParent();
         zk::sound().clearEvents();
     }
-}
-
-// A second character carried onto the rocking chair by the child's finger is refused at
-// every moment of the rocking and stands on the floor in front of the chair: never below
-// the floor's lower edge, where the role bar covers it.
-TEST_F(MoonChairTest, ACharacterRefusedByTheRockingChairStandsOnTheFloorInFrontOfIt) {
-    common::RoleNode* rider = roleAt(*chair, {160, 40});
-    ASSERT_TRUE(chair->staticJudgeNode(*rider));
-    ASSERT_EQ(rider->getParent(), chair);
-    common::WorldRoot* root = h.root();
-    root->scrollBy(640 - h.centreOf(*chair).x, 0);
-    const double floorEdge = 5;  // the lower edge of 3F's floor under the chair
-    const engine::Rect rest = chair->getWorldBoundingBox();
-    // The chair's foot at rest: its anchor is its bottom middle.
-    const double restBottom = chair->getParent()->convertToWorldSpace(chair->getPosition()).y;
-    for (int i = 0; i < 8; ++i) {
-        SCOPED_TRACE(i);
-        // A different moment of the rocking each time.
-        h.wait(0.03 * i);
-        common::RoleNode* second = roleAt(*chair, {420, 10});
-        ASSERT_NE(second, nullptr);
-        h.wait(0.2);
-        const engine::Vec2 from = h.centreOf(*second);
-        h.drag(from, chair->convertToWorldSpace({160, 80}));
-        h.wait(1);
-        ASSERT_NE(second->getParent(), nullptr);
-        ASSERT_NE(second->getParent(), chair);
-        const engine::Rect box = second->getWorldBoundingBox();
-        const engine::Vec2 bottom = root->convertToNodeSpace({box.midX(), box.minY()});
-        EXPECT_GE(bottom.y, floorEdge) << "below the floor's edge";
-        EXPECT_LT(box.minY(), restBottom + 1) << "in front of the chair";
-        EXPECT_GT(box.midX(), rest.minX() - 100);
-        EXPECT_LT(box.midX(), rest.maxX() + 100);
-        second->removeFromParent();
-    }
-    EXPECT_EQ(rider->getParent(), chair);
 }
 
 TEST_F(MoonChairTest, ASeatedCharacterRocksWithTheChairAndIsRestoredRocking) {

@@ -127,11 +127,7 @@ void S_cottoncandy_machine::loadChangeParticle(common::DynamicNode& candy) {
 void S_cottoncandy_machine::switchBody() {
     _body->switchState();
     if (_body->_state == 2) {
-        // The shake may stop mid-cycle: the machine goes back to where it stood.
-        if (_workAct) {
-            stopAction(_workAct);
-            setPosition(_restPoint);
-        }
+        if (_workAct) stopAction(_workAct);
         _workAct.reset();
     } else {
         workAction();
@@ -139,10 +135,7 @@ void S_cottoncandy_machine::switchBody() {
 }
 
 void S_cottoncandy_machine::workAction() {
-    if (_workAct)
-        stopAction(_workAct);
-    else
-        _restPoint = getPosition();
+    if (_workAct) stopAction(_workAct);
     _workAct = zk::A::cycle({{"moveBy", 0.05, engine::Vec2{-0.3, 0}},
                              {"moveBy", 0.05, engine::Vec2{0.5, 0}},
                              {"moveBy", 0.05, engine::Vec2{-0.2, 0}}})

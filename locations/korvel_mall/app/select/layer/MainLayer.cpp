@@ -175,16 +175,7 @@ void Main::onEnterTransitionFinish() {
     if (_nowIndex >= 1 && _nowIndex <= 3)
         zk::sound().playMusicBackground(common::Tool::isChristmas() ? kChristmasMusic : kMusic);
     if (!_isReset) zk::Analytics::instance().event("enter_" + floorPage(_nowIndex));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    _guideDriver.start(*this,
-                       [weak] {
-                           auto m = std::dynamic_pointer_cast<Main>(weak.lock());
-                           return m ? m->_guideAreaNode : std::vector<std::weak_ptr<engine::Node>>{};
-                       },
-                       {kGuideFirstAfter, kGuideEvery});
 }
-
-void Main::selectGuide() { _guideDriver.restart(); }
 
 std::string Main::falseFloorPrefix() {
     if (common::Tool::isChristmas() && !common::Tool::isNewYear()) return common::Tool::getNowFestival() + "/";

@@ -9,7 +9,6 @@
 #include "common/layers/MultiFloorLayer.h"
 #include "common/objects/StaticNode.h"
 #include "common/objects/pictures/D_food2.h"
-#include "common/tool/GuideDriver.h"
 #include "locations/korvel_mall/app/select/node/S_elevator.h"
 
 namespace common {
@@ -29,10 +28,6 @@ public:
     static constexpr double kTileWidth = 1024;
     static constexpr int kPopupZ = 50;
     static constexpr double kElevatorGuard = 0.5;
-    // The floor's guide: its targets (_guideAreaNode, the barbecue booth on the sky
-    // garden) take a turn this long after the entry, then again after each pause.
-    static constexpr double kGuideFirstAfter = 8;
-    static constexpr double kGuideEvery = 20;
 
     std::string TAG() const override { return "Main"; }
 
@@ -83,10 +78,6 @@ public:
     void loadPhotoMachinePopup();
     void fnEnterFinish() {}
     void openPopup(const std::shared_ptr<common::BasePopup>& popup);
-    // After a popup has closed the guide's pause starts again, so that a turn never
-    // follows straight on a game.
-    void selectGuide() override;
-    common::GuideDriver _guideDriver;
 
     // --- pictures ---
     // A restored or new skewer joins the barbecue booth's list of skewers; one built

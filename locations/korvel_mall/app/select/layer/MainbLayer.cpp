@@ -29,12 +29,10 @@ bool Main::guidePending() { return zk::Globals::instance().KORVEL_NEWUSER_GUIDE_
 
 S_door1* Main::gate() const { return dynamic_cast<S_door1*>(_mallGate.lock().get()); }
 
-bool Main::guideHere() const { return guidePending() && gate(); }
-
 void Main::onEnterTransitionFinish() {
     korvel_mall::Main::onEnterTransitionFinish();
     // Play waits for the end of the guide.
-    if (guideHere())
+    if (guidePending())
         _noTouch = true;
     else
         gameStart();
@@ -43,7 +41,7 @@ void Main::onEnterTransitionFinish() {
     zk::A::at(this, {{"fn", [self] {
                           auto m = self();
                           if (!m) return;
-                          if (!m->guideHere()) {
+                          if (!guidePending()) {
                               m->setFloorEdgePos();
                               m->test();
                               m->fnEnterFinish();
@@ -61,7 +59,7 @@ void Main::onEnterTransitionFinish() {
                      {"delay", kStageAfter},
                      {"fn", [self] {
                           auto m = self();
-                          if (!m || !m->guideHere()) return;
+                          if (!m || !guidePending()) return;
                           zk::Globals::instance().KORVEL_NEWUSER_GUIDE_STAGE = kGuideBegunStage;
                           zk::ST().setCommon(true);
                           zk::ST().setNumber(kStageKey, kGuideBegunStage);
