@@ -25,7 +25,7 @@ step() {
 }
 
 packages=(build-essential cmake ninja-build pkg-config
-  libcairo2-dev libsdl2-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev
+  libcairo2-dev libpng-dev libsdl2-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev
   libboost-stacktrace-dev libcli11-dev libbox2d-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()

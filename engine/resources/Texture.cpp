@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/resources/PngDecoder.h"
 #include "engine/resources/PngWriter.h"
 
 namespace engine {
@@ -84,24 +85,13 @@ cairo_surface_t* Texture::surface() const {
 }
 
 void Texture::decode() const {
-    cairo_surface_t* read = cairo_image_surface_create_from_png(file_.c_str());
-    std::string why;
-    if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
-        why = std::string("not readable as PNG (") + cairo_status_to_string(cairo_surface_status(read)) + ")";
-    } else if (cairo_image_surface_get_width(read) != width_ || cairo_image_surface_get_height(read) != height_) {
-        // Drawing and alpha reads go by the header's size: pixels of another size would be
-        // read out of bounds.
-        why = "changed size since it was first read";
-    } else {
-        surface_ = asArgb32(read);
-        if (surface_ == nullptr) why = "not readable as PNG";
-    }
-    cairo_surface_destroy(read);
-    if (surface_ == nullptr) {
+    PngDecoder::Result read = PngDecoder::decode(file_, width_, height_);
+    if (read.surface == nullptr) {
         broken_ = true;
-        Log::warning("picture \"" + name_ + "\" " + why + "; using a placeholder");
+        Log::warning("picture \"" + name_ + "\" " + read.why + "; using a placeholder");
         return;
     }
+    surface_ = read.surface;
     gFileBytes += bytesOf(surface_);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/MissingFileMemo.h"
 #include "engine/resources/PictureSizeTable.h"
+#include "engine/resources/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -36,11 +37,8 @@ std::optional<std::pair<int, int>> pngSize(const std::string& fullPath, std::str
                (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
     };
     const std::uint32_t width = field(16), height = field(20);
-    // Cairo's image surfaces go up to 32767 pixels a side.
-    if (width == 0 || height == 0 || width > 32767 || height > 32767) {
-        why = "not readable as PNG (size " + std::to_string(width) + " x " + std::to_string(height) + ")";
-        return std::nullopt;
-    }
+    // Refused before anything is decoded: a header of a few bytes may claim gigabytes.
+    if (!PngDecoder::withinBudget(width, height, why)) return std::nullopt;
     return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
 }
 

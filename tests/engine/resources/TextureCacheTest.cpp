@@ -1,10 +1,13 @@
 #include "engine/resources/TextureCache.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
+#include "engine/resources/PngDecoder.h"
 #include "engine/resources/ResourceTest.h"
+#include "support/PngBytes.h"
 
 namespace engine {
 namespace {
@@ -270,8 +273,140 @@ TEST_F(TextureCacheTest, AFileThatDoesNotDecodeAsItsHeaderSaidBecomesAPlaceholde
     EXPECT_EQ(cut->size(), Size(30, 30));
     EXPECT_EQ(resized->size(), Size(12, 6));
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(countContaining(warnings, "\"bad/cut.png\" not readable as PNG"), 1);
+    EXPECT_EQ(countContaining(warnings, "\"bad/cut.png\" is a damaged PNG (the file ends too early)"), 1);
     EXPECT_EQ(countContaining(warnings, "\"bad/resized.png\" changed size"), 1);
+}
+
+// A header over the pixel budget is refused before anything is decoded (a 45-byte file
+// may claim gigabytes), and a damaged file is named with what is wrong with it; each
+// draws as its placeholder box and is logged once.
+TEST_F(TextureCacheTest, OversizedOrDamagedPngsAreRefusedWithWhatIsWrong) {
+    using support::PngBytes;
+    const std::string good = PngBytes::rows(4, 4);
+    const std::string palette = std::string(5, '\0') + std::string(5, '\0');  // two rows of four indices
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* said;  // "" for a file within the budget that is not decoded here
+    } cases[] = {
+        {"claims-30000-square", PngBytes::signature() + PngBytes::header(30000, 30000) + PngBytes::chunk("IEND", ""),
+         "too large (30000 x 30000 pixels"},
+        {"one-pixel-too-wide", PngBytes::signature() + PngBytes::header(PngDecoder::kMaxSide + 1, 1), "too large"},
+        {"over-the-bytes", PngBytes::signature() + PngBytes::header(4096, 2049), "too large (4096 x 2049"},
+        {"at-the-budget", PngBytes::signature() + PngBytes::header(4096, 2048), ""},
+        {"bad-checksum",
+         PngBytes::signature() + PngBytes::header(4, 4) + PngBytes::chunk("IDAT", PngBytes::compressed(good), 1) +
+             PngBytes::chunk("IEND", ""),
+         "is a damaged PNG (IDAT: CRC error)"},
+        {"short-pixel-data",
+         PngBytes::signature() + PngBytes::header(4, 4) +
+             PngBytes::chunk("IDAT", PngBytes::compressed(good.substr(0, good.size() / 2))) + PngBytes::chunk("IEND", ""),
+         "is a damaged PNG (Not enough image data)"},
+        {"garbage-pixel-data",
+         PngBytes::signature() + PngBytes::header(4, 4) + PngBytes::chunk("IDAT", "these bytes are not compressed") +
+             PngBytes::chunk("IEND", ""),
+         "is a damaged PNG (IDAT: incorrect header check)"},
+        {"palette-without-colours",
+         PngBytes::signature() + PngBytes::header(4, 2, 3) + PngBytes::chunk("IDAT", PngBytes::compressed(palette)) +
+             PngBytes::chunk("IEND", ""),
+         "is a damaged PNG (IDAT: Missing PLTE before IDAT)"},
+        {"cut-in-its-pixels",
+         (PngBytes::signature() + PngBytes::header(4, 4) + PngBytes::chunk("IDAT", PngBytes::compressed(good))).substr(0, 50),
+         "is a damaged PNG (the file ends too early)"},
+    };
+    TextureCache& cache = TextureCache::instance();
+    const std::size_t held = Texture::fileBytesHeld();
+    for (const Case& c : cases) {
+        PngBytes::write(root / "res/damaged" / (std::string(c.name) + ".png"), c.bytes);
+        const std::string path = "damaged/" + std::string(c.name) + ".png";
+        for (int round = 0; round < 2; ++round) {
+            auto texture = cache.addImage(path);
+            if (!*c.said) {
+                EXPECT_FALSE(texture->isPlaceholder()) << c.name;
+                continue;
+            }
+            EXPECT_EQ(texture->surface(), nullptr) << c.name;
+            EXPECT_TRUE(texture->isPlaceholder()) << c.name;
+            EXPECT_EQ(texture->alphaAt(1, 1), 255) << c.name;
+            cache.releaseUnused();
+        }
+        if (*c.said) {
+            EXPECT_EQ(countContaining(warnings, "\"" + path + "\" " + c.said), 1) << c.name << ::testing::PrintToString(warnings);
+        }
+    }
+    EXPECT_EQ(countContaining(warnings, "out of memory"), 0) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(warnings.size(), std::size(cases) - 1) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(Texture::fileBytesHeld(), held);
+}
+
+// The pixels of every kind of PNG are those Cairo's own reader gives.
+TEST_F(TextureCacheTest, DecodedPixelsMatchCairosReader) {
+    using support::PngBytes;
+    auto ihdr = [](int w, int h, int depth, int colour, int interlace = 0) {
+        return PngBytes::chunk("IHDR", PngBytes::be32(static_cast<std::uint32_t>(w)) +
+                                           PngBytes::be32(static_cast<std::uint32_t>(h)) +
+                                           std::string{static_cast<char>(depth), static_cast<char>(colour), 0, 0,
+                                                       static_cast<char>(interlace)});
+    };
+    // Rows of w pixels of `bytes` bytes each, every byte from its row, column and channel.
+    auto raw = [](int w, int h, int bytes) {
+        std::string out;
+        for (int y = 0; y < h; ++y) {
+            out += '\0';
+            for (int x = 0; x < w * bytes; ++x) out += static_cast<char>((x * 37 + y * 91 + (x % bytes) * 53) & 0xFF);
+        }
+        return out;
+    };
+    auto png = [](const std::string& head, const std::string& between, const std::string& rows) {
+        return PngBytes::signature() + head + between + PngBytes::chunk("IDAT", PngBytes::compressed(rows)) +
+               PngBytes::chunk("IEND", "");
+    };
+    std::string plte, trns;
+    for (int i = 0; i < 256; ++i) {
+        plte += std::string{static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i * 7)};
+        trns += static_cast<char>(i * 3);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } kinds[] = {
+        {"rgba", png(ihdr(7, 5, 8, 6), "", raw(7, 5, 4))},
+        {"rgb", png(ihdr(7, 5, 8, 2), "", raw(7, 5, 3))},
+        {"palette-with-transparency",
+         png(ihdr(7, 5, 8, 3), PngBytes::chunk("PLTE", plte) + PngBytes::chunk("tRNS", trns), raw(7, 5, 1))},
+        {"grey", png(ihdr(7, 5, 8, 0), "", raw(7, 5, 1))},
+        {"grey-alpha", png(ihdr(7, 5, 8, 4), "", raw(7, 5, 2))},
+        {"rgba-16-bit", png(ihdr(7, 5, 16, 6), "", raw(7, 5, 8))},
+        {"rgba-interlaced", png(ihdr(1, 1, 8, 6, 1), "", raw(1, 1, 4))},
+    };
+    for (const auto& kind : kinds) {
+        const std::filesystem::path file = root / "res/kinds" / (std::string(kind.name) + ".png");
+        PngBytes::write(file, kind.bytes);
+        cairo_surface_t* theirs = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(theirs), CAIRO_STATUS_SUCCESS) << kind.name;
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(theirs),
+                                                               cairo_image_surface_get_height(theirs));
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, theirs, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(expected);
+
+        cairo_surface_t* ours = TextureCache::instance().addImage("kinds/" + std::string(kind.name) + ".png")->surface();
+        ASSERT_NE(ours, nullptr) << kind.name << ::testing::PrintToString(warnings);
+        const int w = cairo_image_surface_get_width(expected), h = cairo_image_surface_get_height(expected);
+        ASSERT_EQ(cairo_image_surface_get_width(ours), w);
+        ASSERT_EQ(cairo_image_surface_get_height(ours), h);
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* a = cairo_image_surface_get_data(ours) + y * cairo_image_surface_get_stride(ours);
+            const unsigned char* b = cairo_image_surface_get_data(expected) + y * cairo_image_surface_get_stride(expected);
+            EXPECT_EQ(std::memcmp(a, b, static_cast<std::size_t>(w) * 4), 0) << kind.name << " row " << y;
+        }
+        cairo_surface_destroy(expected);
+        cairo_surface_destroy(theirs);
+    }
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
 TEST(TexturePlaceholderColor, SameNameSameColour) {
