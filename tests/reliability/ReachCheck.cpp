@@ -21,6 +21,7 @@
 #include "common/objects/StaticNode.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
+#include "reliability/ShopReachCases.h"
 
 namespace reliability {
 namespace {
@@ -557,7 +558,12 @@ const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
         // The host furniture: the big cabinet takes back a fruit on a shelf.
         {"Nursery", "S_cabinet3", 1, 0, "", "", 1, 0.3, 0.45, "the big cabinet"},
     };
-    return list;
+    static const std::vector<DropCase> all = [] {
+        std::vector<DropCase> cases = list;
+        for (DropCase& c : shopDropCases()) cases.push_back(std::move(c));
+        return cases;
+    }();
+    return all;
 }
 
 }  // namespace reliability

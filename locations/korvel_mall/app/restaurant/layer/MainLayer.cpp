@@ -175,6 +175,26 @@ void Main::addchristmasDecorate() {
 
 void Main::loadMultipleMusic() { _musicTable = zk::sound().playMultipleMusic(musicTracks()); }
 
+void Main::fadeTrack(std::size_t track, double volume) {
+    if (track < 1 || track > _musicTable.size()) return;
+    zk::sound().voiceFadeTo(_musicTable[track - 1], volume, kVoiceFade);
+}
+
+void Main::voiceIn(std::size_t track) {
+    if (++_performers[track] == 1) fadeTrack(track, 1);
+}
+
+void Main::voiceOut(std::size_t track) {
+    auto it = _performers.find(track);
+    if (it == _performers.end() || it->second <= 0) return;
+    if (--it->second == 0) fadeTrack(track, 0);
+}
+
+int Main::performers(std::size_t track) const {
+    auto it = _performers.find(track);
+    return it == _performers.end() ? 0 : it->second;
+}
+
 void Main::onExitTransitionStart() {
     zk::sound().stopMultipleMusic();
     common::ZIMO_LAYER::onExitTransitionStart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,15 @@ class Main : public common::ZIMO_LAYER {
 public:
     static constexpr int kSceneId = 4;
     static constexpr double kStripWidth = 4368;
-    // The tracks' positions in _musicTable (from 1): the cello, the organ, the gramophone.
+    // The tracks' positions in _musicTable (from 1): the cello, the organ, the gramophone,
+    // the ukulele, and the five singing voices from kFirstVoiceTrack on (boy, girl, cat
+    // and robot, man, woman).
     static constexpr std::size_t kCelloTrack = 1;
     static constexpr std::size_t kOrganTrack = 2;
     static constexpr std::size_t kJukeboxTrack = 3;
+    static constexpr std::size_t kUkuleleTrack = 4;
+    static constexpr std::size_t kFirstVoiceTrack = 5;
+    static constexpr double kVoiceFade = 0.5;
     static constexpr const char* kEnterEvent = "restaurant_enter";
     static constexpr const char* kChangeSound = "sfx26105020";
     // Note particles are children of their instrument with these tags (+1, +2, +3).
@@ -57,12 +63,24 @@ public:
     // The notes stop emitting and stay for the next start.
     void stopInstrumentsParticle(engine::Node& node);
 
+    // A performer on the stage brings a track in (voiceIn) and takes it out when it
+    // leaves (voiceOut); a track stays in while anyone performs it (two singers of one
+    // voice at two microphones).
+    void voiceIn(std::size_t track);
+    void voiceOut(std::size_t track);
+    // How many perform the track now.
+    int performers(std::size_t track) const;
+
     // --- registry ---
     std::vector<zk::SoundHandle> _musicTable;
     std::weak_ptr<common::StaticNode> _oven;
 
     // The running restaurant's main layer, or nullptr.
     static Main* current();
+
+private:
+    void fadeTrack(std::size_t track, double volume);
+    std::map<std::size_t, int> _performers;
 };
 
 }  // namespace korvel_mall::restaurant

@@ -1,7 +1,9 @@
 #include "locations/korvel_mall/app/restaurant/node/S_oven_door.h"
 
+#include "common/bases/S_baseSwingDoor.h"
 #include "common/tool/ActionFn.h"
 #include "locations/korvel_mall/app/restaurant/node/S_oven.h"
+#include "zk/sound/SoundService.h"
 
 namespace korvel_mall::restaurant {
 
@@ -21,6 +23,8 @@ void S_oven_door::loadOther() {
 
 bool S_oven_door::onTouchBegan2(double, double, const engine::TouchEvent&) {
     setOpen(!isOpen());
+    // A hinged appliance door: the door family's cupboard sounds.
+    zk::soundEffect().play(isOpen() ? common::S_baseSwingDoor::kCupboardOpen : common::S_baseSwingDoor::kCupboardClose);
     return true;
 }
 

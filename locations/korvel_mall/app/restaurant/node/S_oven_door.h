@@ -9,7 +9,9 @@ namespace korvel_mall::restaurant {
 
 // The oven's door: it registers itself as its oven's _door; _status 1 is open, any other
 // value closed (it starts closed unless its record says open); a tap opens or closes
-// it and the state is saved in its record.
+// it with the door family's open and close sounds, and the state is saved in its
+// record. Open, it lies down below the oven space (its own picture), leaving what is
+// inside free for a finger.
 class S_oven_door : public common::StaticNode {
 public:
     static constexpr int kOpen = 1;
