@@ -12,6 +12,7 @@
 #include "apps/korvel/GameSession.h"
 #include "apps/korvel/StateDump.h"
 #include "common/bars/RoleBar.h"
+#include "common/layers/BaseMainLayer.h"
 #include "common/layers/FixedLayer.h"
 #include "common/layers/ScreenButton.h"
 #include "common/layers/WorldRoot.h"
@@ -36,6 +37,8 @@ constexpr int kGrid = 9;
 constexpr std::size_t kMaxProbes = 3;
 // Frames given to a drop, a fall or a drawer's slide to finish.
 constexpr int kSettleFrames = 60;
+// Frames a location may take before play starts (the hub's first-visit guide: about 5 s).
+constexpr int kStartFrames = 60 * 12;
 // A carried thing near a screen edge scrolls the world; drags keep this far inside.
 constexpr double kEdgeRoom = common::WorldRoot::kEdgeMargin + 20;
 
@@ -135,10 +138,23 @@ bool hideRoleBar(korvel::GameSession& session) {
     return !fixed._bar->isVisible();
 }
 
-bool enterFresh(korvel::GameSession& session, const ReachCheck::Where& where) {
+// Enters the location and lets what plays before a child may touch (the hub's guide on
+// a first visit, which zooms the view) run to its end.
+bool enter(korvel::GameSession& session, const ReachCheck::Where& where) {
     nlohmann::json params = where.params;
     params["isReset"] = true;
     if (!session.enter(where.scene, params) || !root()) return false;
+    for (int frame = 0; frame < kStartFrames; ++frame) {
+        const common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
+        if (!layer || !layer->_noTouch) break;
+        session.stepFrames(1);
+    }
+    session.stepFrames(1);
+    return root() != nullptr;
+}
+
+bool enterFresh(korvel::GameSession& session, const ReachCheck::Where& where) {
+    if (!enter(session, where)) return false;
     if (hideRoleBar(session)) return true;
     // The bar's own button did not hide it (touches() reports that): hidden from code.
     root()->_fixedNode->toggleRoleBar();
@@ -342,7 +358,14 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     std::shared_ptr<SceneObject> opener = c.openWith.empty() ? piece : find({c.openWith, 1});
     if (!opener) return name + ": no " + c.openWith + " to open it with";
     for (int i = 0; i < c.opens; ++i) {
-        const std::optional<engine::Vec2> p = reachPoint(*opener, win);
+        std::optional<engine::Vec2> p;
+        if (c.openAt) {
+            scrollOnto(*opener, win);
+            const engine::Rect b = opener->getWorldBoundingBox();
+            p = engine::Vec2{b.minX() + c.openAt->first * b.size.width, b.minY() + c.openAt->second * b.size.height};
+        } else {
+            p = reachPoint(*opener, win);
+        }
         if (!p) return name + ": no touch reaches it to open it";
         session.touch(Phase::Began, 1, *p);
         session.stepFrames(1);
@@ -445,9 +468,7 @@ void openDoorsAndReadAgain(korvel::GameSession& session, const ReachCheck::Where
 
 std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const Where& where) {
     std::vector<std::string> problems;
-    nlohmann::json params = where.params;
-    params["isReset"] = true;
-    if (!session.enter(where.scene, params) || !root() || !root()->_fixedNode || !root()->_fixedNode->_bar)
+    if (!enter(session, where) || !root()->_fixedNode || !root()->_fixedNode->_bar)
         return {where.scene + ": the location could not be entered with its role bar"};
     if (!hideRoleBar(session)) {
         if (!excepted(where.scene, "RoleBar", "touch"))
@@ -496,7 +517,8 @@ std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const
 std::vector<std::string> ReachCheck::drops(korvel::GameSession& session, const Where& where) {
     std::vector<std::string> problems;
     for (const DropCase& c : dropCases()) {
-        if (c.scene != where.scene || excepted(c.scene, c.pieceType, "drop") ||
+        if (c.scene != where.scene || (!c.entry.empty() && c.entry != where.params) ||
+            excepted(c.scene, c.pieceType, "drop") ||
             excepted(c.scene, c.pieceType + "#" + std::to_string(c.n), "drop"))
             continue;
         if (std::string p = dropCase(session, where, c); !p.empty()) problems.push_back(p);
@@ -505,20 +527,26 @@ std::vector<std::string> ReachCheck::drops(korvel::GameSession& session, const W
 }
 
 const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
-    // What the hub still leaves out of reach.
-    static const std::string kHubBar = "the hub's role bar button does not hide its bar yet";
-    static const std::string kHubOff = "on the hub's 2F it stands outside the floor's scroll range";
-    static const std::string kHubGrass = "on the sky garden a piece in front still takes every touch over it";
-    static const std::string kHubHost = "a host piece of the hub's floors that a neighbour still covers";
     static const std::vector<Exception> list = {
         {"Garage", "D_vehicle_suvs", "touch",
          "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
+        {"Garage", "D_vehicle_excavator", "touch",
+         "parked in a side bay of the carousel car park: only the vehicle of the bay in view lifts out, and the "
+         "carousel turns it into view"},
         {"Garage", "D_vehicle_truck", "touch",
          "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
-        {"Garage", "D_oilFiller", "touch", "the filler of a vehicle parked in an off-screen bay of the carousel"},
+        {"Garage", "D_oilFiller", "touch",
+         "the filler of a vehicle parked in an off-screen bay of the carousel, or of the sports car locked in the "
+         "equipment library"},
         {"Garage", "D_vehicle_tyre", "touch",
-         "the tyres of vehicles in the carousel's off-screen bays, and of the sports car, whose body's box holds its "
-         "wheels: the body's picture leaves them showing through its wheel arches, the stand-in box does not"},
+         "the tyres of vehicles in the carousel's off-screen bays, and of the sports car, locked in the equipment "
+         "library (whose body's box holds its wheels besides)"},
+        // The equipment library's sliding door opens only once the ball maze's star has been
+        // won and let go on it: until then what the library holds is locked away.
+        {"Garage", "D_aerocraft", "touch", "locked in the equipment library until the ball maze is won"},
+        {"Garage", "D_clothes", "touch", "locked in the equipment library until the ball maze is won"},
+        {"Garage", "D_glasses", "touch", "locked in the equipment library until the ball maze is won"},
+        {"Garage", "D_vehicle_sportscar", "touch", "locked in the equipment library until the ball maze is won"},
         {"Park", "D_mermaid", "touch",
          "the pet cat of the layout sits in front of the first mermaid pedestal; lifting the cat frees the pedestal "
          "and its mermaid"},
@@ -532,16 +560,9 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
         {"diyroom", "S_texture", "touch",
          "walls and floors answer only in decoration mode, which the catalogue opens; play leaves them alone"},
         {"Nursery", "S_nail", "touch", "a nail is covered by the towel it holds: it takes no tap, only the towel let go on it"},
-        {"home", "S_column1", "touch", "placeholder boxes overlap until the pictures get their working sizes"},
-        {"select", "RoleBar", "touch", kHubBar},
-        {"select", "S_atm_door", "touch", kHubHost},
-        {"select", "D_hat", "touch", kHubOff},
-        {"select", "D_plant", "touch", kHubOff},
-        {"select", "R_role", "touch", kHubOff},
-        {"select", "S_grass1", "touch", kHubGrass},
-        {"select", "S_grass_dionaea", "touch", kHubGrass},
-        {"select", "S_lamp", "touch", kHubHost},
-        {"select", "S_signboard", "touch", kHubOff},
+        {"select", "S_lamp", "touch",
+         "the gate's four lamps hang at y 750, above the top of a 720-point-high screen, and the hub does not "
+         "scroll upwards; they come into view on a taller screen"},
     };
     return list;
 }
@@ -550,13 +571,21 @@ const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
     static const std::vector<DropCase> list = {
         // The nursery's cabinet drawers take back the toys they hold; both basins a baby
         // bottle.
-        {"Nursery", "S_drawer", 2, 1, "", "", 1, 0.5, 0.3, "the cabinet's top drawer"},
-        {"Nursery", "S_drawer", 3, 1, "", "", 1, 0.5, 0.3, "the cabinet's middle drawer"},
-        {"Nursery", "S_drawer", 4, 1, "", "", 1, 0.5, 0.3, "the cabinet's bottom drawer"},
-        {"Nursery", "S_sink", 1, 0, "", "D_cup", 1, 0.5, 0.62, "the wash stand's basin, above its drawer"},
-        {"Nursery", "S_sink", 2, 0, "", "D_cup", 1, 0.5, 0.5, "the big desk's basin"},
+        {.scene = "Nursery", .pieceType = "S_drawer", .n = 2, .opens = 1, .atY = 0.3, .why = "the cabinet's top drawer"},
+        {.scene = "Nursery", .pieceType = "S_drawer", .n = 3, .opens = 1, .atY = 0.3, .why = "the cabinet's middle drawer"},
+        {.scene = "Nursery", .pieceType = "S_drawer", .n = 4, .opens = 1, .atY = 0.3, .why = "the cabinet's bottom drawer"},
+        {.scene = "Nursery", .pieceType = "S_sink", .item = "D_cup", .atY = 0.62, .why = "the wash stand's basin, above its drawer"},
+        {.scene = "Nursery", .pieceType = "S_sink", .n = 2, .item = "D_cup", .why = "the big desk's basin"},
         // The host furniture: the big cabinet takes back a fruit on a shelf.
-        {"Nursery", "S_cabinet3", 1, 0, "", "", 1, 0.3, 0.45, "the big cabinet"},
+        {.scene = "Nursery", .pieceType = "S_cabinet3", .atX = 0.3, .atY = 0.45, .why = "the big cabinet"},
+        // The sky garden's café cabinet: a tap behind its right glass door opens it, and
+        // the counter's mug goes onto that compartment's lower shelf.
+        {.scene = "select", .pieceType = "S_coffee_cabinet", .opens = 1, .item = "D_cup", .itemN = 2,
+         .atX = 350.0 / 410, .atY = 30.0 / 220, .why = "the café cabinet's inner shelf", .entry = {{"nowIndex", 4}},
+         .openAt = std::pair{350.0 / 410, 60.0 / 220}},
+        // The arcade's juice bar: a coin goes onto the storage cabinet's middle shelf.
+        {.scene = "gamingshop", .pieceType = "S_cabinet1", .item = "D_coin", .atX = 0.4, .atY = 0.3,
+         .why = "the juice bar's cabinet"},
     };
     static const std::vector<DropCase> all = [] {
         std::vector<DropCase> cases = list;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,9 +51,11 @@ public:
     };
     static const std::vector<Exception>& exceptions();
 
-    // A drop to try: in scene, onto the n-th live piece of pieceType (from 1, in build
-    // order), after tapping it (or the first live piece of openWith, its door) `opens`
-    // times (a drawer or a door that must open first),
+    // A drop to try: in scene (on the floor entered with `entry`, when it names one),
+    // onto the n-th live piece of pieceType (from 1, in build order), after tapping it
+    // (or the first live piece of openWith, its door) `opens` times (a drawer or a door
+    // that must open first), at the point `openAt` of its box when that is given (the
+    // side of a cabinet whose door a tap there opens), else where a touch reaches it;
     // the item: the first one the piece holds when item is empty, else the n-th live
     // object of that type; the middle of the item's bottom edge is carried onto the
     // point at `at` of the piece's box (0..1 across and up).
@@ -60,11 +64,13 @@ public:
         std::string pieceType;
         int n = 1;
         int opens = 0;
-        std::string openWith;
-        std::string item;
+        std::string openWith{};
+        std::string item{};
         int itemN = 1;
         double atX = 0.5, atY = 0.5;
-        std::string why;
+        std::string why{};
+        nlohmann::json entry = nlohmann::json::object();
+        std::optional<std::pair<double, double>> openAt{};
     };
     static const std::vector<DropCase>& dropCases();
 };

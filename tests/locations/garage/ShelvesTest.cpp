@@ -269,3 +269,29 @@ TEST_F(ShelvesTest, WhatTheFreezerRefusesLandsOnTheFloorLine) {
 }
 
 }  // namespace
+
+TEST_F(ShelvesTest, ThroughTouchesAShutLidKeepsTheDrinksInAndOnceOpenAFingerTakesOneOut) {
+    auto* freezer = h.as<S_freezer>("S_freezer");
+    ASSERT_NE(freezer, nullptr);
+    auto lid = freezer->_door1.lock();
+    ASSERT_TRUE(lid);
+    h.root()->scrollBy(640 - h.centreOf(*freezer).x);
+    h.frames(1);
+    // The drink lying under the left lid, in the middle of it.
+    common::DynamicNode* drink = nullptr;
+    for (const auto& c : freezer->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->_typeName == "D_drinks") {
+            const double x = d->getPositionX();
+            if (x > 120 && x < 180) drink = d;
+        }
+    ASSERT_NE(drink, nullptr);
+    const engine::Vec2 at = h.centreOf(*drink);
+    h.down(at);
+    EXPECT_EQ(h.root()->carried(1), nullptr) << "a finger took a drink through the shut lid";
+    h.up(at);
+    h.wait(0.3);
+    ASSERT_TRUE(lid->_isOpen) << "a tap on the shut lid did not open it";
+    h.down(at);
+    EXPECT_EQ(h.root()->carried(1), drink) << "the open lid still covers the drink";
+    h.up(at);
+}

@@ -369,6 +369,32 @@ TEST_F(GreenhouseTest, TheWindmillSpinsForThreeAndAHalfSecondsBlowingBubbles) {
     EXPECT_LE(bubbles(), blown);
 }
 
+TEST_F(GreenhouseTest, AFingerWindsTheWindmillOnItsPoleAndReachesTheGrassInTheGapBesideIt) {
+    auto* mill = h.as<korvel_mall::S_windmill>("S_windmill");
+    // The blue-violet grass stands behind the windmill, at the right of its pole.
+    korvel_mall::S_grass1* grass = nullptr;
+    for (int n = 1; auto* g = h.as<korvel_mall::S_grass1>("S_grass1", n); ++n)
+        if (g->getLocalZOrder() < 0) grass = g;
+    ASSERT_NE(mill, nullptr);
+    ASSERT_NE(grass, nullptr);
+    h.root()->scrollBy(640 - h.centreOf(*mill).x);
+    h.frames(1);
+    const engine::Rect box = mill->getWorldBoundingBox();
+    const engine::Rect behind = grass->getWorldBoundingBox();
+    ASSERT_TRUE(box.intersectsRect(behind));
+    // In the gap between the pole and the right edge of the windmill's box.
+    const engine::Vec2 gap{behind.maxX() - 4, behind.midY()};
+    ASSERT_TRUE(box.containsPoint(gap));
+    h.tap(gap);
+    EXPECT_FALSE(mill->_isTouch) << "the windmill took a touch beside its pole";
+    EXPECT_TRUE(grass->_isTouch) << "the grass behind the windmill's box did not take the touch";
+    // The pole winds it up.
+    zk::sound().clearEvents();
+    h.tap(mill->convertToWorldSpace({111, 100}));
+    EXPECT_TRUE(mill->_isTouch);
+    EXPECT_EQ(plays("sfx26109042"), 1);
+}
+
 TEST_F(GreenhouseTest, ThePondSettlesSmallItemsOnItsWater) {
     struct Case {
         const char* what;

@@ -45,6 +45,8 @@ void S_windmill::onRender() {
 
 void S_windmill::breathe() { _wheel->runAction(engine::Repeat::forever(engine::RotateBy::create(1, -50))); }
 
+bool S_windmill::canBeTouch(const engine::Vec2& p) { return isTouchNotAlpha(p.x, p.y, true); }
+
 bool S_windmill::onTouchBegan2(double, double, const engine::TouchEvent&) {
     if (_isTouch) return true;
     _isTouch = true;
