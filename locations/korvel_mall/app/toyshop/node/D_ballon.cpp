@@ -3,6 +3,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/ScaleTo.h"
 #include "locations/korvel_mall/app/toyshop/layer/MainLayer.h"
+#include "zk/sound/SoundService.h"
 
 namespace korvel_mall::toyshop {
 
@@ -13,6 +14,17 @@ void D_ballon::loadDisplay() {
 
 void D_ballon::loadOther() {
     if (Main* main = Main::current()) main->_ballons.push_back(shared_from_this());
+}
+
+void D_ballon::playClickSound(int kind, double) {
+    if (kind == 3) zk::soundEffect().play(kLandSound);
+}
+
+void D_ballon::updateNodeData(std::optional<engine::Vec2> savePosition) {
+    common::GenericItem::updateNodeData(savePosition);
+    _angle = getRotation();
+    // An upright balloon keeps a record without a tilt.
+    setParam("angle", _angle == 0 ? nlohmann::json() : nlohmann::json(_angle));
 }
 
 void D_ballon::inflation() {
