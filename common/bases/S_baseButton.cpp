@@ -27,6 +27,13 @@ void S_baseButton::loadDisplay() {
     StaticNode::loadDisplay();
 }
 
+void S_baseButton::squash(engine::Node& piece, engine::Vec2 rest) {
+    piece.stopAllActions();
+    piece.setScale(rest.x, rest.y);
+    piece.runAction(engine::Sequence::create({engine::ScaleTo::create(kPressTime, rest.x, rest.y * kPressScale),
+                                              engine::ScaleTo::create(kPressTime, rest.x, rest.y)}));
+}
+
 const char* S_baseButton::pressSound() const {
     const bool second = _typeId == 2 || _dir == "Right";
     if (second && _traits.altSound) return _traits.altSound;
@@ -37,11 +44,7 @@ void S_baseButton::press() {
     ++_presses;
     // The rest scale is taken before the first press, so quick presses never shrink it.
     if (!_rest) _rest = engine::Vec2{getScaleX(), getScaleY()};
-    const double sx = _rest->x, sy = _rest->y;
-    stopAllActions();
-    setScale(sx, sy);
-    runAction(engine::Sequence::create({engine::ScaleTo::create(kPressTime, sx, sy * kPressScale),
-                                        engine::ScaleTo::create(kPressTime, sx, sy)}));
+    squash(*this, *_rest);
     zk::soundEffect().play(pressSound());
     if (auto* toilet = dynamic_cast<S_baseClosestool*>(getParent()); toilet && !toilet->isFlushing()) toilet->pumping();
 }

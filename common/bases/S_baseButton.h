@@ -26,6 +26,8 @@ public:
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override;
     // The press: squash, sound, and the toilet's flush.
     void press();
+    // A press's look on any piece: a short squash from its rest scale and back.
+    static void squash(engine::Node& piece, engine::Vec2 rest);
     // The sound a press plays.
     const char* pressSound() const;
     // How often it was pressed during the visit.

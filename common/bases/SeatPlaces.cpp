@@ -5,6 +5,7 @@
 
 #include "common/objects/RoleNode.h"
 #include "common/objects/StaticNode.h"
+#include "common/tool/Tool.h"
 
 namespace common {
 
@@ -48,7 +49,7 @@ std::size_t SeatPlaces::freeFor(double x) const {
 
 bool SeatPlaces::take(DynamicNode& node) {
     const engine::Vec2 p = _piece.referencePoint(node);
-    if (p.x < 0 || p.x > _piece.getContentSize().width || p.y < -kReachBelow) return false;
+    if (!over(p, _piece.getContentSize().width, kReachBelow)) return false;
     auto* role = dynamic_cast<RoleNode*>(&node);
     if (role && node.isRole()) {
         if (role->_status != 1 || (_traits.babiesOnly && !role->isBaby())) return false;
@@ -61,6 +62,22 @@ bool SeatPlaces::take(DynamicNode& node) {
     if (role) at.y -= role->sitAction();
     _piece.placeBottomAt(node, at);
     return true;
+}
+
+bool SeatPlaces::over(engine::Vec2 p, double width, double reachBelow, bool strictEdges) {
+    if (p.y < -reachBelow) return false;
+    return strictEdges ? p.x > 0 && p.x < width : p.x >= 0 && p.x <= width;
+}
+
+RoleNode* SeatPlaces::singleSitter(const StaticNode& seat, DynamicNode& node, bool free, double width) {
+    if (!free || !node.isRole()) return nullptr;
+    auto* role = dynamic_cast<RoleNode*>(&node);
+    if (!role || !over(seat.referencePoint(node, true), width, 0, true)) return nullptr;
+    return role;
+}
+
+engine::Vec2 SeatPlaces::anchored(const DynamicNode& node, engine::Vec2 seatPoint) {
+    return seatPoint + Tool::getChangeAnchorOffset(node, {0.5, 0});
 }
 
 void SeatPlaces::sitHeld() {

@@ -39,6 +39,18 @@ public:
     // A character lifted off the seat stands up.
     static void standUp(DynamicNode& node);
 
+    // Whether a drop's reference point (seat units) lies over a seat of the width: across
+    // it (its edges too, unless strictEdges) and at most reachBelow under its bottom.
+    static bool over(engine::Vec2 p, double width, double reachBelow, bool strictEdges = false);
+    // The one place of a ride or a chair with a single sitter (the arcade's racing bike,
+    // massage and VR chairs and sweet machine): the character it takes when it is free and
+    // the middle of the bottom of the character's drop box lies strictly inside the width
+    // and not below the bottom; nullptr otherwise (the piece sends the node on).
+    static RoleNode* singleSitter(const StaticNode& seat, DynamicNode& node, bool free, double width);
+    // The position that puts node's bottom centre on a seat point (its anchor offset
+    // added), for placeNode.
+    static engine::Vec2 anchored(const DynamicNode& node, engine::Vec2 seatPoint);
+
 private:
     std::size_t placeAtX(double x) const;
     StaticNode& _piece;

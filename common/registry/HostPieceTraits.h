@@ -18,6 +18,9 @@ enum class HostFamily {
     Door,     // opens and closes on a tap (S_baseSwingDoor)
     Lamp,     // switches on a tap (S_baseSwitchLamp)
     Button,   // a sound and a press on a tap (S_baseButton)
+    Bin,      // swallows what is let go over it (S_plainDustbin)
+    Tissues,  // a tissue box: a pulled tissue is followed by the next (S_plainCarton)
+    Dispenser,  // a machine: a tap gives one thing into its tray, which takes things back (S_baseDispenser)
 };
 
 // How a door opens: its leaf folds toward its hinge, or the whole piece moves by the
@@ -57,6 +60,11 @@ struct HostPieceTraits {
     const char* sound = nullptr;
     const char* offSound = nullptr;
     const char* altSound = nullptr;
+
+    // Dispenser: the type and tag of the thing a tap gives into the tray (the band), when
+    // the tray is empty; none: a tap only presses it.
+    const char* gives = nullptr;
+    int givesTag = 1;
 
     // The table's shorthands, one a family.
     static HostPieceTraits display() { return {}; }
@@ -117,6 +125,20 @@ struct HostPieceTraits {
         HostPieceTraits s = of(HostFamily::Button);
         s.sound = sound;
         s.altSound = alt;
+        return s;
+    }
+    static HostPieceTraits bin() { return of(HostFamily::Bin); }
+    static HostPieceTraits tissues() { return of(HostFamily::Tissues); }
+    // A machine whose tray lies between the shares from and to of its height, holding up
+    // to capacity things; a tap presses it with the sound and gives a `gives` of the tag
+    // while the tray is empty.
+    static HostPieceTraits dispenser(const char* gives, int tag, double from, double to, int capacity = 1,
+                                     const char* sound = nullptr) {
+        HostPieceTraits s = surface(from, to, capacity);
+        s.family = HostFamily::Dispenser;
+        s.gives = gives;
+        s.givesTag = tag;
+        s.sound = sound;
         return s;
     }
 

@@ -6,6 +6,7 @@
 #include "common/bases/BaseHostFurniture.h"
 #include "common/bases/D_baseSeatItem.h"
 #include "common/bases/S_baseButton.h"
+#include "common/bases/S_baseDispenser.h"
 #include "common/bases/S_baseHook.h"
 #include "common/bases/S_baseInvisibleWall.h"
 #include "common/bases/S_baseSeat.h"
@@ -13,6 +14,8 @@
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/bases/S_baseSwitchLamp.h"
 #include "common/bases/S_baseToilet.h"
+#include "common/bases/S_plainCarton.h"
+#include "common/bases/S_plainDustbin.h"
 #include "common/objects/generic/GenericStatic.h"
 #include "common/registry/TypeRegistry.h"
 
@@ -44,6 +47,11 @@ TypeRegistry::Factory factoryFor(std::string_view type, const HostPieceTraits& t
         case HostFamily::Door: return configured<S_baseSwingDoor>(traits);
         case HostFamily::Lamp: return configured<S_baseSwitchLamp>(traits);
         case HostFamily::Button: return configured<S_baseButton>(traits);
+        case HostFamily::Bin:
+            return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_plainDustbin>()); };
+        case HostFamily::Tissues:
+            return [] { return std::static_pointer_cast<SceneObject>(std::make_shared<S_plainCarton>()); };
+        case HostFamily::Dispenser: return configured<S_baseDispenser>(traits);
     }
     return {};
 }

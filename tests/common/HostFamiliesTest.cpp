@@ -3,13 +3,18 @@
 #include "TestLocation.h"
 #include "common/bases/D_baseSeatItem.h"
 #include "common/bases/S_baseButton.h"
+#include "common/bases/S_baseDispenser.h"
 #include "common/bases/S_baseSeat.h"
 #include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/bases/S_baseSwitchLamp.h"
 #include "common/bases/S_baseToilet.h"
+#include "common/bases/S_plainCarton.h"
+#include "common/bases/S_plainDustbin.h"
 #include "common/objects/RoleNode.h"
+#include "common/objects/generic/GenericItem.h"
 #include "common/registry/HostPieces.h"
+#include "common/registry/TypeRegistry.h"
 #include "common/tool/DropBox.h"
 #include "support/RoleBarLook.h"
 #include "zk/sound/SoundService.h"
@@ -49,7 +54,12 @@ protected:
                                                {"S_key", HostPieceTraits::button("sfx26106048", "sfx26110036")},
                                                {"S_colum", HostPieceTraits::hidden()},
                                                {"D_cart", HostPieceTraits::seat(1, 0.3)},
+                                               {"S_bin", HostPieceTraits::bin()},
+                                               {"S_tissues", HostPieceTraits::tissues()},
+                                               {"S_machine", HostPieceTraits::dispenser("D_ball", 3, 0.1, 0.2)},
+                                               {"S_broken_machine", HostPieceTraits::dispenser("D_none", 1, 0.1, 0.2)},
                                            });
+        common::TypeRegistry::instance().add<common::GenericItem>(kScope, "D_paper");
     }
     void enterWith(nlohmann::json table) {
         testloc::TestMain::table() = std::move(table);
@@ -285,6 +295,90 @@ TEST_F(HostFamiliesTest, LampsSwitchAndKeysPlayTheirKindsSoundAndInvisibleWallsA
     EXPECT_FALSE(wall->isVisible());
     h.drag(h.centreOf(*h.object("D_ball")), wall->convertToWorldSpace({20, 20}));
     EXPECT_TRUE(common::ZimoTool::instance().dropCandidates(*h.as<common::DynamicNode>("D_ball")).empty());
+    EXPECT_TRUE(h.errors.empty());
+}
+
+TEST_F(HostFamiliesTest, AMachineGivesOneThingIntoItsEmptyTrayAndTakesItBack) {
+    enterWith({rec("S_machine", box(600, 100, 200, 300)), rec("S_broken_machine", box(1000, 100, 200, 300))});
+    auto* machine = h.as<common::S_baseDispenser>("S_machine");
+    ASSERT_NE(machine, nullptr);
+    // A child's taps in a row: one ball comes out, into the tray (y 30 to 60 of 300).
+    for (int i = 0; i < 12; ++i) h.tap(machine->convertToWorldSpace({40, 250}));
+    h.wait(0.5);
+    EXPECT_EQ(machine->itemCount(), 1);
+    EXPECT_EQ(machine->pressCount(), 12);
+    EXPECT_EQ(plays(common::S_baseDispenser::kPressSound), 12);
+    auto* ball = h.as<common::DynamicNode>("D_ball");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->_tag, 3);
+    const common::DropBox d = common::DropBox::of(*machine, ball->getWorldBoundingBox());
+    EXPECT_NEAR(d.bottom.x, 100, 1e-6);
+    EXPECT_NEAR(d.bottom.y, 30, 1e-6);
+    EXPECT_NEAR(machine->getScaleY(), 1, 1e-9);
+    // Saved where it lies: it is there on the next visit, and no second one comes.
+    comeBack();
+    machine = h.as<common::S_baseDispenser>("S_machine");
+    EXPECT_EQ(machine->itemCount(), 1);
+    h.tap(machine->convertToWorldSpace({40, 250}));
+    EXPECT_EQ(machine->itemCount(), 1);
+    // Taken out to the floor, the next tap gives another; let go over the tray, one is
+    // taken back while the tray is full (capacity 1) and the other goes to the floor.
+    ball = h.as<common::DynamicNode>("D_ball");
+    h.drag(h.centreOf(*ball), machine->convertToWorldSpace({400, -40}));
+    h.wait(0.6);
+    EXPECT_EQ(machine->itemCount(), 0);
+    h.tap(machine->convertToWorldSpace({40, 250}));
+    h.wait(0.5);
+    EXPECT_EQ(machine->itemCount(), 1);
+    dragBottomTo(*ball, machine->convertToWorldSpace({100, 40}));
+    EXPECT_NE(ball->getParent(), machine);
+    // A machine whose thing has no type only presses, and says so.
+    auto* broken = h.as<common::S_baseDispenser>("S_broken_machine");
+    h.tap(broken->convertToWorldSpace({40, 250}));
+    EXPECT_EQ(broken->itemCount(), 0);
+    EXPECT_EQ(broken->pressCount(), 1);
+}
+
+TEST_F(HostFamiliesTest, TheBinSwallowsWhatIsLetGoOverItAndTheTissueBoxGivesTheNextTissue) {
+    enterWith({rec("S_bin", box(600, 40, 80, 100)), rec("D_ball", box(1000, 40, 40, 30)),
+               rec("D_ball", box(1100, 40, 40, 30)), rec("R_kid", box(1200, 40, 60, 120, {{"name", "41"}})),
+               rec("S_tissues", box(400, 400, 60, 40), {rec("D_paper", box(30, -32, 50, 30))})});
+    auto* bin = h.as<common::S_plainDustbin>("S_bin");
+    ASSERT_NE(bin, nullptr);
+    // Over it: gone; beside it, its box reaching over the bin's edge: left alone; a
+    // character: refused.
+    auto* over = h.object("D_ball", 1);
+    auto* beside = h.object("D_ball", 2);
+    auto* kid = h.object("R_kid");
+    dragBottomTo(*over, at(*bin, {40, 50}));
+    dragBottomTo(*beside, at(*bin, {-30, 20}));
+    dragBottomTo(*kid, at(*bin, {40, 50}));
+    h.wait(0.6);
+    EXPECT_EQ(plays(common::S_plainDustbin::kDropSound), 1);
+    EXPECT_EQ(h.object("D_ball", 2), nullptr);
+    EXPECT_EQ(h.object("D_ball"), beside);
+    EXPECT_EQ(h.object("R_kid"), kid);
+
+    // The hanging tissue pulled out: the next one hangs where it hung.
+    auto* box = h.as<common::S_plainCarton>("S_tissues");
+    ASSERT_NE(box, nullptr);
+    auto* tissue = h.as<common::DynamicNode>("D_paper");
+    h.drag(h.centreOf(*tissue), engine::Vec2{300, 100});
+    h.wait(0.8);
+    ASSERT_EQ(box->_paperNum, 1);
+    auto* next = h.as<common::DynamicNode>("D_paper", 2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getParent(), box);
+    EXPECT_NEAR(next->getPositionX(), 30, 1e-6);
+    EXPECT_NEAR(next->getPositionY(), -32, 1e-6);
+    comeBack();
+    int papers = 0, balls = 0;
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        papers += o->_typeName == "D_paper";
+        balls += o->_typeName == "D_ball";
+    }
+    EXPECT_EQ(papers, 2);
+    EXPECT_EQ(balls, 1);
     EXPECT_TRUE(h.errors.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 #include "common/bases/BaseHostFurniture.h"
+#include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/bases/S_baseSwitchLamp.h"
 #include "common/layers/WorldRoot.h"
@@ -79,6 +80,44 @@ TEST_F(DiyHostFurnitureTest, TheFrontDoorOpensOnATapAndStaysOpen) {
     EXPECT_EQ(plays(common::S_baseSwingDoor::kPassageOpen), 1);
     revisit();
     EXPECT_TRUE(h.as<common::S_baseSwingDoor>("S_door")->isOpen());
+}
+
+TEST_F(DiyHostFurnitureTest, ACupStandsUnderTheCoffeeMachinesNozzleAndACharacterSitsOnTheToilet) {
+    auto* machine = build<BaseHostFurniture>("S_coffee_machine", {400, 200});
+    auto* toilet = build<BaseHostFurniture>("S_closestool", {800, 200});
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(toilet, nullptr);
+    h.frames(2);
+    common::DynamicNode* cup = itemAt(*machine, {-150, 0}, {30, 40});
+    common::DynamicNode* second = itemAt(*machine, {-250, 0}, {30, 40});
+    common::RoleNode* kid = roleAt(*toilet, {-150, 0});
+    common::RoleNode* other = roleAt(*toilet, {150, 0}, {{"name", "31"}});
+    h.wait(0.5);
+
+    // One cup on the drip tray; a second is refused. The toilet seats one character, at
+    // its seat, and no second.
+    dragOnto(*cup, *machine, {0, -70});
+    EXPECT_EQ(cup->getParent(), machine);
+    dragOnto(*second, *machine, {0, -70});
+    EXPECT_NE(second->getParent(), machine);
+    dragOnto(*kid, *toilet, {0, 20});
+    EXPECT_EQ(kid->getParent(), toilet);
+    EXPECT_EQ(kid->_status, 2);
+    dragOnto(*other, *toilet, {0, 20});
+    EXPECT_NE(other->getParent(), toilet);
+
+    revisit();
+    hideBar();
+    machine = h.as<BaseHostFurniture>("S_coffee_machine");
+    toilet = h.as<BaseHostFurniture>("S_closestool");
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(toilet, nullptr);
+    EXPECT_EQ(common::S_baseSurface::itemsOn(*machine), 1);
+    kid = test::roleNamed(h, "R_role", "21");
+    ASSERT_NE(kid, nullptr);
+    EXPECT_EQ(kid->getParent(), toilet);
+    EXPECT_EQ(kid->_status, 2);
+    EXPECT_TRUE(h.errors.empty());
 }
 
 }  // namespace

@@ -128,27 +128,32 @@ void registerSelectTypes() {
             {"S_lamp", HostPieceTraits::lamp()},
             {"S_lamp_bbq", HostPieceTraits::lamp()},
             {"S_lamp_mushroom", HostPieceTraits::lamp()},
-            // Display only: boards, brands, posters, signs, screens, floor art, the
-            // fountain, the mascot, the machines shown as pictures, the festival pieces.
+            // Screens switch off and on with a tap, like the floors' lamps.
+            {"S_adScreen", HostPieceTraits::lamp()},
+            {"S_adScreen2", HostPieceTraits::lamp()},
+            // The shared bin, the tissue box of the toilet.
+            {"S_dustbin", HostPieceTraits::bin()},
+            {"S_carton", HostPieceTraits::tissues()},
+            // Machines that hand out one thing into their tray at a time: a capsule from the
+            // capsule-toy machine, a drink from the drinks machine, a coin from the cash
+            // machine, a cup from the cafe's coffee machine (which holds its own cup).
+            {"S_egg_machine", HostPieceTraits::dispenser("D_colorball", 1, 0.05, 0.12)},
+            {"S_vending_machine", HostPieceTraits::dispenser("D_drinks", 1, 0.06, 0.12)},
+            {"S_atm", HostPieceTraits::dispenser("D_coin", 1, 0.35, 0.4)},
+            {"S_coffee_machine", HostPieceTraits::dispenser("D_cup", 2, 0.1, 0.3)},
+            // Display only: boards, brands, posters, signs, floor art, the fountain, the
+            // mascot, the festival pieces.
             {"S_adBorad", HostPieceTraits::display()},
             {"S_brand", HostPieceTraits::display()},
             {"S_carpet", HostPieceTraits::display()},
-            {"S_carton", HostPieceTraits::display()},
-            {"S_dustbin", HostPieceTraits::display()},
             {"S_hangPotted", HostPieceTraits::display()},
             {"S_normal", HostPieceTraits::display()},
             {"S_poster", HostPieceTraits::display()},
             {"S_shopwindow", HostPieceTraits::display()},
-            {"S_adScreen", HostPieceTraits::display()},
-            {"S_adScreen2", HostPieceTraits::display()},
             {"S_fountain", HostPieceTraits::display()},
-            {"S_egg_machine", HostPieceTraits::display()},
-            {"S_atm", HostPieceTraits::display()},
             {"S_mascot", HostPieceTraits::display()},
-            {"S_vending_machine", HostPieceTraits::display()},
             {"S_tree", HostPieceTraits::display()},
             {"S_snowman", HostPieceTraits::display()},
-            {"S_coffee_machine", HostPieceTraits::display()},
         });
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",
                              "D_handbag2", "D_paper", "D_piggyBank", "D_scissiors", "D_giftbox", "D_giftcover",

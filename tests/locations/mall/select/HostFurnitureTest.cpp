@@ -1,5 +1,9 @@
 #include "HubFixture.h"
+#include "common/bases/S_baseDispenser.h"
 #include "common/bases/S_baseSeat.h"
+#include "common/bases/S_baseSwitchLamp.h"
+#include "common/bases/S_plainCarton.h"
+#include "common/bases/S_plainDustbin.h"
 #include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/RoleNode.h"
@@ -18,10 +22,15 @@ class HubHostFurnitureTest : public HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        enterHub(3);
+        enterFloor(3);
+    }
+    void enterFloor(int floor) {
+        _floor = floor;
+        enterHub(floor);
         h.wait(0.3);
         hideBar();
     }
+    int _floor = 3;
     void hideBar() {
         test::hideRoleBar(h.root());
         h.frames(1);
@@ -45,9 +54,13 @@ protected:
     void comeBack() {
         h.leave();
         common::SavedLayouts::instance().clearMemory();
-        enterHub(3);
-        h.wait(0.3);
-        hideBar();
+        enterFloor(_floor);
+    }
+    int live(const std::string& type) const {
+        int n = 0;
+        for (const auto& o : common::ZimoTool::instance().builtObjects())
+            if (o->_typeName == type && o->getParent() && o->isRunning()) ++n;
+        return n;
     }
 };
 
@@ -90,6 +103,89 @@ TEST_F(HubHostFurnitureTest, ACakeGoesBackIntoTheIceCreamCaseAndACharacterSitsOn
     ASSERT_NE(sitter, nullptr);
     EXPECT_EQ(sitter->getParent(), h.object("S_chair", 2));
     EXPECT_EQ(sitter->_status, 2);
+    EXPECT_TRUE(h.errors.empty());
+}
+
+TEST_F(HubHostFurnitureTest, TheMachinesGiveOneThingATheBinsSwallowAndTheScreensSwitch) {
+    // The second floor: the capsule-toy machine and the cash machine give one thing into
+    // their tray however often they are tapped; the screens switch off and on.
+    enterFloor(2);
+    struct Machine {
+        const char* type;
+        const char* gives;
+    };
+    for (const Machine m : {Machine{"S_egg_machine", "D_colorball"}, Machine{"S_atm", "D_coin"}}) {
+        SCOPED_TRACE(m.type);
+        auto* machine = h.as<common::S_baseDispenser>(m.type);
+        ASSERT_NE(machine, nullptr);
+        show(*machine);
+        const int before = live(m.gives);
+        const engine::Vec2 body = machine->convertToWorldSpace({machine->getContentSize().width * 0.2,
+                                                                machine->getContentSize().height * 0.9});
+        for (int i = 0; i < 6; ++i) h.tap(body);
+        h.wait(0.5);
+        EXPECT_EQ(machine->itemCount(), 1);
+        EXPECT_EQ(live(m.gives), before + 1);
+    }
+    auto* screen = h.as<common::S_baseSwitchLamp>("S_adScreen");
+    ASSERT_NE(screen, nullptr);
+    show(*screen);
+    h.tap(reach(*screen));
+    EXPECT_FALSE(screen->isLit());
+
+    // A coin taken from the cash machine's tray into a bin of the floor is gone.
+    auto* atm = h.as<common::S_baseDispenser>("S_atm");
+    show(*atm);
+    auto* coin = h.as<common::DynamicNode>("D_coin");
+    ASSERT_NE(coin, nullptr);
+    auto* bin = h.as<common::S_plainDustbin>("S_dustbin", 2);
+    ASSERT_NE(bin, nullptr);
+    show(*bin);
+    const engine::Rect b = bin->getWorldBoundingBox();
+    h.drag(reach(*coin), {b.midX(), b.minY() + b.size.height * 0.8});
+    h.wait(0.8);
+    EXPECT_EQ(live("D_coin"), 0);
+
+    // What the capsule machine gave is still in its tray after leaving and coming back.
+    comeBack();
+    EXPECT_EQ(h.as<common::S_baseDispenser>("S_egg_machine")->itemCount(), 1);
+    EXPECT_EQ(h.as<common::S_baseDispenser>("S_atm")->itemCount(), 0);
+    EXPECT_TRUE(h.errors.empty());
+}
+
+TEST_F(HubHostFurnitureTest, TheToiletsTissueBoxGivesTheNextTissueAndTheCafesMachineACup) {
+    enterFloor(1);
+    auto* box = h.as<common::S_plainCarton>("S_carton");
+    ASSERT_NE(box, nullptr);
+    show(*box);
+    auto* tissue = h.as<common::DynamicNode>("D_paper");
+    ASSERT_NE(tissue, nullptr);
+    ASSERT_EQ(tissue->getParent(), box);
+    h.drag(reach(*tissue), reach(*tissue) + engine::Vec2{-150, -150});
+    h.wait(0.8);
+    EXPECT_EQ(box->_paperNum, 1);
+    EXPECT_EQ(live("D_paper"), 2);
+
+    // The cafe's coffee machine holds its cup; taken off, a tap gives a new cup.
+    enterFloor(4);
+    auto* coffee = h.as<common::S_baseDispenser>("S_coffee_machine");
+    ASSERT_NE(coffee, nullptr);
+    show(*coffee);
+    EXPECT_EQ(coffee->itemCount(), 1);
+    const int cups = live("D_cup");
+    h.tap(reach(*coffee));
+    EXPECT_EQ(live("D_cup"), cups);
+    common::DynamicNode* cup = nullptr;
+    for (const auto& c : coffee->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->isItem()) cup = d;
+    ASSERT_NE(cup, nullptr);
+    h.drag(reach(*cup), reach(*cup) + engine::Vec2{-250, -200});
+    h.wait(0.8);
+    EXPECT_EQ(coffee->itemCount(), 0);
+    h.tap(reach(*coffee));
+    h.wait(0.5);
+    EXPECT_EQ(coffee->itemCount(), 1);
+    EXPECT_EQ(live("D_cup"), cups + 1);
     EXPECT_TRUE(h.errors.empty());
 }
 

@@ -9,16 +9,11 @@
 namespace korvel_diyroom {
 
 // The fixed pieces of the room's layout are plain pictures. The room's furniture that the
-// host supplies is built by family; the rest not built yet stands in as plain furniture
-// (showing its picture, holding its children, sending drops on to the floor); those that
-// hold characters take a table index. Their child
-// pieces are plain pieces, the items plain items (D_food2 is the framework's own picture
-// item).
+// host supplies is built by family. The items are plain items (D_food2 is the framework's
+// own picture item).
 void registerDiyroomStandIns() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    for (const char* type : {"S_door_out", "S_column", "S_washer_door", "S_washer_button"})
-        r.add<common::GenericStatic>(kSceneFolder, type);
-    for (const char* type : {"S_washer", "S_coffee_machine"}) r.add<common::BaseFurniture>(kSceneFolder, type);
+    for (const char* type : {"S_door_out", "S_column"}) r.add<common::GenericStatic>(kSceneFolder, type);
     // The catalogue's host furniture, each as what it is: the sofas seat characters and
     // hold their cushions, the cabinets and shelves hold things on their top, the lamp
     // switches; the clocks and carpets only show.
@@ -33,13 +28,12 @@ void registerDiyroomStandIns() {
                                                     {"S_lamp", HostPieceTraits::lamp()},
                                                     {"S_clock", HostPieceTraits::display()},
                                                     {"S_carpet", HostPieceTraits::display()},
+                                                    // The coffee machine holds a cup on its drip
+                                                    // tray under the nozzle; the toilet seats one
+                                                    // character.
+                                                    {"S_coffee_machine", HostPieceTraits::surface(0.02, 0.12, 1)},
+                                                    {"S_closestool", HostPieceTraits::chair(0.55)},
                                                 });
-    for (const char* type : {"S_closestool"})
-        r.add(kSceneFolder, type, [] {
-            auto piece = std::make_shared<common::BaseFurniture>();
-            piece->_canPlaceRole = true;
-            return std::static_pointer_cast<common::SceneObject>(piece);
-        });
     for (const char* type :
          {"D_barrel", "D_basket", "D_book", "D_bowl", "D_brush_glass", "D_circle", "D_clean_tool", "D_cover",
           "D_drinks", "D_fan", "D_foodFruit", "D_foodRaw", "D_hair_dye", "D_hair_props",

@@ -6,7 +6,8 @@
 
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
-#include "locations/korvel_mall/app/gamingshop/node/seat/SeatRule.h"
+#include "common/bases/SeatPlaces.h"
+#include "common/objects/RoleNode.h"
 #include "zk/actions/A.h"
 #include "zk/random/N.h"
 #include "zk/random/T.h"
@@ -73,7 +74,7 @@ void S_VR_chair::onExitTransitionStart() {
 
 bool S_VR_chair::staticJudgeNode(common::DynamicNode& node, bool behind) {
     node.setScale(kSitScale * node._size);
-    common::RoleNode* role = SeatRule::takes(*this, node, _status == 0, getContentSize().width);
+    common::RoleNode* role = common::SeatPlaces::singleSitter(*this, node, _status == 0, getContentSize().width);
     if (!role) {
         placeFloor(node, 0, behind);
         return true;
@@ -83,7 +84,7 @@ bool S_VR_chair::staticJudgeNode(common::DynamicNode& node, bool behind) {
     partNodeFall(*role);
     role->stopAndLockEmoji();
     common::PlaceParams params;
-    params.pos = SeatRule::anchored(*role, {kSeatX, kSeatY - _disy});
+    params.pos = common::SeatPlaces::anchored(*role, {kSeatX, kSeatY - _disy});
     params.size = kSitScale * role->_size;
     role->placeNode(this, params);
     glassesPos(*role);

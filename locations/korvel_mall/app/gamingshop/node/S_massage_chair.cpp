@@ -5,7 +5,8 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
-#include "locations/korvel_mall/app/gamingshop/node/seat/SeatRule.h"
+#include "common/bases/SeatPlaces.h"
+#include "common/objects/RoleNode.h"
 #include "zk/actions/A.h"
 #include "zk/sound/SoundService.h"
 
@@ -38,7 +39,7 @@ void S_massage_chair::initData() {
 
 bool S_massage_chair::machineJudgeNode(common::DynamicNode& node, bool behind) {
     node.setScale(kSitScale * node._size);
-    common::RoleNode* role = SeatRule::takes(*this, node, _status == 0, getContentSize().width);
+    common::RoleNode* role = common::SeatPlaces::singleSitter(*this, node, _status == 0, getContentSize().width);
     if (!role) {
         placeFloor(node, 0, behind);
         return true;
@@ -47,7 +48,7 @@ bool S_massage_chair::machineJudgeNode(common::DynamicNode& node, bool behind) {
     const double h = role->sitAction();
     partNodeFall(*role);
     common::PlaceParams params;
-    params.pos = SeatRule::anchored(*role, {kSeatX, kSeatY - h});
+    params.pos = common::SeatPlaces::anchored(*role, {kSeatX, kSeatY - h});
     params.size = kSitScale * role->_size;
     role->placeNode(this, params);
     if (Main* main = Main::current()) ++main->_playingMachineNum;

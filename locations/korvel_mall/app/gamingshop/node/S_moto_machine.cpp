@@ -6,7 +6,8 @@
 #include "common/tool/Tool.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_moto.h"
-#include "locations/korvel_mall/app/gamingshop/node/seat/SeatRule.h"
+#include "common/bases/SeatPlaces.h"
+#include "common/objects/RoleNode.h"
 #include "zk/actions/A.h"
 #include "zk/services/Analytics.h"
 #include "zk/services/Globals.h"
@@ -180,7 +181,7 @@ engine::Rect S_moto_machine::getInteractiveBox() const {
 
 bool S_moto_machine::machineJudgeNode(common::DynamicNode& node, bool behind) {
     auto car = this->car();
-    common::RoleNode* role = car ? SeatRule::takes(*this, node, _status == 0, kWidth) : nullptr;
+    common::RoleNode* role = car ? common::SeatPlaces::singleSitter(*this, node, _status == 0, kWidth) : nullptr;
     if (!role) {
         placeFloor(node, 0, behind);
         return true;

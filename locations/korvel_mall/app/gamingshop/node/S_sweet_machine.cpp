@@ -7,7 +7,8 @@
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/gamingshop/layer/MainLayer.h"
-#include "locations/korvel_mall/app/gamingshop/node/seat/SeatRule.h"
+#include "common/bases/SeatPlaces.h"
+#include "common/objects/RoleNode.h"
 #include "locations/korvel_mall/app/gamingshop/node/sweet/PopupSweet.h"
 #include "zk/actions/A.h"
 #include "zk/files/P.h"
@@ -293,7 +294,7 @@ engine::Rect S_sweet_machine::getInteractiveBox() const {
 
 bool S_sweet_machine::machineJudgeNode(common::DynamicNode& node, bool behind) {
     node.setScale(kStandScale * node._size);
-    common::RoleNode* role = SeatRule::takes(*this, node, _status == 0, kWidth);
+    common::RoleNode* role = common::SeatPlaces::singleSitter(*this, node, _status == 0, kWidth);
     if (!role) {
         placeFloor(node, 0, behind);
         return true;

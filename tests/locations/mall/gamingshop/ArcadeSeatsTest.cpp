@@ -31,7 +31,7 @@ const Seat kSeats[] = {
      [](const test::Harness& h) { return h.as<S_VR_chair>("S_VR_chair"); }},
 };
 
-class SeatRuleTest : public ArcadeTest {
+class ArcadeSeatsTest : public ArcadeTest {
 protected:
     void SetUp() override {
         ArcadeTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(SeatRuleTest, EachSeatTakesOneCharacterInsideItsWidthAndNotBelowItsBottom) {
+TEST_F(ArcadeSeatsTest, EachSeatTakesOneCharacterInsideItsWidthAndNotBelowItsBottom) {
     // x as a share of the seat's width (exact edges included), y in seat units.
     struct Drop {
         const char* what;
@@ -82,7 +82,7 @@ TEST_F(SeatRuleTest, EachSeatTakesOneCharacterInsideItsWidthAndNotBelowItsBottom
     }
 }
 
-TEST_F(SeatRuleTest, ATakenSeatSendsASecondCharacterToTheFloor) {
+TEST_F(ArcadeSeatsTest, ATakenSeatSendsASecondCharacterToTheFloor) {
     h.enter("gamingshop");
     for (const Seat& seat : kSeats) {
         common::StaticNode* judge = seat.judge(h);
@@ -98,7 +98,7 @@ TEST_F(SeatRuleTest, ATakenSeatSendsASecondCharacterToTheFloor) {
     }
 }
 
-TEST_F(SeatRuleTest, TheRacingMachineTakesDropsUpToLayoutHeight740) {
+TEST_F(ArcadeSeatsTest, TheRacingMachineTakesDropsUpToLayoutHeight740) {
     h.enter("gamingshop");
     auto* machine = h.as<S_moto_machine>("S_moto_machine");
     ASSERT_NE(machine, nullptr);
