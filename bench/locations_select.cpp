@@ -21,7 +21,7 @@
 #include "engine/resources/FileUtils.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
 #include "locations/korvel_mall/app/select/node/S_photo_machine.h"
-#include "locations/korvel_mall/app/select/photo/PhotoNumbers.h"
+#include "locations/korvel_mall/com/photo/PhotoNumbers.h"
 #include "locations/korvel_mall/app/select/popup/PopupPhoto.h"
 #include "locations/korvel_mall/app/select/node/S_sun.h"
 #include "locations/korvel_mall/app/select/node/S_windmill.h"

@@ -12,6 +12,13 @@ std::vector<ReachCheck::DropCase> shopDropCases() {
         {"restaurant", "S_stage", 1, 0, "", "R_role", 1, 0.72, 0.2, "the stage's ukulele"},
         {"restaurant", "S_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "a dining chair"},
         {"restaurant", "S_desk", 1, 0, "", "", 1, 0.5, 0.85, "a dining table"},
+        // The beauty salon: a character onto each kind of chair; the photo wall's photo
+        // taken off and pinned again.
+        {"beautyroom", "S_nail_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "the nail chair"},
+        {"beautyroom", "S_shampoo_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "a shampoo chair"},
+        {"beautyroom", "S_perm_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "the perm chair"},
+        {"beautyroom", "S_dressing_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "a dressing chair"},
+        {"beautyroom", "S_photowall", 1, 0, "", "", 1, 0.5, 0.5, "the photo wall"},
     };
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "locations/korvel_mall/app/select/photo/PhotoCap.h"
+#include "locations/korvel_mall/com/photo/PhotoCap.h"
 #include "locations/mall/photo/PictureFixture.h"
 
 namespace picturetest {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "locations/korvel_mall/app/select/photo/PhotoNumbers.h"
+#include "locations/korvel_mall/com/photo/PhotoNumbers.h"
 #include "locations/korvel_mall/com/DataConfigKorvel.h"
 #include "locations/mall/photo/PictureFixture.h"
 

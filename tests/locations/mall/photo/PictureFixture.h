@@ -14,7 +14,7 @@
 #include "common/registry/SharedTypes.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/render/RenderTest.h"
-#include "locations/korvel_mall/app/select/photo/PhotoShot.h"
+#include "locations/korvel_mall/com/photo/PhotoShot.h"
 #include "support/Harness.h"
 #include "zk/files/IO.h"
 #include "zk/services/Globals.h"

@@ -89,6 +89,7 @@ void Main::ctor(const nlohmann::json& params) {
     common::ZIMO_LAYER::ctor(params);
     _sceneId = kSceneId;
     _shampooCurtains.clear();
+    _photos.clear();
 }
 
 std::vector<common::RecordPtr> Main::layoutTable() const {
@@ -148,6 +149,11 @@ void Main::onEnterTransitionFinish() {
     common::BaseMainLayer::onEnterTransitionFinish();
     zk::sound().playMusicBackground(kMusic);
     welcomeAndOpenDoor();
+}
+
+void Main::pictureItemBuilt(common::DynamicNode& item) {
+    auto photo = std::dynamic_pointer_cast<common::D_photo>(item.shared_from_this());
+    if (photo && photo->isBoothPhoto()) _photos.push_back(photo);
 }
 
 void Main::loadNailPopup() {

@@ -6,10 +6,12 @@
 
 #include "common/layers/ShopMainLayer.h"
 #include "common/objects/StaticNode.h"
+#include "common/objects/pictures/D_photo.h"
 
 namespace korvel_mall::beautyroom {
 
 class PopupNail;
+class S_shot_clip;
 
 // The beauty salon's main layer (scene "beautyroom", id 7): a 4540-unit strip with a
 // nail corner, a shampoo room, the chairs and a photo corner. The saved layout is built
@@ -50,11 +52,17 @@ public:
 
     // The photo area, in unscaled background units.
     const std::vector<engine::Vec2>& getShotEdgePos() const { return _shotPoly; }
+    // Every photo of the salon joins _photos when it is built (restored or new).
+    void pictureItemBuilt(common::DynamicNode& item) override;
 
     // --- registry ---
     std::vector<engine::Vec2> _shotPoly;
     std::shared_ptr<PopupNail> _nailPopup;
     std::vector<std::weak_ptr<common::StaticNode>> _shampooCurtains;
+    // The photo corner's camera field.
+    std::weak_ptr<S_shot_clip> _shotClip;
+    // The salon's photos, in build order (oldest first), for the photos' cap.
+    std::vector<std::weak_ptr<common::D_photo>> _photos;
 
     // The running salon's main layer, or nullptr.
     static Main* current();

@@ -18,7 +18,7 @@ class PhotoCap {
 public:
     static constexpr std::size_t kMaxPictures = 15;
 
-    // The photo booth's list of photos (`_photos`).
+    // A list of photos: the photo booth's (`_photos`), the salon's.
     static void updatePhotoNum(std::vector<std::weak_ptr<common::D_photo>>& photos);
     // The barbecue stand's list of skewers (`_barbecues`).
     static void updateBarbecueNum(std::vector<std::weak_ptr<common::D_food2>>& barbecues);

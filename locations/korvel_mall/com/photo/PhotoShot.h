@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "locations/korvel_mall/app/select/photo/PhotoNumbers.h"
+#include "locations/korvel_mall/com/photo/PhotoNumbers.h"
 #include "zk/files/SO.h"
 
 namespace korvel_mall {

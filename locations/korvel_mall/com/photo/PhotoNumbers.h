@@ -4,9 +4,11 @@
 
 namespace korvel_mall {
 
-// The two kinds of snapshot picture the hub makes.
+// The two kinds of snapshot picture the mall makes.
 enum class PhotoKind {
-    Booth,     // the photo booth's pictures, "/photo/<n>.png", counted by KORVEL_PHOTO_NUM
+    // Photos (the hub's photo booth's and the salon's photo corner's), "/photo/<n>.png",
+    // counted by KORVEL_PHOTO_NUM.
+    Booth,
     Barbecue,  // one picture a skewer, "/photo/barbecue/<n>.png", counted by BARBECUE_PHOTO_NUM
 };
 

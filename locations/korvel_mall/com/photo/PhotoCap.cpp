@@ -1,4 +1,4 @@
-#include "locations/korvel_mall/app/select/photo/PhotoCap.h"
+#include "locations/korvel_mall/com/photo/PhotoCap.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "locations/korvel_mall/app/select/photo/PhotoNumbers.h"
+#include "locations/korvel_mall/com/photo/PhotoNumbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "locations/korvel_mall/app/select/photo/PhotoShot.h"
+#include "locations/korvel_mall/com/photo/PhotoShot.h"
 
 #include "engine/Log.h"
 #include "zk/files/R.h"
