@@ -6,9 +6,11 @@
 
 #include "common/objects/DynamicNode.h"
 #include "common/records/Record.h"
+#include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "locations/shell/ShellFixture.h"
 #include "support/Harness.h"
+#include "support/TouchPoint.h"
 #include "zk/sound/SoundService.h"
 
 namespace shoptest {
@@ -51,6 +53,33 @@ protected:
         item->setPosition(item->getParent()->convertToNodeSpace(world));
         return item.get();
     }
+    // Puts the role bar away, so that the front of the floor is free for the finger.
+    void hideBar() {
+        test::hideRoleBar(h.root());
+        h.frames(1);
+    }
+    // Leaves the shop so that the next entry builds it from the stored layout alone.
+    void leaveForGood() {
+        h.leave();
+        common::SavedLayouts::instance().clearMemory();
+    }
+    // Scrolls the world so that the node stands in the middle of the screen.
+    void show(const engine::Node& n) {
+        test::scrollToShow(h.root(), n);
+        h.frames(1);
+    }
+    // Where a finger meets the node on screen.
+    engine::Vec2 reach(const engine::Node& n) const { return test::touchPoint(h.root(), n); }
+    // A finger takes the thing where it meets it, carries it to the screen point and lets
+    // it go; then `settle` seconds pass for its landing.
+    void carry(const engine::Node& thing, engine::Vec2 to, double settle = 1) {
+        const engine::Vec2 at = reach(thing);
+        h.down(at);
+        for (int i = 1; i <= 8; ++i) h.move(at + (to - at) * (i / 8.0));
+        h.up(to);
+        h.wait(settle);
+    }
+
     // The bottom centre of a node's whole box in piece's units.
     static engine::Vec2 bottomIn(const engine::Node& piece, const engine::Node& node) {
         const engine::Rect box = node.getCascadeBoundingBox();

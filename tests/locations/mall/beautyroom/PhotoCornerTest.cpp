@@ -9,13 +9,11 @@
 #include "common/objects/RoleNode.h"
 #include "common/objects/pictures/D_photo.h"
 #include "common/objects/pictures/SnapshotFiles.h"
-#include "common/records/SavedLayouts.h"
 #include "engine/resources/FileUtils.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_photowall.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_shot_btn.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_shot_clip.h"
 #include "locations/korvel_mall/com/photo/PhotoCap.h"
-#include "support/TouchPoint.h"
 #include "zk/files/IO.h"
 #include "zk/services/Globals.h"
 
@@ -47,20 +45,13 @@ protected:
     void enter() {
         h.enter("beautyroom");
         h.wait(0.3);
-        test::hideRoleBar(h.root());
-        h.frames(1);
+        hideBar();
         show(*btn());
     }
     void comeBack() {
-        h.leave();
-        common::SavedLayouts::instance().clearMemory();
+        leaveForGood();
         enter();
     }
-    void show(const engine::Node& n) {
-        test::scrollToShow(h.root(), n);
-        h.frames(1);
-    }
-    engine::Vec2 reach(const engine::Node& n) const { return test::touchPoint(h.root(), n); }
     S_shot_btn* btn() const { return h.as<S_shot_btn>("S_shot_btn"); }
     S_shot_clip* clip() const { return h.as<S_shot_clip>("S_shot_clip"); }
     // A character standing on the salon's floor at x (world units).
@@ -70,13 +61,6 @@ protected:
         common::ZimoTool::instance().saveData(*role, role->getPosition());
         h.frames(1);
         return role.get();
-    }
-    void carry(const engine::Node& thing, engine::Vec2 to) {
-        const engine::Vec2 at = reach(thing);
-        h.down(at);
-        for (int i = 1; i <= 8; ++i) h.move(at + (to - at) * (i / 8.0));
-        h.up(to);
-        h.wait(1);
     }
     // Taps the button and waits until the photo has landed; the newest photo.
     common::D_photo* shoot() {

@@ -3,14 +3,12 @@
 #include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/RoleNode.h"
-#include "common/records/SavedLayouts.h"
 #include "locations/korvel_mall/app/restaurant/layer/MainLayer.h"
 #include "locations/korvel_mall/app/restaurant/node/S_microphone.h"
 #include "locations/korvel_mall/app/restaurant/node/S_microphone_place.h"
 #include "locations/korvel_mall/app/restaurant/node/S_oven.h"
 #include "locations/korvel_mall/app/restaurant/node/S_oven_door.h"
 #include "locations/korvel_mall/app/restaurant/node/S_stage.h"
-#include "support/TouchPoint.h"
 
 // The restaurant's stage, tables, chairs and oven door played by touch: characters
 // carried onto the microphones and the stage bring their tracks in and take them out
@@ -34,21 +32,14 @@ protected:
     void enter() {
         h.enter("restaurant");
         h.wait(0.5);
-        test::hideRoleBar(h.root());
-        h.frames(1);
+        hideBar();
     }
     void comeBack() {
-        h.leave();
-        common::SavedLayouts::instance().clearMemory();
+        leaveForGood();
         enter();
     }
     Main* main() const { return Main::current(); }
     double volume(std::size_t track) const { return zk::sound().volume(main()->_musicTable[track - 1]); }
-    void show(const engine::Node& n) {
-        test::scrollToShow(h.root(), n);
-        h.frames(1);
-    }
-    engine::Vec2 reach(const engine::Node& n) const { return test::touchPoint(h.root(), n); }
     // A character of the voice kind standing on the floor in front of the stage.
     common::RoleNode* newRole(int soundIndex, double x = 700) {
         auto rec = common::Record::make("R_role", {{"name", "21"}, {"soundIndex", soundIndex}, {"position", {x, 150}}});
@@ -56,14 +47,6 @@ protected:
         common::ZimoTool::instance().saveData(*role, role->getPosition());
         h.frames(1);
         return role.get();
-    }
-    // Takes the thing where a finger meets it and lets it go at the screen point.
-    void carry(const engine::Node& thing, engine::Vec2 to) {
-        const engine::Vec2 at = reach(thing);
-        h.down(at);
-        for (int i = 1; i <= 8; ++i) h.move(at + (to - at) * (i / 8.0));
-        h.up(to);
-        h.wait(1);
     }
     // Lifts a performer off the stage onto the floor in front of it.
     void liftOff(const common::RoleNode& role) { carry(role, reach(role) + engine::Vec2{0, -330}); }

@@ -1,12 +1,10 @@
 #include <cmath>
 
 #include "ToyshopFixture.h"
-#include "common/records/SavedLayouts.h"
 #include "locations/korvel_mall/app/toyshop/node/D_ballon.h"
 #include "locations/korvel_mall/app/toyshop/node/D_toy.h"
 #include "locations/korvel_mall/app/toyshop/node/S_dinosaurdoll.h"
 #include "locations/korvel_mall/app/toyshop/node/S_inflater.h"
-#include "support/TouchPoint.h"
 
 // The toy shop's spat toys and balloons played by touch: a toy the doll spits lands with
 // its sound and its wind-up key whirrs; a toy let go by a finger lands with its sound;
@@ -25,35 +23,20 @@ protected:
         ToyshopTest::SetUp();
         enter();
         h.wait(0.3);
-        test::hideRoleBar(h.root());
-        h.frames(1);
+        hideBar();
     }
     void comeBack() {
-        h.leave();
-        common::SavedLayouts::instance().clearMemory();
+        leaveForGood();
         enter();
         h.wait(0.3);
-        test::hideRoleBar(h.root());
-        h.frames(1);
-    }
-    void show(const engine::Node& n) {
-        test::scrollToShow(h.root(), n);
-        h.frames(1);
-    }
-    engine::Vec2 reach(const engine::Node& n) const { return test::touchPoint(h.root(), n); }
-    void carry(const engine::Node& thing, engine::Vec2 to) {
-        const engine::Vec2 at = reach(thing);
-        h.down(at);
-        for (int i = 1; i <= 8; ++i) h.move(at + (to - at) * (i / 8.0));
-        h.up(to);
-        h.wait(1.2);
+        hideBar();
     }
     D_ballon* lastBallon() const {
         return main()->_ballons.empty() ? nullptr : dynamic_cast<D_ballon*>(main()->_ballons.back().lock().get());
     }
 };
 
-TEST_F(ToysLandingTest, ASpatToyLandsWithItsSoundAndWigglesWhileItsKeyTurns) {
+TEST_F(ToysLandingTest, ASpatToyLandsWithItsSoundAndItsKeyWhirrs) {
     auto* doll = h.as<S_dinosaurdoll>("S_dinosaurdoll");
     show(*doll);
     h.tap(reach(*doll));
@@ -79,7 +62,7 @@ TEST_F(ToysLandingTest, ASpatToyLandsWithItsSoundAndWigglesWhileItsKeyTurns) {
     EXPECT_DOUBLE_EQ(toy->_view->getScaleX(), 1);
 
     // A finger lifts it and lets it go on the floor: it lands with its sound again.
-    carry(*toy, reach(*toy) + engine::Vec2{150, 0});
+    carry(*toy, reach(*toy) + engine::Vec2{150, 0}, 1.2);
     EXPECT_EQ(toy->getParent(), h.root());
     EXPECT_EQ(plays(D_toy::landSound(toy->_tag)), 2);
     EXPECT_TRUE(h.errors.empty());
@@ -94,7 +77,7 @@ TEST_F(ToysLandingTest, APumpedBalloonLetGoKeepsItsTiltAndPlaceOverVisits) {
     ASSERT_NE(ballon, nullptr);
     ASSERT_EQ(ballon->getParent(), pump);
     // Onto the floor to the pump's left, clear of the ball pit.
-    carry(*ballon, reach(*ballon) + engine::Vec2{-260, -120});
+    carry(*ballon, reach(*ballon) + engine::Vec2{-260, -120}, 1.2);
     ASSERT_EQ(ballon->getParent(), h.root());
     EXPECT_EQ(plays(D_ballon::kLandSound), 1);
     const double tilt = ballon->getRotation();
