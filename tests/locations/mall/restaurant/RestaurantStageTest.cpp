@@ -98,6 +98,7 @@ TEST_F(RestaurantStageTest, TheUkulelePlayerBringsItsTrackInAndASecondCharacterI
     const engine::Vec2 standAt = stage->_ukulele->getPosition();
     carry(*player, stage->convertToWorldSpace({430, 150}));
     ASSERT_EQ(player->getParent(), stage);
+    EXPECT_EQ(plays(Main::kChangeSound), 1);
     EXPECT_EQ(stage->performer().get(), player);
     // It stands on the ukulele's spot and holds the ukulele; only the ukulele's track comes in.
     EXPECT_NEAR(stage->referencePoint(*player).x, S_stage::kSpot.x, 1);
@@ -178,6 +179,30 @@ TEST_F(RestaurantStageTest, TheOvenDoorOpensAndClosesWithTheDoorSoundsAndKeepsIt
     EXPECT_EQ(plays(common::S_baseSwingDoor::kCupboardClose), 1);
     comeBack();
     EXPECT_FALSE(h.as<S_oven_door>("S_oven_door")->isOpen());
+}
+
+TEST_F(RestaurantStageTest, FoodInTheOpenOvenIsTakenOutByAFingerAndTheClosedDoorShieldsIt) {
+    auto* oven = h.as<S_oven>("S_oven");
+    auto* door = h.as<S_oven_door>("S_oven_door");
+    show(*oven);
+    h.tap(reach(*door));
+    ASSERT_TRUE(door->isOpen());
+    auto* food = h.as<common::DynamicNode>("D_food", 3);
+    ASSERT_NE(food, nullptr);
+    // The oven and the food on the kitchen floor both in view.
+    h.root()->scrollBy(-300, 0);
+    h.frames(1);
+    carry(*food, oven->convertToWorldSpace({100, 45}));
+    ASSERT_EQ(food->getParent(), oven);
+    // Closed, the door takes the taps over the food.
+    h.tap(reach(*door));
+    ASSERT_FALSE(door->isOpen());
+    h.tap(h.centreOf(*food));
+    EXPECT_TRUE(door->isOpen());
+    EXPECT_EQ(food->getParent(), oven);
+    // Open, it lies below the oven space: a finger reaches the food and takes it out.
+    carry(*food, reach(*food) + engine::Vec2{0, -200});
+    EXPECT_EQ(food->getParent(), h.root());
 }
 
 }  // namespace
