@@ -136,6 +136,34 @@ TEST_F(RestaurantStageTest, PerformersLeftOnTheStagePerformAgainOnTheNextVisit) 
     EXPECT_DOUBLE_EQ(volume(7), 0.0);
 }
 
+TEST_F(RestaurantStageTest, ASpotSavedBesideItsMicrophoneIsMovedUnderItAndTakesSingersAgain) {
+    // The layout as it was saved when the spot stood on its own on the floor's root.
+    auto spot = mic(1)->place();
+    spot->changeParent(h.root(), -8300);
+    spot->setPosition({840, 380});
+    spot->setHolder(nullptr);
+    common::ZimoTool::instance().saveData(*spot, spot->getPosition());
+    ASSERT_EQ(mic(1)->place(), nullptr);
+    int onItsOwn = 0;
+    for (const auto& r : h.layout())
+        if (r["node"] == "S_microphone_place") ++onItsOwn;
+    ASSERT_EQ(onItsOwn, 1);
+    comeBack();
+    ASSERT_NE(mic(1)->place(), nullptr);
+    ASSERT_NE(mic(2)->place(), nullptr);
+    EXPECT_EQ(mic(1)->place()->getPosition(), mic(1)->placePoint());
+    show(*mic(1));
+    common::RoleNode* singer = newRole(5, 650);
+    carry(*singer, h.centreOf(*mic(1)));
+    EXPECT_EQ(singer->getParent(), mic(1)->place().get());
+    EXPECT_DOUBLE_EQ(volume(9), 1.0);
+    // The move is saved: the next visit finds the spot under the microphone, singer and all.
+    comeBack();
+    ASSERT_NE(mic(1)->place(), nullptr);
+    EXPECT_NE(mic(1)->place()->performer(), nullptr);
+    for (const auto& r : h.layout()) EXPECT_NE(r["node"], "S_microphone_place");
+}
+
 TEST_F(RestaurantStageTest, ACupGoesBackOnATableAndACharacterSitsOnAChairAfterComingBack) {
     auto* desk = h.as<common::S_baseSurface>("S_desk");
     ASSERT_NE(desk, nullptr);

@@ -1,6 +1,7 @@
 #include "locations/korvel_mall/app/restaurant/node/S_microphone.h"
 
 #include "common/objects/generic/DefaultPicture.h"
+#include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/restaurant/node/S_microphone_place.h"
 
 namespace korvel_mall::restaurant {
@@ -19,6 +20,20 @@ std::shared_ptr<S_microphone_place> S_microphone::place() const {
     for (const auto& child : getChildren())
         if (auto p = std::dynamic_pointer_cast<S_microphone_place>(child)) return p;
     return nullptr;
+}
+
+void S_microphone::initData() {
+    if (place()) return;
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    for (const auto& child : parent->getChildren()) {
+        auto spot = std::dynamic_pointer_cast<S_microphone_place>(child);
+        if (!spot) continue;
+        spot->changeParent(this, -1);
+        spot->setPosition(placePoint());
+        common::ZimoTool::instance().saveData(*spot, placePoint(), this);
+        return;
+    }
 }
 
 bool S_microphone::staticJudgeNode(common::DynamicNode& node, bool) {
