@@ -29,6 +29,7 @@ ShelfRule S_baseSurface::ruleFor(const HostPieceTraits& traits, double h) {
     }
     r.high = kHop;
     r.depthByY = true;
+    r.sound = traits.takeSound;
     return r;
 }
 

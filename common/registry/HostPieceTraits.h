@@ -39,6 +39,8 @@ struct HostPieceTraits {
     // bottom, bottom up; a drop goes onto the highest floor below it (the lowest floor
     // also takes drops below it), kShelfSpan high. Without them, the top band.
     std::vector<double> shelves;
+    // A sound of its own when it takes a thing (a checkout's scanner), after the landing.
+    const char* takeSound = nullptr;
 
     // Seat and toilet: the places side by side (0: one for every 90 units of width), the
     // seat line as a share of the height,
@@ -80,6 +82,12 @@ struct HostPieceTraits {
         HostPieceTraits s = of(HostFamily::Surface);
         s.shelves = std::move(floors);
         s.capacity = capacity;
+        return s;
+    }
+    // A counter that sounds as it takes a thing.
+    static HostPieceTraits counter(const char* takeSound, double from = 0.78, double to = 0.92) {
+        HostPieceTraits s = surface(from, to);
+        s.takeSound = takeSound;
         return s;
     }
     static HostPieceTraits seat(int seats = 1, double at = 0.45) {

@@ -23,6 +23,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "reliability/ShopReachCases.h"
+#include "reliability/SupermarketReachCases.h"
 
 namespace reliability {
 namespace {
@@ -590,6 +591,7 @@ const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
     static const std::vector<DropCase> all = [] {
         std::vector<DropCase> cases = list;
         for (DropCase& c : shopDropCases()) cases.push_back(std::move(c));
+        for (DropCase& c : supermarketDropCases()) cases.push_back(std::move(c));
         return cases;
     }();
     return all;
