@@ -113,6 +113,8 @@ void registerSelectTypes() {
             {"S_flower_rack", HostPieceTraits::shelved({10})},
             {"S_glasses_shelf", HostPieceTraits::shelved({-10})},
             {"S_table", HostPieceTraits::shelved({110})},
+            // The festival tree: hats hang on its lower and upper branches.
+            {"S_tree", HostPieceTraits::shelved({80, 152})},
             // Seats: the benches and chairs of every floor (a place for every 90 units of
             // width), the toilet.
             {"S_chair", HostPieceTraits::seat(0, 0.4)},
@@ -142,7 +144,7 @@ void registerSelectTypes() {
             {"S_atm", HostPieceTraits::dispenser("D_coin", 1, 0.35, 0.4)},
             {"S_coffee_machine", HostPieceTraits::dispenser("D_cup", 2, 0.1, 0.3)},
             // Display only: boards, brands, posters, signs, floor art, the fountain, the
-            // mascot, the festival pieces.
+            // mascot, the festival snowman.
             {"S_adBorad", HostPieceTraits::display()},
             {"S_brand", HostPieceTraits::display()},
             {"S_carpet", HostPieceTraits::display()},
@@ -152,7 +154,6 @@ void registerSelectTypes() {
             {"S_shopwindow", HostPieceTraits::display()},
             {"S_fountain", HostPieceTraits::display()},
             {"S_mascot", HostPieceTraits::display()},
-            {"S_tree", HostPieceTraits::display()},
             {"S_snowman", HostPieceTraits::display()},
         });
     for (const char* type : {"D_flower", "D_plant_pot", "D_cart", "D_drinks", "D_plant", "D_pout", "D_vase", "D_handbag",

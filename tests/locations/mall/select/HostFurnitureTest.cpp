@@ -189,4 +189,31 @@ TEST_F(HubHostFurnitureTest, TheToiletsTissueBoxGivesTheNextTissueAndTheCafesMac
     EXPECT_TRUE(h.errors.empty());
 }
 
+TEST_F(HubHostFurnitureTest, AHatTakenOffTheFestivalTreeHangsOnItsBranchesAgain) {
+    common::Tool::setDate(2026, 12, 20);
+    enterFloor(1);
+    auto* tree = h.as<common::S_baseSurface>("S_tree");
+    ASSERT_NE(tree, nullptr);
+    show(*tree);
+    ASSERT_EQ(tree->itemCount(), 2);
+    common::DynamicNode* hat = nullptr;
+    for (const auto& c : tree->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->isItem() && d->getPositionY() > 100) hat = d;
+    ASSERT_NE(hat, nullptr);
+    // Off to the floor in front, then back onto the tree above its upper branches: it hangs
+    // on them (152 up).
+    takeAndLetGo(*hat, tree->convertToWorldSpace({-120, -40}));
+    EXPECT_NE(hat->getParent(), tree);
+    const engine::Rect b = hat->getWorldBoundingBox();
+    const engine::Vec2 grab = reach(*hat);
+    h.drag(grab, tree->convertToWorldSpace({100, 175}) + (grab - engine::Vec2{b.midX(), b.minY()}));
+    h.wait(0.8);
+    ASSERT_EQ(hat->getParent(), tree);
+    const engine::Vec2 foot = tree->convertToNodeSpace({hat->getWorldBoundingBox().midX(), hat->getWorldBoundingBox().minY()});
+    EXPECT_NEAR(foot.y, 152, common::S_baseSurface::kShelfSpan + 1e-6);
+    comeBack();
+    EXPECT_EQ(h.as<common::S_baseSurface>("S_tree")->itemCount(), 2);
+    EXPECT_TRUE(h.errors.empty());
+}
+
 }  // namespace
