@@ -21,10 +21,12 @@ bool S_plainDustbin::drop(DynamicNode& node) {
     zk::soundEffect().play(kDropSound);
     takeIn(node);
     node.stopAllActions();
-    jumpIn(node, node._size,
+    jumpIn(node, fallScale(node),
            {.z = 1000, .insideY = kInsideY, .time = kFallTime, .hop = kHop, .shrink = 0.5, .behindAfter = kBehindAfter});
     return true;
 }
+
+double S_plainDustbin::fallScale(const DynamicNode& node) const { return node._size; }
 
 bool S_plainDustbin::staticJudgeNode(DynamicNode& node, bool behind) {
     const engine::Rect box = node.getWorldBoundingBox();

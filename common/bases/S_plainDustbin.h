@@ -24,6 +24,10 @@ public:
     void loadDisplay() override;
     bool drop(DynamicNode& node) override;
     bool staticJudgeNode(DynamicNode& node, bool behind = false) override;
+
+protected:
+    // The item's scale as it starts its fall into the bin (inside the bin's units).
+    virtual double fallScale(const DynamicNode& node) const;
 };
 
 }  // namespace common

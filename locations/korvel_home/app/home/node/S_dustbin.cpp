@@ -4,12 +4,11 @@
 #include "common/tool/DropBox.h"
 #include "locations/korvel_home/app/home/node/PicturePlace.h"
 #include "zk/services/Globals.h"
-#include "zk/sound/SoundService.h"
 
 namespace korvel_home {
 
 void S_dustbin::ctor(const nlohmann::json& params) {
-    common::S_baseDustbin::ctor(params);
+    common::S_plainDustbin::ctor(params);
     _categoryName = "s_dustbin";
     _imgName = "home/static/dustbin/" + std::to_string(_tag) + "/1.png";
 }
@@ -23,6 +22,8 @@ void S_dustbin::loadOther() {
                         {back.c_str(), {42.0, -5.4}, -1, {0.5, 0}}});
 }
 
+double S_dustbin::fallScale(const common::DynamicNode& node) const { return node._size / _size; }
+
 bool S_dustbin::staticJudgeNode(common::DynamicNode& node, bool) {
     if (node._categoryName == "d_book") node.setNodeStatus(kClosedBook);
     const common::DropBox box = common::DropBox::of(*this, node.getCascadeBoundingBox());
@@ -32,16 +33,6 @@ bool S_dustbin::staticJudgeNode(common::DynamicNode& node, bool) {
     const bool fits = width * kWidthShare * zk::Globals::instance().KORVEL_BG_SCALE2 < getWorldBoundingBox().size.width;
     if (canSwallow(node) && fits && y > 0 && y < size.height) return drop(node);
     return false;
-}
-
-bool S_dustbin::drop(common::DynamicNode& node) {
-    _dropping = true;
-    zk::soundEffect().play(kDropSound);
-    takeIn(node);
-    jumpIn(node, node._size / _size,
-           {.z = kFrontDepth, .insideY = kInsideY, .time = kFallTime, .hop = kFallHop, .shrink = kFallShrink,
-            .behindAfter = kBehindFrontAfter});
-    return true;
 }
 
 }  // namespace korvel_home
