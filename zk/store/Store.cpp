@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <sstream>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -489,6 +490,17 @@ std::optional<double> Store::getNumber(std::string_view key, std::optional<doubl
         return fallback;
     }
     return stored->number;
+}
+
+std::optional<int> Store::getWholeNumber(std::string_view key, int min, int max, std::optional<int> fallback) const {
+    const std::optional<double> v = getNumber(key);
+    if (!v) return fallback;
+    if (*v >= min && *v <= max && *v == std::floor(*v)) return static_cast<int>(*v);
+    std::ostringstream number;
+    number << *v;
+    warnUnreadable(key, "the number " + number.str() + ", not a whole number of " + std::to_string(min) + " to " +
+                            std::to_string(max));
+    return fallback;
 }
 
 bool Store::setNumber(std::string_view key, double value) {

@@ -103,6 +103,10 @@ public:
 
     // The stored number; absent (or not a number) gives the fallback, which may itself be nothing.
     std::optional<double> getNumber(std::string_view key, std::optional<double> fallback = std::nullopt) const;
+    // The stored number where a whole number of [min, max] is wanted. Absent gives the fallback; a
+    // number out of range or with a fraction (infinity, 1e308, 2^31 for a count) reads as the
+    // fallback with one warning, and a copy of it is kept as for every value that cannot be read.
+    std::optional<int> getWholeNumber(std::string_view key, int min, int max, std::optional<int> fallback = std::nullopt) const;
     // Stores a number. NaN cannot be kept and is refused with a warning. False when nothing was stored.
     bool setNumber(std::string_view key, double value);
 

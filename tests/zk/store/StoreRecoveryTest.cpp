@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -269,6 +270,41 @@ TEST_P(StoreUnusablePath, IsRefusedWithOneLineAndNothingIsMade) {
     fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
     for (const auto& e : fs::recursive_directory_iterator(dir.path()))
         if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A number read where a small whole number is wanted, but out of its range or with a fraction:
+// it reads as the fallback with one warning, and is kept aside as any value that cannot be read.
+TEST(StoreKeptCopies, ANumberThatIsNoWholeNumberOfItsRangeIsKeptAndReadAsTheFallback) {
+    struct Case {
+        const char* name;
+        double stored;
+    };
+    const Case cases[] = {{"infinity", std::numeric_limits<double>::infinity()},
+                          {"minusInfinity", -std::numeric_limits<double>::infinity()},
+                          {"huge", 1e308},
+                          {"twoToThe31", 2147483648.0},
+                          {"fraction", 2.5},
+                          {"belowTheRange", -1}};
+    TempDir dir;
+    const fs::path file = dir / "store.db";
+    Store store;
+    ASSERT_TRUE(store.open(file));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.setNumber(c.name, c.stored));
+        LogCapture log;
+        EXPECT_EQ(store.getWholeNumber(c.name, 0, 100, 7), 7);
+        ASSERT_EQ(log.lines(engine::LogLevel::Warning).size(), 1u);
+        EXPECT_NE(log.lines(engine::LogLevel::Warning)[0].find("a copy of it is kept"), std::string::npos)
+            << log.lines(engine::LogLevel::Warning)[0];
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(keptCopies(file, c.name).size(), 1u);
+    }
+    ASSERT_TRUE(store.setNumber("inRange", 100));
+    LogCapture log;
+    EXPECT_EQ(store.getWholeNumber("inRange", 0, 100, 7), 100);
+    EXPECT_EQ(store.getWholeNumber("absent", 0, 100, 7), 7);
+    EXPECT_EQ(log.size(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/bars/ContentBar.h"
 #include "common/bars/DeleteButton.h"
@@ -349,7 +350,7 @@ int Main::getTblIndex() {
             _tblIndexPool.erase(_tblIndexPool.begin());
             storePool();
         } else {
-            int n = static_cast<int>(st.getNumber("NOW_TBLINDEX").value_or(1));
+            int n = st.getWholeNumber("NOW_TBLINDEX", 1, std::numeric_limits<int>::max() - 1, 1).value_or(1);
             auto reg = _roleStaticNode.find(n);
             const bool registered = reg != _roleStaticNode.end() && !reg->second.expired();
             if (registered || tblIndexIsUsed(n).value_or(false)) {

@@ -108,7 +108,7 @@ void Main::ctor(const nlohmann::json& params) {
     _sceneId = kSceneId;
     _effectNodes.clear();
     _nowMusicIndex = storedMusicIndex();
-    _ballonCount = static_cast<int>(zk::ST().getNumber(kBalloonKey, kBalloons).value_or(kBalloons));
+    _ballonCount = zk::ST().getWholeNumber(kBalloonKey, 0, kBalloons, kBalloons).value_or(kBalloons);
 }
 
 int Main::storedMusicIndex() {
