@@ -28,10 +28,19 @@ public:
 
     virtual ~AudioBackend() = default;
 
-    // Decodes the file (once; later calls answer from memory) and tells its length.
+    // Decodes the file of an effect or voice and tells its length. A backend may keep the
+    // decoded sound for later plays, and may let it go again (releaseIdle, a budget).
     virtual Clip load(const std::string& path) = 0;
     // Starts the file from its beginning; returns 0 when it cannot be played.
     virtual Handle play(const std::string& path, bool loop, double gain) = 0;
+    // A music file: its length is told and it is played from the file as it goes, without
+    // being decoded whole. A backend without streams plays it as any other file.
+    virtual Clip loadMusic(const std::string& path) { return load(path); }
+    virtual Handle playMusic(const std::string& path, bool loop, double gain) { return play(path, loop, gain); }
+    // The game has no more use for the music it loaded: what no play still uses is let go.
+    virtual void unloadMusic() {}
+    // A location was left: decoded sounds that no play still uses are let go.
+    virtual void releaseIdle() {}
     // Unknown or finished handles are ignored by this and every call below.
     virtual void stop(Handle handle) = 0;
     // gain 0..1, clamped by the backend.

@@ -24,10 +24,10 @@ MixerAudio::~MixerAudio() {
     if (!_open) return;
     for (auto& [handle, voice] : _voices) halt(voice);
     _voices.clear();
-    for (auto& [path, sound] : _sounds) {
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    }
+    for (auto& [path, sound] : _sounds) letGo(sound);
     _sounds.clear();
+    _tunes.clear();
+    stopStream();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,19 +70,46 @@ bool MixerAudio::open(std::string& error) {
 
 // --- files -------------------------------------------------------------------------------------
 
-const MixerAudio::Sound* MixerAudio::sound(const std::string& path) {
-    const auto found = _sounds.find(path);
-    if (found != _sounds.end()) return &found->second;
-    Sound entry;
+MixerAudio::Sound* MixerAudio::sound(const std::string& path) {
+    Sound& entry = _sounds[path];
+    entry.used = ++_calls;
+    // A sound let go earlier is decoded again; one that could not be decoded is not tried again.
+    if (entry.chunk || entry.clip.status == Clip::Status::Undecodable) return &entry;
     entry.chunk = Mix_LoadWAV(path.c_str());
     if (!entry.chunk) {
         entry.clip = {Clip::Status::Undecodable, 0, Mix_GetError()};
-    } else {
-        const double frames = static_cast<double>(entry.chunk->alen / static_cast<Uint32>(_frameBytes));
-        entry.clip = {Clip::Status::Loaded, frames / _frequency, {}};
+        return &entry;
     }
-    return &_sounds.emplace(path, std::move(entry)).first->second;
+    const double frames = static_cast<double>(entry.chunk->alen / static_cast<Uint32>(_frameBytes));
+    entry.clip = {Clip::Status::Loaded, frames / _frequency, {}};
+    _decodedBytes += entry.chunk->alen;
+    trim(_budget, &entry);  // the sound just asked for stays
+    return &entry;
 }
+
+bool MixerAudio::inUse(const Sound& sound) const {
+    return std::any_of(_voices.begin(), _voices.end(), [&](const auto& v) { return v.second.sound == &sound; });
+}
+
+void MixerAudio::letGo(Sound& sound) {
+    if (!sound.chunk) return;
+    _decodedBytes -= std::min<std::size_t>(_decodedBytes, sound.chunk->alen);
+    Mix_FreeChunk(sound.chunk);
+    sound.chunk = nullptr;
+}
+
+void MixerAudio::trim(std::size_t bytes, const Sound* keep) {
+    while (_decodedBytes > bytes) {
+        Sound* oldest = nullptr;
+        for (auto& [path, entry] : _sounds) {
+            if (entry.chunk && &entry != keep && (!oldest || entry.used < oldest->used) && !inUse(entry)) oldest = &entry;
+        }
+        if (!oldest) return;  // what is left is playing
+        letGo(*oldest);
+    }
+}
+
+void MixerAudio::releaseIdle() { trim(0); }
 
 AudioBackend::Clip MixerAudio::load(const std::string& path) {
     std::string error;
@@ -149,7 +176,7 @@ AudioBackend::Handle MixerAudio::play(const std::string& path, bool loop, double
     std::string error;
     if (!open(error)) return 0;
     const Sound* found = sound(path);
-    if (found->clip.status != Clip::Status::Loaded) return 0;
+    if (!found->chunk) return 0;
     Voice voice;
     voice.sound = found;
     voice.loop = loop;
@@ -161,6 +188,11 @@ AudioBackend::Handle MixerAudio::play(const std::string& path, bool loop, double
 }
 
 void MixerAudio::stop(Handle handle) {
+    if (_tunes.erase(handle) > 0) {
+        if (handle == _streaming) stopStream();
+        chooseStream();
+        return;
+    }
     const auto it = _voices.find(handle);
     if (it == _voices.end()) return;
     halt(it->second);
@@ -168,6 +200,12 @@ void MixerAudio::stop(Handle handle) {
 }
 
 void MixerAudio::setGain(Handle handle, double gain) {
+    if (const auto tune = _tunes.find(handle); tune != _tunes.end()) {
+        if (mixVolume(gain) == mixVolume(tune->second.gain)) return;
+        tune->second.gain = gain;
+        chooseStream();
+        return;
+    }
     const auto it = _voices.find(handle);
     if (it == _voices.end() || mixVolume(gain) == mixVolume(it->second.gain)) return;
     it->second.gain = gain;
@@ -182,10 +220,19 @@ void MixerAudio::setPan(Handle handle, double pan) {
 }
 
 void MixerAudio::seek(Handle handle, double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    if (const auto tune = _tunes.find(handle); tune != _tunes.end()) {
+        tune->second.offset = seconds;
+        tune->second.since = SDL_GetTicks64();
+        if (handle == _streaming && Mix_SetMusicPosition(seconds) != 0) {
+            stopStream();  // a file that cannot seek is started again at its place below
+        }
+        chooseStream();
+        return;
+    }
     const auto it = _voices.find(handle);
     if (it == _voices.end()) return;
     Voice& voice = it->second;
-    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     halt(voice);
     const double frame = std::floor(seconds * _frequency);
     const double limit = static_cast<double>(voice.sound->chunk->alen);
@@ -209,6 +256,108 @@ void MixerAudio::update() {
         halt(voice);
         it = _voices.erase(it);
     }
+    // Music that does not loop is over at the end of its file.
+    for (auto it = _tunes.begin(); it != _tunes.end();) {
+        const Tune& tune = it->second;
+        const bool over = !tune.loop && (it->first == _streaming ? !Mix_PlayingMusic()
+                                                                 : tune.seconds > 0 && place(tune) >= tune.seconds);
+        if (!over) {
+            ++it;
+            continue;
+        }
+        if (it->first == _streaming) stopStream();
+        it = _tunes.erase(it);
+    }
+    chooseStream();
+}
+
+// --- music -------------------------------------------------------------------------------------
+
+AudioBackend::Clip MixerAudio::loadMusic(const std::string& path) {
+    std::string error;
+    if (!open(error)) return {Clip::Status::NoDecoder, 0, error};
+    const auto known = _musicClips.find(path);
+    if (known != _musicClips.end()) return known->second;
+    Clip clip;
+    if (Mix_Music* music = Mix_LoadMUS(path.c_str())) {
+        const double seconds = Mix_MusicDuration(music);
+        // A stream whose length its format cannot tell keeps the length the caller knows.
+        clip = seconds > 0 ? Clip{Clip::Status::Loaded, seconds, {}} : Clip{Clip::Status::NoDecoder, 0, "no length"};
+        Mix_FreeMusic(music);
+    } else {
+        clip = {Clip::Status::Undecodable, 0, Mix_GetError()};
+    }
+    return _musicClips.emplace(path, clip).first->second;
+}
+
+AudioBackend::Handle MixerAudio::playMusic(const std::string& path, bool loop, double gain) {
+    if (_output == Output::Silent) return 0;
+    const Clip clip = loadMusic(path);
+    if (clip.status == Clip::Status::Undecodable || !_open) return 0;
+    Tune tune;
+    tune.path = path;
+    tune.seconds = clip.seconds;
+    tune.loop = loop;
+    tune.gain = gain;
+    tune.since = SDL_GetTicks64();
+    const Handle handle = ++_last;
+    _tunes.emplace(handle, std::move(tune));
+    chooseStream();
+    return handle;
+}
+
+void MixerAudio::unloadMusic() {
+    _musicClips.clear();
+    if (!_streaming) stopStream();
+}
+
+double MixerAudio::place(const Tune& tune) const {
+    const double t = tune.offset + static_cast<double>(SDL_GetTicks64() - tune.since) / 1000.0;
+    return tune.loop && tune.seconds > 0 ? std::fmod(t, tune.seconds) : t;
+}
+
+void MixerAudio::stopStream() {
+    if (_stream) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(_stream);
+    }
+    _stream = nullptr;
+    _streamPath.clear();
+    _streaming = 0;
+}
+
+void MixerAudio::chooseStream() {
+    Handle best = 0;
+    int loudest = 0;
+    for (const auto& [handle, tune] : _tunes) {
+        const int volume = tune.failed ? 0 : mixVolume(tune.gain);
+        if (volume > loudest || (volume == loudest && volume > 0 && handle == _streaming)) {
+            best = handle;
+            loudest = volume;
+        }
+    }
+    if (best == 0) {
+        if (_streaming) Mix_HaltMusic();
+        _streaming = 0;
+        return;
+    }
+    Mix_VolumeMusic(loudest);
+    if (best == _streaming) return;
+    Tune& tune = _tunes.at(best);
+    if (!_stream || _streamPath != tune.path) {
+        stopStream();
+        _stream = Mix_LoadMUS(tune.path.c_str());
+        if (_stream) _streamPath = tune.path;
+    }
+    if (!_stream || Mix_PlayMusic(_stream, tune.loop ? -1 : 0) != 0) {
+        tune.failed = true;
+        stopStream();
+        return;
+    }
+    Mix_VolumeMusic(loudest);
+    const double at = place(tune);
+    if (at > 0.001) Mix_SetMusicPosition(at);
+    _streaming = best;
 }
 
 }  // namespace engine

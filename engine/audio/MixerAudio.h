@@ -1,17 +1,29 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
-// The audio backend on SDL2_mixer. Files (WAV, Ogg Vorbis, MP3, FLAC) are decoded whole
-// into memory at their first load and kept; each play runs on a mixer channel of its own,
-// with its gain as the channel volume and its pan as the channel's panning.
+// The audio backend on SDL2_mixer. Effect and voice files (WAV, Ogg Vorbis, MP3, FLAC) are
+// decoded whole into memory at their first load; each play runs on a mixer channel of its
+// own, with its gain as the channel volume and its pan as the channel's panning. Decoded
+// sounds are kept within a budget (kEffectBudgetBytes): past it, the sounds used longest ago
+// that no play uses are let go, and releaseIdle() lets go of every one no play uses. A sound
+// let go is decoded again when it is played again.
+//
+// Music is streamed: its file is read as it plays (SDL2_mixer's music stream), never decoded
+// whole. The mixer has one music stream, so of the music plays going at one time the loudest
+// is heard (the one already heard on a tie); the others follow their place in their file on
+// the clock and take the stream, at that place, when they become the loudest. Music has no
+// pan. loadMusic() opens the file only to tell its length.
 //
 // Seeking: a mixer channel cannot jump inside a sound, so a seek restarts the channel on
 // the part of the decoded sound from that time on. A looping play continues with the
@@ -31,6 +43,8 @@ public:
     static constexpr int kChannels = 2;
     static constexpr int kChunkFrames = 512;  // about 12 ms a mixing buffer
     static constexpr int kMixerChannels = 32;
+    // About three minutes of decoded sound at the mixer's format.
+    static constexpr std::size_t kEffectBudgetBytes = 32u << 20;
 
     explicit MixerAudio(Output output);
     ~MixerAudio() override;
@@ -48,14 +62,36 @@ public:
     void setPan(Handle handle, double pan) override;
     void seek(Handle handle, double seconds) override;
     void update() override;
+    Clip loadMusic(const std::string& path) override;
+    Handle playMusic(const std::string& path, bool loop, double gain) override;
+    void unloadMusic() override;
+    void releaseIdle() override;
 
     // Plays that are still sounding (for tests).
     std::size_t voiceCount() const { return _voices.size(); }
+    // Music plays still going, and the file the music stream plays ("" when none).
+    std::size_t musicCount() const { return _tunes.size(); }
+    const std::string& streamedMusic() const { return _streamPath; }
+    // Bytes of decoded sound held, and the budget they are kept within.
+    std::size_t decodedBytes() const { return _decodedBytes; }
+    void setEffectBudget(std::size_t bytes) { _budget = bytes; }
 
 private:
     struct Sound {
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;  // nullptr once let go (or when it cannot be decoded)
         Clip clip;
+        std::uint64_t used = 0;  // when it was last loaded or played, in calls
+    };
+    // A music play. Its place in its file is `offset` at `since` (SDL ticks, ms) plus the
+    // time gone by since, wrapped when it loops.
+    struct Tune {
+        std::string path;
+        double seconds = 0;  // the file's length; 0 when not known
+        bool loop = false;
+        double gain = 1;
+        double offset = 0;
+        std::uint64_t since = 0;
+        bool failed = false;  // the stream could not play it; it is not tried again
     };
     struct Voice {
         const Sound* sound = nullptr;
@@ -66,7 +102,15 @@ private:
         double pan = 0;
     };
 
-    const Sound* sound(const std::string& path);
+    Sound* sound(const std::string& path);
+    bool inUse(const Sound& sound) const;
+    void letGo(Sound& sound);
+    // Lets go of unused sounds (but `keep`), longest unused first, while more than `bytes` are held.
+    void trim(std::size_t bytes, const Sound* keep = nullptr);
+    double place(const Tune& tune) const;
+    // Gives the music stream to the loudest music play, or stops it when none is heard.
+    void chooseStream();
+    void stopStream();
     bool sounding(const Voice& voice) const;
     int freeChannel() const;
     // Starts the voice's sound at the byte offset on a free channel; false when none.
@@ -83,6 +127,15 @@ private:
     std::map<std::string, Sound> _sounds;
     std::map<Handle, Voice> _voices;
     Handle _last = 0;
+    std::uint64_t _calls = 0;
+    std::size_t _decodedBytes = 0;
+    std::size_t _budget = kEffectBudgetBytes;
+
+    std::map<std::string, Clip> _musicClips;  // lengths told; no file is kept open for them
+    std::map<Handle, Tune> _tunes;
+    _Mix_Music* _stream = nullptr;
+    std::string _streamPath;
+    Handle _streaming = 0;
 };
 
 }  // namespace engine

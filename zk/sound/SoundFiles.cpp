@@ -69,7 +69,8 @@ SoundFiles::Entry SoundFiles::lookUp(SoundKind kind, std::string_view id) const 
     for (const std::string& name : names) {
         std::string path = files.fullPathFor(name);
         if (path.empty()) continue;
-        const engine::AudioBackend::Clip clip = engine::AudioBackend::current().load(path);
+        engine::AudioBackend& audio = engine::AudioBackend::current();
+        const engine::AudioBackend::Clip clip = kind == SoundKind::Music ? audio.loadMusic(path) : audio.load(path);
         switch (clip.status) {
             case engine::AudioBackend::Clip::Status::Loaded: return {std::move(path), clip.seconds};
             case engine::AudioBackend::Clip::Status::NoDecoder: return {std::move(path), std::nullopt};

@@ -20,6 +20,8 @@ std::vector<std::string> SoundScope::close(const std::string& owner) {
         engine::Log::info(owner + " left: stopped the " + soundKindName(play.kind) + " " + play.id +
                           " it had started and not stopped");
     }
+    // The decoded sounds of the owner are let go; what still plays keeps its own.
+    _service.releaseIdle();
     return ids;
 }
 

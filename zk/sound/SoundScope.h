@@ -13,8 +13,9 @@ class SoundService;
 // the first handle of the service; close() stops every play started since then that
 // would never end by itself and is still going (see SoundService::endlessPlaysSince),
 // with one log line per id, so that no looping effect, voice or background music of a
-// location plays on in the next one. Plays started before the scope, and plays that end
-// by themselves, are left alone. close() runs once; later calls, and the destructor, do
+// location plays on in the next one, and then lets the backend go of the decoded sounds
+// no play uses (SoundService::releaseIdle). Plays started before the scope, and plays that
+// end by themselves, are left alone. close() runs once; later calls, and the destructor, do
 // nothing more.
 class SoundScope {
 public:

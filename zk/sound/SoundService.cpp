@@ -91,7 +91,10 @@ void SoundService::unloadMusics() {
     event.type = SoundEventType::Unload;
     event.kind = SoundKind::Music;
     record(std::move(event));
+    engine::AudioBackend::current().unloadMusic();
 }
+
+void SoundService::releaseIdle() { engine::AudioBackend::current().releaseIdle(); }
 
 bool SoundService::has(SoundKind kind, std::string_view id) const {
     if (kind != SoundKind::Music) return _manifest.find(kind, id) != nullptr;
@@ -110,7 +113,10 @@ SoundHandle SoundService::start(SoundKind kind, const std::string& id, const Sou
     play.duration = file.seconds.value_or(info.duration);
     play.loop = loop;
     play.volume = volume;
-    if (!file.path.empty()) play.audio = engine::AudioBackend::current().play(file.path, loop, volume);
+    if (!file.path.empty()) {
+        engine::AudioBackend& audio = engine::AudioBackend::current();
+        play.audio = kind == SoundKind::Music ? audio.playMusic(file.path, loop, volume) : audio.play(file.path, loop, volume);
+    }
     record(SoundEventType::Play, handle, &play, volume, play.duration);
     return handle;
 }

@@ -59,7 +59,8 @@ namespace zk {
 // volume 0, looping, started in the same frame so they stay in step; "" (or an unknown path)
 // gives the empty handle for its slot. A new set replaces the old one (the old tracks stop).
 // stopMultipleMusic stops the set, stopMusic every background play (not the set). unloadMusics
-// has nothing to release here and only records an Unload event; it stops nothing.
+// records an Unload event and tells the backend to let go of the music files no play uses; it
+// stops nothing. Music files are streamed by the backend (AudioBackend::playMusic).
 //
 // Positional sounds. setSoundArea(h, source, near, far) makes a play's output follow its distance
 // d to the listener (setSoundAreaCenter; the last point set counts): 1 for d <= near, 0 for
@@ -116,6 +117,8 @@ public:
     void stopMultipleMusic();
     void stopMusic();
     void unloadMusics();
+    // Lets the backend go of the decoded sounds that no play uses (a location was left).
+    void releaseIdle();
 
     // Whether an id (of that kind; a music id or track path for Music) has a sound.
     bool has(SoundKind kind, std::string_view id) const;

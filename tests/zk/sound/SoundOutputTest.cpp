@@ -19,6 +19,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/resources/FileUtils.h"
 #include "support/WavFile.h"
+#include "zk/sound/SoundScope.h"
 #include "zk/sound/SoundService.h"
 #include "zk/store/LogCapture.h"
 
@@ -41,7 +42,7 @@ constexpr const char* kManifest = R"({
     "sfx00000004": {"duration": 2.0, "loop": false},
     "sfx00000005": {"duration": 2.0, "loop": false}
   },
-  "music": {"bgm26105001": {"duration": 60.0, "loop": true}}
+  "music": {"bgm26105001": {"duration": 60.0, "loop": true}, "bgm26105002": {"duration": 60.0, "loop": true}}
 })";
 
 std::function<std::int16_t(int)> level(std::int16_t value) {
@@ -248,6 +249,72 @@ TEST_F(SoundOutputTest, MissingAndBrokenFilesPlaySilentlyAndAreLoggedOncePerId) 
     EXPECT_EQ(naming(warnings, "sfx00000005"), 1);
     EXPECT_EQ(naming(infos, "sfx00000005"), 0);
     ASSERT_EQ(naming(warnings, "cannot be decoded"), 1);
+}
+
+// Music is played from its file as it goes: nothing of it is decoded whole, its length is the
+// file's, and of a set of tracks the loudest is heard.
+TEST_F(SoundOutputTest, MusicIsStreamedAndTheLoudestTrackOfASetIsHeard) {
+    ::test::writeWav(_dir / "music/bgm26105001.wav", 20, kRate, level(4000));
+    ::test::writeWav(_dir / "music/bgm26105002.wav", 20, kRate, level(8000));
+    const std::vector<SoundHandle> set =
+        service.playMultipleMusic({"music/bgm26105001.wav", "music/bgm26105002.wav"});
+    ASSERT_EQ(set.size(), 2u);
+    frames(1);
+    EXPECT_EQ(levelFromNow().peak(), 0);  // a set starts at volume 0
+    EXPECT_EQ(_mixer->musicCount(), 2u);
+    EXPECT_EQ(_mixer->streamedMusic(), "");
+    EXPECT_NEAR(service.bgmDuration("music/bgm26105001.wav"), 20.0, 0.01);
+
+    service.voiceFadeTo(set[0], 1, 0);
+    frames(1);
+    EXPECT_NEAR(levelFromNow(kFrameSamples).peak(), 4000, 40);
+    EXPECT_NE(_mixer->streamedMusic().find("bgm26105001"), std::string::npos);
+
+    service.voiceFadeTo(set[0], 0.5, 0);
+    service.voiceFadeTo(set[1], 1, 0);
+    frames(1);
+    EXPECT_NEAR(levelFromNow(kFrameSamples).peak(), 8000, 80);
+    EXPECT_NE(_mixer->streamedMusic().find("bgm26105002"), std::string::npos);
+    EXPECT_EQ(_mixer->decodedBytes(), 0u) << "no music is decoded whole";
+
+    service.stopMultipleMusic();
+    frames(1);
+    EXPECT_EQ(levelFromNow(kFrameSamples).peak(), 0);
+    EXPECT_EQ(_mixer->musicCount(), 0u);
+    // The unload of the musics reaches the backend: the stream's file is let go.
+    service.unloadMusics();
+    EXPECT_EQ(_mixer->streamedMusic(), "");
+    EXPECT_EQ(service.events().back().type, SoundEventType::Unload);
+}
+
+// Decoded effects stay within the budget, except for those still playing; a location that
+// is left lets go of those it played, and an effect let go is decoded again when played.
+TEST_F(SoundOutputTest, DecodedEffectsStayWithinTheirBudgetAndALeftOwnerLetsThemGo) {
+    constexpr std::size_t kSixSeconds = 6u * kRate * 4;  // stereo, 16 bits
+    _mixer->setEffectBudget(kSixSeconds + kSixSeconds / 2);
+    const SoundHandle a = service.effects().play("sfx00000001");
+    const SoundHandle b = service.effects().play("sfx00000002");
+    frames(1);
+    EXPECT_EQ(levelFromNow().peak(), 12000);
+    EXPECT_EQ(_mixer->decodedBytes(), 2 * kSixSeconds) << "both play, so both are kept";
+    service.stopSound(a);
+    service.stopSound(b);
+    frames(1);
+
+    SoundScope scope(service);
+    const SoundHandle loop = service.effects().play("sfx00000003");
+    frames(1);
+    EXPECT_TRUE(service.isPlaying(loop));
+    EXPECT_LE(_mixer->decodedBytes(), kSixSeconds + kSixSeconds / 2);
+
+    scope.close("the test");
+    EXPECT_FALSE(service.isPlaying(loop));
+    EXPECT_EQ(_mixer->decodedBytes(), 0u);
+
+    service.effects().play("sfx00000001");
+    frames(1);
+    EXPECT_EQ(levelFromNow().peak(), 6000);
+    EXPECT_EQ(_mixer->decodedBytes(), kSixSeconds);
 }
 
 }  // namespace

@@ -14,15 +14,9 @@ namespace korvel_mall {
 namespace {
 
 // The stored booth number; a value that is no whole number of the counter's range is
-// left out (logged), the counter alone counts then.
+// left out (the store logs it and keeps a copy), the counter alone counts then.
 int storedBoothNumber() {
-    std::optional<double> v = zk::ST().getNumber(PhotoNumbers::kStoreKey);
-    if (!v) return 0;
-    if (!std::isfinite(*v) || *v < 0 || *v >= std::numeric_limits<int>::max() || std::floor(*v) != *v) {
-        engine::Log::warning(std::string("stored ") + PhotoNumbers::kStoreKey + " cannot be used; it is left out");
-        return 0;
-    }
-    return static_cast<int>(*v);
+    return zk::ST().getWholeNumber(PhotoNumbers::kStoreKey, 0, std::numeric_limits<int>::max() - 1, 0).value_or(0);
 }
 
 }  // namespace

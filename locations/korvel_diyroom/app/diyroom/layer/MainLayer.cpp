@@ -322,7 +322,17 @@ void Main::gameInitFinish() {
 
 void Main::onExitTransitionStart() {
     closeDIY();
+    // The room is leaving and every piece with it: the lists are dropped whole below, not
+    // searched for each piece as it goes.
+    _leaving = true;
     common::BaseMainLayer::onExitTransitionStart();
+}
+
+void Main::onDestructor() {
+    common::BaseMainLayer::onDestructor();
+    _furnitureTable.clear();
+    _canPlaceRoleTbl.clear();
+    _failTbl.clear();
 }
 
 // --- table index ---
@@ -374,17 +384,15 @@ void Main::garbageCollection(common::SceneObject* node) {
 
 // --- furniture lists ---
 
+// A piece joins once, when it is built (its onRender runs once), so it is not searched for.
 void Main::furnitureJoined(common::BaseFurniture& piece) {
     auto self = std::static_pointer_cast<common::BaseFurniture>(piece.shared_from_this());
-    removeOne(_furnitureTable, &piece);
     _furnitureTable.push_back(self);
-    if (piece._canPlaceRole) {
-        removeOne(_canPlaceRoleTbl, &piece);
-        _canPlaceRoleTbl.push_back(self);
-    }
+    if (piece._canPlaceRole) _canPlaceRoleTbl.push_back(self);
 }
 
 void Main::furnitureLeft(common::BaseFurniture& piece) {
+    if (_leaving) return;
     removeOne(_furnitureTable, &piece);
     removeOne(_canPlaceRoleTbl, &piece);
     removeOne(_failTbl, &piece);

@@ -37,6 +37,7 @@ public:
     void onEnterTransitionFinish() override;
     void gameInitFinish() override;
     void onExitTransitionStart() override;
+    void onDestructor() override;
     void enterGuide() override {}
     std::vector<common::RecordPtr> layoutTable() const override;
 
@@ -104,6 +105,7 @@ public:
     bool _diySwitch = false;
     std::vector<std::weak_ptr<engine::Node>> _floorTextures, _wallTextures, _textures, _columns;
     bool _decorateLock = true;
+    bool _leaving = false;  // the room's exit has started: its pieces go with it
     std::vector<std::weak_ptr<common::BaseFurniture>> _furnitureTable;
     std::vector<std::weak_ptr<common::BaseFurniture>> _canPlaceRoleTbl;
     std::vector<std::weak_ptr<common::BaseFurniture>> _failTbl;

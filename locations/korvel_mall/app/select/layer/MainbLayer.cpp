@@ -1,6 +1,7 @@
 #include "locations/korvel_mall/app/select/layer/MainbLayer.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/bars/EmojiBar.h"
 #include "common/bars/RoleBar.h"
@@ -20,9 +21,11 @@ namespace korvel_mall::hubguide {
 
 int Main::storedStage() {
     zk::ST().setCommon(true);
-    const std::optional<double> stage = zk::ST().getNumber(kStageKey);
+    const int stage = zk::ST()
+                          .getWholeNumber(kStageKey, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1)
+                          .value_or(1);
     zk::ST().setCommon(false);
-    return stage && std::isfinite(*stage) ? static_cast<int>(*stage) : 1;
+    return stage;
 }
 
 bool Main::guidePending() { return zk::Globals::instance().KORVEL_NEWUSER_GUIDE_STAGE <= kLastGuideStage; }

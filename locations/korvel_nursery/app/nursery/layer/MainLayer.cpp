@@ -1,6 +1,7 @@
 #include "locations/korvel_nursery/app/nursery/layer/MainLayer.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -108,14 +109,12 @@ void Main::ctor(const nlohmann::json& params) {
     _sceneId = kSceneId;
     _effectNodes.clear();
     _nowMusicIndex = storedMusicIndex();
-    _ballonCount = zk::ST().getWholeNumber(kBalloonKey, 0, kBalloons, kBalloons).value_or(kBalloons);
+    _ballonCount = zk::ST().getWholeNumber(kBalloonKey, 0, std::numeric_limits<int>::max(), kBalloons).value_or(kBalloons);
 }
 
 int Main::storedMusicIndex() {
-    const double stored = zk::ST().getNumber(kMusicKey, 1).value_or(1);
-    if (stored >= 1 && stored <= kSilent && stored == std::floor(stored)) return static_cast<int>(stored);
-    engine::Log::warning(std::string("the stored music choice ") + kMusicKey + " is not 1 to 5; the theme plays");
-    return 1;
+    // Another number reads as the theme, and the store keeps a copy of it.
+    return zk::ST().getWholeNumber(kMusicKey, 1, kSilent, 1).value_or(1);
 }
 
 std::vector<common::RecordPtr> Main::layoutTable() const {

@@ -140,11 +140,7 @@ bool DrawPopup::placeSticker(engine::Node& copy) {
 }
 
 int DrawPopup::nextDrawingIndex() {
-    const std::optional<double> stored = zk::ST().getNumber(kIndexKey);
-    int index = 1;
-    if (stored && std::isfinite(*stored) && *stored >= 1 && *stored < std::numeric_limits<int>::max() - kMaxSkippedFiles &&
-        std::floor(*stored) == *stored)
-        index = static_cast<int>(*stored);
+    int index = zk::ST().getWholeNumber(kIndexKey, 1, std::numeric_limits<int>::max() - kMaxSkippedFiles - 1, 1).value_or(1);
     // A number whose file exists belongs to another paper (a counter lost with the store).
     for (int skipped = 0; skipped < kMaxSkippedFiles; ++skipped) {
         const std::string file = common::SnapshotFiles::drawingFile(index);
