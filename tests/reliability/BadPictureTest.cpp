@@ -86,8 +86,15 @@ TEST(BadPictures, TheHomeIsDrawnWithPlaceholdersAndEachBadFileIsNamedOnceWithWha
     cairo_surface_t* png = cairo_image_surface_create_from_png((dir / "bad.png").c_str());
     EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << "the shot is written";
     cairo_surface_destroy(png);
-    // The child's peak counts this test's own memory at the moment it was started.
-    EXPECT_LT(e.peakRssKb, 400 * 1024) << "peak resident memory in kB";
+    // The child's peak counts this test's own memory at the moment it was started. The
+    // sanitizer's shadow memory raises every peak; one decoded 30000 x 30000 header alone
+    // would still take 3.6 GB, far over either bound.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long kPeakBoundKb = 1536L * 1024;
+#else
+    constexpr long kPeakBoundKb = 400L * 1024;
+#endif
+    EXPECT_LT(e.peakRssKb, kPeakBoundKb) << "peak resident memory in kB";
 
     std::vector<int> saidOf(kinds.size(), 0);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
