@@ -26,6 +26,7 @@
 #include "locations/korvel_mall/app/gamingshop/node/S_moto_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_prizewheel.h"
 #include "startup/Startup.h"
+#include "zk/sound/SoundService.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
 
@@ -131,6 +132,8 @@ void BM_ArcadeFrameWith20Riders(benchmark::State& state) {
         ++frames;
     }
     state.counters["riders"] = static_cast<double>(belt->_beltNode.size());
+    state.counters["plays"] = static_cast<double>(zk::sound().playingCount());
+    state.counters["events"] = static_cast<double>(zk::sound().events().size());
     state.counters["writes_per_frame"] =
         static_cast<double>(common::SavedLayouts::instance().writeCount() - writes) / static_cast<double>(frames);
 }

@@ -4,9 +4,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <ostream>
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -798,6 +802,8 @@ struct RunCase {
     bool changesNothing;
     // What else must hold afterwards.
     std::function<void(const RunOutcome&)> check = {};
+    // Fills a resource folder for the run (sound files), when given.
+    std::function<void(const std::filesystem::path& res)> resources = {};
 };
 
 // The most a run on a huge script may use beyond a run on a short one. (The peak of a child
@@ -949,6 +955,9 @@ const RunCase kRunCases[] = {
      }},
 };
 
+// Large and out-of-range inputs: sound files, a huge room, numbers no count can hold.
+#include "reliability/BoundedInputCases.inc"
+
 class BadStoredDataRun : public ::testing::TestWithParam<RunCase> {
 protected:
     zk::test::TempDir dir;
@@ -963,6 +972,8 @@ TEST_P(BadStoredDataRun, TheProgramKeepsWhatItFindsSaysWhatIsWrongOnceAndEndsWit
     const auto before = snapshot(dir.path());
 
     const std::filesystem::path errFile = std::filesystem::temp_directory_path() / ("korvel-" + std::string(c.name) + ".err");
+    std::optional<ResourceRoot> res;
+    if (c.resources) res.emplace(dir / "res", c.resources);
     {
         ChildProcess child(KorvelRun::arguments(run.store, script), errFile.string());
         ASSERT_TRUE(child.started());
@@ -1004,6 +1015,8 @@ TEST_P(BadStoredDataRun, TheProgramKeepsWhatItFindsSaysWhatIsWrongOnceAndEndsWit
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadStoredDataRun, ::testing::ValuesIn(kRunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounded, BadStoredDataRun, ::testing::ValuesIn(kBoundedInputCases),
                          [](const ::testing::TestParamInfo<RunCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

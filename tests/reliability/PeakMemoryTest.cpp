@@ -9,11 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "locations/Packages.h"
 #include "reliability/ChildProcess.h"
 #include "reliability/KorvelRun.h"
 #include "support/StandInArt.h"
+#include "support/WavFile.h"
 #include "zk/store/TempDir.h"
 
 namespace reliability {
@@ -166,6 +168,38 @@ TEST_F(RoundsOfLocations, WithStandInArtTheyHoldOneLocationsPicturesAndDoNotGrow
     EXPECT_LE(ten.peakKb, kPeakWithArtLimitKb);
     EXPECT_LE(ten.peakKb, bare.peakKb + largestLocationKb + kGrowthLimitKb);
     EXPECT_LE(ten.peakKb - one.peakKb, kGrowthLimitKb);
+}
+
+// With a sound file for every sound of the game (each music track a minute and a half,
+// each effect and voice a second), the rounds stay within the same figure: music is
+// streamed from its file, and the decoded effects are kept within their budget and let go
+// when their location is left. (Decoded whole at the mixer's rate, the music alone would
+// take about 16 MB a track.)
+TEST_F(RoundsOfLocations, WithSoundFilesForEverySoundTheyStayUnder64Megabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory makes the peak meaningless here";
+#endif
+    const char* root = std::getenv("KORVEL_RES_ROOT");
+    ASSERT_NE(root, nullptr);
+    std::ifstream manifestFile(std::filesystem::path(root) / "res/sound/manifest.json");
+    const nlohmann::json manifest = nlohmann::json::parse(manifestFile, nullptr, false);
+    ASSERT_TRUE(manifest.is_object());
+    const std::filesystem::path sounds = dir / "sounds";
+    int files = 0;
+    for (const auto& [id, info] : manifest["music"].items()) {
+        ::test::writeWav(sounds / "music" / (id + ".wav"), 90, 8000, ::test::square(4000));
+        ++files;
+    }
+    for (const char* kind : {"effects", "voices"})
+        for (const auto& [id, info] : manifest[kind].items()) {
+            ::test::writeWav(sounds / "sound" / (id + ".wav"), 1, 8000, ::test::square(4000));
+            ++files;
+        }
+    EXPECT_GT(files, 300);
+    const Result withSounds = run(2, sounds);
+    std::printf("[memory] korvel run, two rounds with %d sound files: peak resident %ld kB\n", files, withSounds.peakKb);
+    EXPECT_EQ(withSounds.log.find("cannot be decoded"), std::string::npos) << withSounds.log.substr(0, 2000);
+    EXPECT_LE(withSounds.peakKb, kPeakLimitKb);
 }
 
 }  // namespace

@@ -536,9 +536,11 @@ void SoundService::reset() {
 
 // --- the process-wide service ------------------------------------------------------------------
 
+// Never destroyed: scenes still torn down at exit (the director's) stop their sounds through it,
+// whatever the order in which the process's statics go.
 SoundService& sound() {
-    static SoundService service;
-    return service;
+    static SoundService* service = new SoundService;
+    return *service;
 }
 
 SoundChannel& soundEffect() {
