@@ -177,6 +177,20 @@ void Director::drawFrame() {
         ErrorHandler::guard(DispatchKind::Other, s.get(),
                             [&] { s->visit(*_renderer, AffineTransform::identity(), VisitState{}); });
     Color4 fade = fadeOverlay();
+    if (_renderer->decodesAhead() && _transition.active && _transition.switched && _transition.fade > 0) {
+        // The new scene shows once the pictures on screen are decoded (or when the fade
+        // ends): till then the fade stays dark, and from then it clears over what is
+        // left of it. The game's clock and the transition's end do not move.
+        if (_transition.shownAt < 0 && _renderer->picturesWaiting() == 0)
+            _transition.shownAt = std::max(_transition.elapsed, _transition.fade / 2);
+        if (_transition.shownAt < 0) {
+            fade.a = 255;
+        } else {
+            const double left = _transition.fade - _transition.shownAt;
+            const double a = left > 1e-9 ? (_transition.fade - _transition.elapsed) / left : 0.0;
+            fade.a = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+        }
+    }
     if (fade.a > 0) _renderer->fillScreen(fade);
     _renderer->endFrame();
     // The frame's drawing steps hold their own references, so idle pictures' pixels can

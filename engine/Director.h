@@ -111,6 +111,7 @@ private:
         bool has = false;
         std::function<ScenePtr()> factory;
         double fade = 0;
+        double shownAt = -1;  // when the new scene's pictures on screen were first all there
         Color3 color;
     } _pending;
     struct Transition {
@@ -118,6 +119,7 @@ private:
         bool switched = false;
         double elapsed = 0;
         double fade = 0;
+        double shownAt = -1;  // when the new scene's pictures on screen were first all there
         Color3 color;
         std::function<ScenePtr()> factory;
     } _transition;

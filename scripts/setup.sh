@@ -4,6 +4,7 @@
 #   release    (default) CMake's RelWithDebInfo type, in build/release
 #   asan       Debug with AddressSanitizer + UBSan, in build/asan
 #   optimized  CMake's Release type (-O3), in build/optimized
+#   tsan       Release with ThreadSanitizer, in build/tsan (for the threads' tests only)
 # Targets named after the configuration are the only ones built (default: all of them).
 # With SETUP_LOG=FILE the package, configure and build output goes to FILE instead, and
 # the end of FILE is shown when a step fails.
@@ -44,7 +45,8 @@ case "$config" in
   release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON -DKORVEL_BUILD_BENCH=OFF) ;;
   optimized) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  *) echo "usage: scripts/setup.sh [release|asan|optimized]" >&2; exit 2 ;;
+  tsan)    flags=(-DCMAKE_BUILD_TYPE=Release -DKORVEL_TSAN=ON -DKORVEL_BUILD_BENCH=OFF) ;;
+  *) echo "usage: scripts/setup.sh [release|asan|optimized|tsan]" >&2; exit 2 ;;
 esac
 flags+=(-DKORVEL_WERROR=ON)
 build="$here/build/$config"

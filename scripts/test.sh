@@ -2,7 +2,8 @@
 # Builds CMake's Release type (the one most users choose) without running its tests, so
 # that it stays free of warnings too; then builds and runs every test in both
 # configurations: the normal build and the AddressSanitizer + UndefinedBehaviorSanitizer
-# build. Fails when any build or any test fails.
+# build; then the tests of the threads that draw and decode pictures under ThreadSanitizer
+# (only the engine's tests are built for it). Fails when any build or any test fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -14,3 +15,9 @@ for config in release asan; do
   echo "== tests: $config"
   ctest --test-dir "$here/build/$config" --output-on-failure -j "$(nproc)" --timeout 600
 done
+# The drawing bands and the picture decoding workers, under ThreadSanitizer.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+"$here/scripts/setup.sh" tsan engine_tests
+echo "== tests: tsan (drawing and decoding threads)"
+"$here/build/tsan/tests/engine_tests" --gtest_brief=1 \
+  --gtest_filter='DecodeAhead*:TextureCache*:BandPool*:CairoRenderer*:FastFrame*:RenderTexture*:WaveWarp*:TintOpacity*:MeshSprite*'

@@ -84,7 +84,9 @@ int PlaySession::play(const Options& options, engine::Window& window, std::ostre
         return CommandLine::kUsageStatus;
     }
 
+    // Frames never wait for a picture to be decoded: the loader's workers decode ahead.
     auto renderer = std::make_unique<engine::CairoRenderer>();
+    renderer->setDecodeAhead(true);
     engine::CairoRenderer* cairo = renderer.get();
     engine::Director::instance().setRenderer(std::move(renderer));
 

@@ -12,6 +12,7 @@
 #include "apps/korvel/ScriptRunner.h"
 #include "engine/Director.h"
 #include "engine/render/CairoRenderer.h"
+#include "engine/resources/PictureLoader.h"
 
 namespace korvel {
 
@@ -48,6 +49,13 @@ int ShotCommand::run(const Options& options, std::ostream& err) {
     auto renderer = std::make_unique<engine::CairoRenderer>();
     engine::CairoRenderer* cairo = renderer.get();
     engine::Director::instance().setRenderer(std::move(renderer));
+    // The pictures on screen are decoded side by side on the loader's workers first
+    // (a frame drawn only to ask for them); the shot's own frame then waits for every
+    // picture it still lacks, so it shows them all.
+    cairo->setDecodeAhead(true);
+    engine::Director::instance().drawFrame();
+    engine::PictureLoader::instance().waitIdle();
+    cairo->setDecodeAhead(false);
     session.step();
 
     cairo_surface_t* frame = cairo->surface();

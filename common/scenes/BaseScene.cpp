@@ -6,7 +6,10 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/PictureLoader.h"
 #include "engine/resources/TextureCache.h"
 
 namespace common {
@@ -42,9 +45,19 @@ void BaseScene::preload() {
     std::unordered_set<std::string> keep;
     for (const PreloadEntry& e : getResourcesInfos())
         if (e.kind == "image") keep.insert(e.path + ".png");
+    // Nothing asked for by the location left is decoded any more.
+    engine::PictureLoader::instance().cancelAll();
     engine::TextureCache::instance().releaseUnused(keep);
+    // A renderer that decodes ahead gets the list decoded on the loader's workers, in
+    // its order, behind what comes on screen first; otherwise a picture is decoded when
+    // it is first drawn.
+    const bool ahead = engine::Director::instance().renderer().decodesAhead();
+    double order = 0;
     for (const PreloadEntry& e : getResourcesInfos()) {
-        if (e.kind == "image") engine::TextureCache::instance().addImage(e.path + ".png");
+        if (e.kind == "image") {
+            std::shared_ptr<engine::Texture> t = engine::TextureCache::instance().addImage(e.path + ".png");
+            if (ahead) engine::PictureLoader::instance().request(t, engine::PictureLoader::Need::Preload, order++);
+        }
         ++_preloaded;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/PngWriter.h"
 #include "engine/resources/SpriteFrame.h"
+#include "engine/resources/PictureLoader.h"
 #include "engine/resources/Texture.h"
 
 // Placeholder labels use Cairo's text, which loads fontconfig. Fontconfig keeps its
@@ -168,6 +169,10 @@ void CairoRenderer::beginFrame(const Size& screen, const Color4& clear) {
 void CairoRenderer::beginOnSurface(cairo_surface_t* target, const AffineTransform& engineToTarget) {
     if (drawing()) endFrame();
     ++_frameNumber;
+    _waiting = 0;
+    _drawOrder = 0;
+    // Pictures decoded since the last frame are drawn in this one.
+    if (_decodeAhead) PictureLoader::instance().collect();
     _target = target;
     _width = cairo_image_surface_get_width(target);
     _height = cairo_image_surface_get_height(target);
@@ -284,10 +289,23 @@ PixelBox CairoRenderer::visible() const {
     return screen;
 }
 
-bool CairoRenderer::offScreen(const AffineTransform& toDevice, double w, double h) const {
+bool CairoRenderer::offScreen(const AffineTransform& toDevice, double w, double h, const SpriteFrame& frame) {
     // Inside a stencil every picture counts for the clip's ink; elsewhere record() would
     // drop the step anyway, and asking for the picture first would decode it for nothing.
-    return !top().stencil && !boxOf(deviceMatrix(toDevice), 0, 0, w, h).meets(visible());
+    if (top().stencil) return false;
+    const PixelBox box = boxOf(deviceMatrix(toDevice), 0, 0, w, h);
+    const PixelBox shown = visible();
+    if (box.meets(shown)) return false;
+    const std::shared_ptr<Texture>& texture = frame.texture();
+    if (_decodeAhead && texture && texture->needsDecode()) {
+        // How far outside what shows it lies, in pixels; within a screen it is asked for.
+        const int reach = std::max(_width, _height);
+        const int gapX = std::max({0, shown.x0 - box.x1, box.x0 - shown.x1});
+        const int gapY = std::max({0, shown.y0 - box.y1, box.y0 - shown.y1});
+        if (gapX <= reach && gapY <= reach)
+            PictureLoader::instance().request(texture, PictureLoader::Need::Near, std::max(gapX, gapY));
+    }
+    return true;
 }
 
 void CairoRenderer::record(DrawOp&& op) {
@@ -391,8 +409,14 @@ cairo_surface_t* CairoRenderer::placeholderSurface(const Texture& texture) {
 cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Color3& tint) {
     const std::shared_ptr<Texture>& texture = frame.texture();
     if (!texture) return nullptr;
-    // A file's picture is decoded here, on first use; one that fails to decode draws as
+    // A file's picture not decoded yet is asked for ahead and left out of this frame when
+    // the renderer decodes ahead, else decoded here. One that fails to decode draws as
     // its placeholder.
+    if (_decodeAhead && texture->needsDecode() &&
+        PictureLoader::instance().request(texture, PictureLoader::Need::OnScreen, _drawOrder++)) {
+        ++_waiting;
+        return nullptr;
+    }
     cairo_surface_t* base = texture->surface();
     if (base == nullptr) base = placeholderSurface(*texture);
     if (!base || cairo_surface_status(base) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -492,7 +516,7 @@ void CairoRenderer::drawPicture(const SpriteFrame& frame, const Rect& dest, bool
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(),
                            flipY ? dest.minY() : dest.maxY()};
-    if (offScreen(transform * toNode, part.width, part.height)) return;
+    if (offScreen(transform * toNode, part.width, part.height, frame)) return;
     cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
     if (!source) return;
     recordPicture(source, part.width, part.height, toNode, transform, state,
@@ -516,7 +540,7 @@ void CairoRenderer::drawWavePicture(const SpriteFrame& frame, const Rect& dest, 
     const double sx = dest.size.width / part.width, sy = dest.size.height / part.height;
     const double top = flipY ? dest.minY() - pad * sy : dest.maxY() + pad * sy;
     AffineTransform toNode{flipX ? -sx : sx, 0, 0, flipY ? sy : -sy, flipX ? dest.maxX() : dest.minX(), top};
-    if (offScreen(transform * toNode, part.width, part.height + 2 * pad)) return;
+    if (offScreen(transform * toNode, part.width, part.height + 2 * pad, frame)) return;
     cairo_surface_t* plain = pictureSource(frame, state.color);
     if (!plain) return;
     cairo_surface_t* source = WaveWarp::warp(plain, wave);
@@ -581,7 +605,7 @@ void CairoRenderer::drawTiledPicture(const SpriteFrame& frame, const Rect& area,
     if (!layer.stencil && state.opacity <= 0) return;
     // Tile pixels run from the area's top-left corner, y down.
     AffineTransform toNode{1, 0, 0, -1, area.minX(), area.maxY()};
-    if (offScreen(transform * toNode, area.size.width, area.size.height)) return;
+    if (offScreen(transform * toNode, area.size.width, area.size.height, frame)) return;
     cairo_surface_t* source = pictureSource(frame, layer.stencil ? Color3{} : state.color);
     if (!source) return;
     DrawOp op;

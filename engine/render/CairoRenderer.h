@@ -64,6 +64,13 @@ public:
     void setBands(int bands);
     int bands() const { return _bands; }
     static constexpr int kMinBandRows = 64;
+    // Whether a picture not decoded yet is asked of PictureLoader and left out of the
+    // frame until it is ready (off by default: every picture drawn is decoded first, as
+    // a snapshot or a shot needs). On, pictures within a screen of the visible area are
+    // asked for too, nearest first.
+    void setDecodeAhead(bool on) { _decodeAhead = on; }
+    bool decodesAhead() const override { return _decodeAhead; }
+    int picturesWaiting() const override { return _waiting; }
     // Whether pictures on whole pixels at scale 1 are copied unfiltered (the default);
     // off, every picture is filtered, as a measure to compare with.
     void setExactCopies(bool on) { _exactCopies = on; }
@@ -120,7 +127,8 @@ private:
     cairo_matrix_t deviceMatrix(const AffineTransform& transform) const;
     // Whether a w x h picture drawn through toDevice (node space to the frame) lies
     // wholly outside what is visible, outside a stencil.
-    bool offScreen(const AffineTransform& toDevice, double w, double h) const;
+    // Off screen, a picture within a screen of the visible area is asked for ahead.
+    bool offScreen(const AffineTransform& toDevice, double w, double h, const SpriteFrame& frame);
     // Sets the step's colour: color times the state's tint and opacity (in a stencil:
     // white, alpha only from the colour, or opaque when no alpha is tested).
     void setColor(DrawOp& op, const Color4& color, const VisitState& state) const;
@@ -156,6 +164,9 @@ private:
     int _height = 0;
     int _bands = 1;
     bool _exactCopies = true;
+    bool _decodeAhead = false;
+    int _waiting = 0;          // pictures on screen left out of this frame
+    double _drawOrder = 0;     // pictures asked for on screen so far this frame
     std::uint64_t _frameNumber = 0;
     std::map<TintKey, Cached> _tinted;
     std::map<std::string, Cached, std::less<>> _placeholders;

@@ -27,6 +27,11 @@ public:
 
     // False for a renderer that produces no pixels.
     virtual bool drawsPixels() const = 0;
+    // Whether pictures not decoded yet are decoded ahead on PictureLoader's workers and
+    // left out of the frames until they are ready (else a frame decodes what it draws).
+    virtual bool decodesAhead() const { return false; }
+    // How many pictures on screen the frame being drawn left out, not decoded yet.
+    virtual int picturesWaiting() const { return 0; }
     virtual void beginFrame(const Size& screen, const Color4& clear) = 0;
     virtual void endFrame() = 0;
 

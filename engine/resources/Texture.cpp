@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "engine/Log.h"
-#include "engine/resources/PngDecoder.h"
+#include "engine/resources/PictureLoader.h"
 #include "engine/resources/PngWriter.h"
 
 namespace engine {
@@ -79,19 +81,31 @@ std::shared_ptr<Texture> Texture::createFromFile(std::string name, std::string f
 }
 
 cairo_surface_t* Texture::surface() const {
-    if (surface_ == nullptr && !file_.empty() && !broken_) decode();
+    if (needsDecode()) {
+        std::optional<PngDecoder::Result> ahead = PictureLoader::instance().takeOver(*this);
+        adopt(ahead ? std::move(*ahead) : PngDecoder::decode(file_, width_, height_));
+    }
     lastUse_ = gUseClock;
     return surface_;
 }
 
-void Texture::decode() const {
-    PngDecoder::Result read = PngDecoder::decode(file_, width_, height_);
+cairo_surface_t* Texture::readySurface() const {
+    lastUse_ = gUseClock;
+    return surface_;
+}
+
+void Texture::adopt(PngDecoder::Result read) const {
+    if (!needsDecode()) {
+        if (read.surface) cairo_surface_destroy(read.surface);
+        return;
+    }
     if (read.surface == nullptr) {
         broken_ = true;
         Log::warning("picture \"" + name_ + "\" " + read.why + "; using a placeholder");
         return;
     }
     surface_ = read.surface;
+    lastUse_ = gUseClock;
     gFileBytes += bytesOf(surface_);
 }
 

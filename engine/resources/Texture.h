@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
+#include "engine/resources/PngDecoder.h"
 
 namespace engine {
 
@@ -22,7 +23,12 @@ namespace engine {
 // again (releasePixels) and are read back from the file on the next use; TextureCache
 // does that for pictures unused for a while when they hold too much in all. A file that
 // turns out not to decode (or to have changed size) makes the texture a placeholder of
-// the header's size from then on, logged once. All of this happens on the main thread.
+// the header's size from then on, logged once.
+//
+// Drawing need not wait for a decode: a renderer may ask PictureLoader to decode a
+// picture ahead on its workers (needsDecode tells whether there is anything to decode)
+// and draw it once its pixels are there (readySurface). The pixels are handed over on the
+// main thread (adopt), and every member function is called on the main thread.
 //
 // A placeholder stands in for a picture that could not be read. It holds no surface,
 // has the size it was made with (kPlaceholderSize unless the picture-size table gives
@@ -57,8 +63,19 @@ public:
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size size() const { return size_; }
-    // nullptr for a placeholder. A file's picture is decoded here when it holds no pixels.
+    // nullptr for a placeholder. A file's picture is decoded here when it holds no pixels
+    // (taken over from PictureLoader when it was asked for there).
     cairo_surface_t* surface() const;
+    // The pixels if they are there now, else nullptr; never decodes. Counts as a use.
+    cairo_surface_t* readySurface() const;
+    // A file's picture whose pixels are not there and that has not failed to decode.
+    bool needsDecode() const { return surface_ == nullptr && !file_.empty() && !broken_; }
+    // The full path of a file's picture, else empty.
+    const std::string& file() const { return file_; }
+    // Takes the result of decoding the file (PngDecoder): its pixels, or, when it failed,
+    // the texture becomes a placeholder, logged once. Ignored (its surface destroyed) when
+    // the texture needs no decode any more.
+    void adopt(PngDecoder::Result read) const;
     Color3 placeholderColor() const { return placeholderColorFor(name_); }
 
     // Alpha 0-255 of the pixel at (px, py), in texture pixels with the origin at the TOP-left
@@ -89,8 +106,6 @@ public:
 
 private:
     Texture(std::string name, cairo_surface_t* surface, int width, int height, Size size);
-
-    void decode() const;
 
     std::string name_;
     std::string file_;                            // full path of a file's picture, else empty

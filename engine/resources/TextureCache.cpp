@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/MissingFileMemo.h"
+#include "engine/resources/PictureLoader.h"
 #include "engine/resources/PictureSizeTable.h"
 #include "engine/resources/PngDecoder.h"
 
@@ -110,6 +111,7 @@ std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& k
 }
 
 std::size_t TextureCache::frameDrawn(std::size_t budgetBytes) {
+    PictureLoader::instance().frameDone();
     Texture::advanceUseClock();
     if (Texture::fileBytesHeld() <= budgetBytes) return 0;
     const std::uint64_t now = Texture::useClock();
@@ -126,6 +128,9 @@ std::size_t TextureCache::frameDrawn(std::size_t budgetBytes) {
 }
 
 void TextureCache::removeAll() {
+    // Nothing is left decoding for an entry dropped here.
+    PictureLoader::instance().cancelAll();
+    PictureLoader::instance().waitIdle();
     textures_.clear();
     reported_.clear();
     missing_.clear();

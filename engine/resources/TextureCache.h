@@ -25,10 +25,12 @@ namespace engine {
 // (MissingFileMemo). Placeholders are cached like pictures: after a file is written or
 // rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
 //
-// A picture found on disk is decoded when it is first drawn or touched (see Texture), and
-// a drawn frame (frameDrawn) lets go of the pixels of file pictures unused for
-// kIdleFrames frames, least recently used first, while file pictures hold more than the
-// budget. A picture on screen is never let go, so the budget bounds what lies off screen.
+// A picture found on disk is decoded when it is first drawn or touched (see Texture), or
+// ahead of that on PictureLoader's workers, and a drawn frame (frameDrawn) hands the
+// finished decodes to their textures and lets go of the pixels of file pictures unused
+// for kIdleFrames frames, least recently used first, while file pictures hold more than
+// the budget. A picture on screen is never let go, so the budget bounds what lies off
+// screen.
 //
 // One instance serves the whole process.
 class TextureCache {

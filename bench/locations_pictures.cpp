@@ -1,0 +1,240 @@
+// Pictures on disk, decoded ahead: every location entered, the home and park strips
+// scrolled, and rounds of every location, each drawn by the Cairo renderer as
+// `korvel play` draws (decoding ahead on the picture loader's workers), once with
+// stand-in art at working sizes and once with placeholder boxes (no art), side by side.
+//
+// - entering each location to its first drawn frame, wall time: on a first visit (no
+//   picture read yet) and the median of later visits; the longest frame in the second
+//   after entering;
+// - the whole strip of the home and of the park scrolled at 8 points a frame (a child's
+//   quick swipe, 480 points a second) to its end and back, every frame stepped and drawn:
+//   median, p99 and longest frame;
+// - the resident memory of this process at its highest after one round of every
+//   location and after ten (each location played for a second, drawn).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/layers/WorldRoot.h"
+#include "common/scenes/SceneRouter.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/MissingFileMemo.h"
+#include "engine/resources/PictureLoader.h"
+#include "engine/resources/TextureCache.h"
+#include "support/BenchStart.h"
+#include "support/StandInArt.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+struct Spread {
+    double median = 0, p99 = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5))]; };
+    return {at(0.5), at(0.99), v.back()};
+}
+
+struct Location {
+    const char* name;
+    const char* scene;
+    int floor;  // the hub's floor (nowIndex), 0 elsewhere
+};
+const Location kLocations[] = {
+    {"home", "home", 0},         {"garage", "Garage", 0},         {"restaurant", "restaurant", 0},
+    {"supermarket", "supermarket", 0}, {"toyshop", "toyshop", 0}, {"beautyroom", "beautyroom", 0},
+    {"arcade", "gamingshop", 0}, {"nursery", "Nursery", 0},        {"park", "Park", 0},
+    {"diyroom", "diyroom", 0},   {"hub B1", "select", 1},          {"hub 1F", "select", 2},
+    {"hub 2F", "select", 3},     {"hub 3F", "select", 4},
+};
+
+nlohmann::json paramsOf(const Location& l) {
+    return l.floor ? nlohmann::json{{"nowIndex", l.floor}} : nlohmann::json::object();
+}
+
+void leave() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().stepFrames(2);
+}
+
+// Enters the location; the wall time from asking to enter to the end of its first drawn
+// frame, in ms.
+double enter(const Location& l) {
+    engine::Director& d = engine::Director::instance();
+    const engine::Scene* before = d.getRunningScene();
+    const auto t0 = Clock::now();
+    common::SceneRouter::instance().enter(l.scene, paramsOf(l), 0);
+    for (int i = 0; i < 4 && d.getRunningScene() == before; ++i) d.step();
+    return msSince(t0);
+}
+
+// Steps and draws the frames; the longest, in ms.
+double longestOf(int frames) {
+    double longest = 0;
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        engine::Director::instance().step();
+        longest = std::max(longest, msSince(t0));
+    }
+    return longest;
+}
+
+// The resource folders: the build's own (no picture: placeholder boxes) and one with a
+// stand-in for every picture the locations ask for.
+struct Folders {
+    std::string bare;
+    std::string art;
+    int pictures = 0;
+};
+
+void useFolder(const std::string& root) {
+    engine::PictureLoader::instance().waitIdle();
+    engine::FileUtils::instance().setResourceRoot(root);
+    engine::MissingFileMemo::instance().clear();
+    engine::TextureCache::instance().removeAll();
+}
+
+const Folders& folders() {
+    static Folders f;
+    if (!f.art.empty()) return f;
+    bench::startOnce();
+    auto renderer = std::make_unique<engine::CairoRenderer>();
+    renderer->setDecodeAhead(true);
+    engine::Director::instance().setRenderer(std::move(renderer));
+    engine::Director::instance().setWinSize({1280, 720});
+    f.bare = engine::FileUtils::instance().resourceRoot();
+    for (const Location& l : kLocations) {
+        enter(l);
+        longestOf(2);
+        leave();
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "korvel-pictures-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    const std::filesystem::path art = folder;
+    std::filesystem::copy(std::filesystem::path(f.bare) / "res", art / "res", std::filesystem::copy_options::recursive);
+    f.pictures = support::StandInArt::write(art, engine::TextureCache::instance().missingPictures());
+    f.art = art.string();
+    return f;
+}
+
+// Arg 1: with stand-in art; arg 0: placeholder boxes.
+void BM_EnterEachLocation(benchmark::State& state) {
+    const Folders& f = folders();
+    const bool art = state.range(0) == 1;
+    double worstFirst = 0, worstLater = 0, worstSecond = 0;
+    for (auto _ : state) {
+        for (const Location& l : kLocations) {
+            useFolder(art ? f.art : f.bare);
+            leave();
+            const double first = enter(l);
+            const double second = longestOf(60);
+            leave();
+            engine::PictureLoader::instance().waitIdle();
+            std::vector<double> later;
+            for (int i = 0; i < 5; ++i) {
+                later.push_back(enter(l));
+                worstSecond = std::max(worstSecond, longestOf(60));
+                leave();
+                engine::PictureLoader::instance().waitIdle();
+            }
+            const double laterMs = spreadOf(later).median;
+            std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms, longest frame after %6.2f ms\n", l.name,
+                        art ? "art" : "boxes", first, laterMs, second);
+            worstFirst = std::max(worstFirst, first);
+            worstLater = std::max(worstLater, laterMs);
+            worstSecond = std::max(worstSecond, second);
+        }
+    }
+    state.counters["pictures"] = art ? f.pictures : 0;
+    state.counters["worst_first_ms"] = worstFirst;
+    state.counters["worst_later_ms"] = worstLater;
+    state.counters["worst_frame_after_ms"] = worstSecond;
+}
+BENCHMARK(BM_EnterEachLocation)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The whole strip scrolled to its far end and back, every frame stepped and drawn.
+void scrollStrip(benchmark::State& state, const Location& l) {
+    const Folders& f = folders();
+    const bool art = state.range(0) == 1;
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        useFolder(art ? f.art : f.bare);
+        leave();
+        enter(l);
+        longestOf(60);
+        common::WorldRoot* root = common::ZimoTool::instance().rootNode();
+        if (!root) break;
+        for (double step : {-8.0, 8.0}) {
+            for (int guard = 0; guard < 2000; ++guard) {
+                const double x = root->getPosition().x;
+                root->scrollBy(step);
+                if (root->getPosition().x == x) break;
+                const auto t0 = Clock::now();
+                engine::Director::instance().step();
+                frameMs.push_back(msSince(t0));
+            }
+        }
+        leave();
+    }
+    const Spread s = spreadOf(frameMs);
+    state.counters["frames"] = static_cast<double>(frameMs.size());
+    state.counters["median_ms"] = s.median;
+    state.counters["p99_ms"] = s.p99;
+    state.counters["max_ms"] = s.max;
+}
+void BM_HomeStripScrolled(benchmark::State& state) { scrollStrip(state, kLocations[0]); }
+void BM_ParkStripScrolled(benchmark::State& state) { scrollStrip(state, kLocations[8]); }
+BENCHMARK(BM_HomeStripScrolled)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParkStripScrolled)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// This process's resident memory at its highest so far, in MB (VmHWM).
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+// Ten rounds of every location, each played (stepped and drawn) for a second. Run on its
+// own (--benchmark_filter=Rounds) for a peak that is not the other benchmarks'.
+void BM_RoundsOfEveryLocation(benchmark::State& state) {
+    const Folders& f = folders();
+    const bool art = state.range(0) == 1;
+    double afterOne = 0, afterTen = 0;
+    for (auto _ : state) {
+        useFolder(art ? f.art : f.bare);
+        for (int round = 0; round < 10; ++round) {
+            for (const Location& l : kLocations) {
+                leave();
+                enter(l);
+                longestOf(60);
+            }
+            if (round == 0) afterOne = peakResidentMb();
+        }
+        afterTen = peakResidentMb();
+        leave();
+    }
+    state.counters["peak_after_one_mb"] = afterOne;
+    state.counters["peak_after_ten_mb"] = afterTen;
+}
+BENCHMARK(BM_RoundsOfEveryLocation)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

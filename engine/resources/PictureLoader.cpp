@@ -1,0 +1,174 @@
+#include "engine/resources/PictureLoader.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+PictureLoader& PictureLoader::instance() {
+    static PictureLoader loader;
+    return loader;
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queued_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    std::vector<Done> done;
+    done.swap(done_);
+    dropDone(done);
+}
+
+bool PictureLoader::start() {
+    started_ = true;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int wanted = std::clamp(static_cast<int>(cores) - 1, 1, kMaxWorkers);
+    try {
+        for (int i = 0; i < wanted; ++i) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& e) {
+        Log::warning("picture decoding: " + std::to_string(wanted - workers()) + " of " + std::to_string(wanted) +
+                     " worker threads could not be started (" + e.what() + ")" +
+                     (threads_.empty() ? "; pictures are decoded as they are drawn" : ""));
+    }
+    return !threads_.empty();
+}
+
+bool PictureLoader::request(const std::shared_ptr<Texture>& texture, Need need, double order) {
+    if (!texture || !texture->needsDecode()) return false;
+    if (!started_) start();
+    if (threads_.empty()) return false;
+    const Texture* key = texture.get();
+    std::lock_guard lock(mutex_);
+    if (busy_.contains(key)) return true;
+    for (const Done& d : done_)
+        if (d.texture.lock() == texture) return true;
+    auto [it, fresh] = queued_.try_emplace(key);
+    Job& job = it->second;
+    if (fresh || job.texture.lock() != texture) {
+        // New, or a request left by a texture since gone whose address was taken again.
+        job = Job{texture, texture->file(), texture->pixelsWide(), texture->pixelsHigh(), need, order, frame_};
+    } else {
+        if (std::tie(need, order) < std::tie(job.need, job.order)) {
+            job.need = need;
+            job.order = order;
+        }
+        job.frame = frame_;
+    }
+    wake_.notify_one();
+    return true;
+}
+
+std::unordered_map<const Texture*, PictureLoader::Job>::iterator PictureLoader::next() {
+    return std::min_element(queued_.begin(), queued_.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second.need, a.second.order) < std::tie(b.second.need, b.second.order);
+    });
+}
+
+void PictureLoader::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (stopping_) return;
+        auto it = next();
+        const Texture* key = it->first;
+        Job job = std::move(it->second);
+        queued_.erase(it);
+        if (job.texture.expired()) {
+            finished_.notify_all();
+            continue;
+        }
+        busy_.insert(key);
+        lock.unlock();
+        // No reference to the texture is held here: a texture let go meanwhile is
+        // destroyed on the main thread, and its pixels are dropped when collected.
+        PngDecoder::Result result = PngDecoder::decode(job.file, job.width, job.height);
+        lock.lock();
+        busy_.erase(key);
+        done_.push_back({std::move(job.texture), std::move(result)});
+        finished_.notify_all();
+    }
+}
+
+void PictureLoader::dropDone(std::vector<Done>& done) {
+    for (Done& d : done)
+        if (d.result.surface) cairo_surface_destroy(d.result.surface);
+    done.clear();
+}
+
+std::size_t PictureLoader::collect() {
+    std::vector<Done> done;
+    {
+        std::lock_guard lock(mutex_);
+        if (done_.empty()) return 0;
+        done.swap(done_);
+    }
+    std::size_t handed = 0;
+    for (Done& d : done) {
+        if (std::shared_ptr<Texture> t = d.texture.lock()) {
+            t->adopt(std::move(d.result));
+            d.result.surface = nullptr;
+            ++handed;
+        }
+    }
+    dropDone(done);
+    return handed;
+}
+
+void PictureLoader::frameDone() {
+    collect();
+    std::lock_guard lock(mutex_);
+    ++frame_;
+    std::erase_if(queued_, [this](const auto& entry) {
+        return entry.second.need != Need::Preload && entry.second.frame + 1 < frame_;
+    });
+}
+
+std::optional<PngDecoder::Result> PictureLoader::takeOver(const Texture& texture) {
+    std::unique_lock lock(mutex_);
+    if (auto q = queued_.find(&texture); q != queued_.end()) {
+        queued_.erase(q);
+        return std::nullopt;
+    }
+    finished_.wait(lock, [&] { return !busy_.contains(&texture); });
+    for (auto it = done_.begin(); it != done_.end(); ++it) {
+        if (it->texture.lock().get() != &texture) continue;
+        PngDecoder::Result result = std::move(it->result);
+        done_.erase(it);
+        return result;
+    }
+    return std::nullopt;
+}
+
+void PictureLoader::cancelAll() {
+    {
+        std::lock_guard lock(mutex_);
+        queued_.clear();
+    }
+    collect();
+}
+
+void PictureLoader::waitIdle() {
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return queued_.empty() && busy_.empty(); });
+    }
+    collect();
+}
+
+std::size_t PictureLoader::pending() const {
+    std::lock_guard lock(mutex_);
+    return queued_.size() + busy_.size() + done_.size();
+}
+
+}  // namespace engine
