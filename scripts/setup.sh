@@ -4,7 +4,7 @@
 #   release    (default) CMake's RelWithDebInfo type, in build/release
 #   asan       Debug with AddressSanitizer + UBSan, in build/asan
 #   optimized  CMake's Release type (-O3), in build/optimized
-#   tsan       Release with ThreadSanitizer, in build/tsan (for the threads' tests only)
+#   tsan       Release with ThreadSanitizer, in build/tsan (for the engine's tests)
 # Targets named after the configuration are the only ones built (default: all of them).
 # With SETUP_LOG=FILE the package, configure and build output goes to FILE instead, and
 # the end of FILE is shown when a step fails.

@@ -2,8 +2,8 @@
 # Builds CMake's Release type (the one most users choose) without running its tests, so
 # that it stays free of warnings too; then builds and runs every test in both
 # configurations: the normal build and the AddressSanitizer + UndefinedBehaviorSanitizer
-# build; then the tests of the threads that draw and decode pictures under ThreadSanitizer
-# (only the engine's tests are built for it). Fails when any build or any test fails.
+# build; then the engine's tests, where the threads that draw and decode pictures are, under
+# ThreadSanitizer (only they are built for it). Fails when any build or any test fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -15,9 +15,9 @@ for config in release asan; do
   echo "== tests: $config"
   ctest --test-dir "$here/build/$config" --output-on-failure -j "$(nproc)" --timeout 600
 done
-# The drawing bands and the picture decoding workers, under ThreadSanitizer.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+# The engine's tests (the drawing bands and the picture decoding workers among them)
+# under ThreadSanitizer: about 3 minutes to build on 3 cores, 2 seconds to run.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/scripts/tsan.supp"
 "$here/scripts/setup.sh" tsan engine_tests
-echo "== tests: tsan (drawing and decoding threads)"
-"$here/build/tsan/tests/engine_tests" --gtest_brief=1 \
-  --gtest_filter='DecodeAhead*:TextureCache*:BandPool*:CairoRenderer*:FastFrame*:RenderTexture*:WaveWarp*:TintOpacity*:MeshSprite*'
+echo "== tests: tsan (engine)"
+"$here/build/tsan/tests/engine_tests" --gtest_brief=1
