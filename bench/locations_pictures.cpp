@@ -3,6 +3,10 @@
 // `korvel play` draws (decoding ahead on the picture loader's workers), once with
 // stand-in art at working sizes and once with placeholder boxes (no art), side by side.
 //
+// Arg 1: stand-in art, decoded ahead; arg 0: placeholder boxes; arg 2: stand-in art
+// decoded by the frame that first draws it (the renderer as it was before decoding ahead),
+// the figure to compare with.
+//
 // - entering each location to its first drawn frame, wall time: on a first visit (no
 //   picture read yet) and the median of later visits; the longest frame in the second
 //   after entering;
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +110,17 @@ struct Folders {
     int pictures = 0;
 };
 
+void useRenderer(bool ahead) {
+    auto renderer = std::make_unique<engine::CairoRenderer>();
+    renderer->setDecodeAhead(ahead);
+    engine::Director::instance().setRenderer(std::move(renderer));
+}
+
+const char* modeName(std::int64_t mode) { return mode == 1 ? "art" : mode == 0 ? "boxes" : "art, decoded as drawn"; }
+
+// The folder and renderer of a benchmark's mode (its argument).
+void useMode(std::int64_t mode);
+
 void useFolder(const std::string& root) {
     engine::PictureLoader::instance().waitIdle();
     engine::FileUtils::instance().setResourceRoot(root);
@@ -116,9 +132,7 @@ const Folders& folders() {
     static Folders f;
     if (!f.art.empty()) return f;
     bench::startOnce();
-    auto renderer = std::make_unique<engine::CairoRenderer>();
-    renderer->setDecodeAhead(true);
-    engine::Director::instance().setRenderer(std::move(renderer));
+    useRenderer(true);
     engine::Director::instance().setWinSize({1280, 720});
     f.bare = engine::FileUtils::instance().resourceRoot();
     for (const Location& l : kLocations) {
@@ -135,14 +149,19 @@ const Folders& folders() {
     return f;
 }
 
-// Arg 1: with stand-in art; arg 0: placeholder boxes.
+void useMode(std::int64_t mode) {
+    const Folders& f = folders();
+    useRenderer(mode != 2);
+    useFolder(mode == 0 ? f.bare : f.art);
+}
+
 void BM_EnterEachLocation(benchmark::State& state) {
     const Folders& f = folders();
-    const bool art = state.range(0) == 1;
+    const std::int64_t mode = state.range(0);
     double worstFirst = 0, worstLater = 0, worstSecond = 0;
     for (auto _ : state) {
         for (const Location& l : kLocations) {
-            useFolder(art ? f.art : f.bare);
+            useMode(mode);
             leave();
             const double first = enter(l);
             const double second = longestOf(60);
@@ -157,26 +176,24 @@ void BM_EnterEachLocation(benchmark::State& state) {
             }
             const double laterMs = spreadOf(later).median;
             std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms, longest frame after %6.2f ms\n", l.name,
-                        art ? "art" : "boxes", first, laterMs, second);
+                        modeName(mode), first, laterMs, second);
             worstFirst = std::max(worstFirst, first);
             worstLater = std::max(worstLater, laterMs);
             worstSecond = std::max(worstSecond, second);
         }
     }
-    state.counters["pictures"] = art ? f.pictures : 0;
+    state.counters["pictures"] = mode == 0 ? 0 : f.pictures;
     state.counters["worst_first_ms"] = worstFirst;
     state.counters["worst_later_ms"] = worstLater;
     state.counters["worst_frame_after_ms"] = worstSecond;
 }
-BENCHMARK(BM_EnterEachLocation)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterEachLocation)->Arg(1)->Arg(0)->Arg(2)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The whole strip scrolled to its far end and back, every frame stepped and drawn.
 void scrollStrip(benchmark::State& state, const Location& l) {
-    const Folders& f = folders();
-    const bool art = state.range(0) == 1;
     std::vector<double> frameMs;
     for (auto _ : state) {
-        useFolder(art ? f.art : f.bare);
+        useMode(state.range(0));
         leave();
         enter(l);
         longestOf(60);
@@ -202,8 +219,8 @@ void scrollStrip(benchmark::State& state, const Location& l) {
 }
 void BM_HomeStripScrolled(benchmark::State& state) { scrollStrip(state, kLocations[0]); }
 void BM_ParkStripScrolled(benchmark::State& state) { scrollStrip(state, kLocations[8]); }
-BENCHMARK(BM_HomeStripScrolled)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParkStripScrolled)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeStripScrolled)->Arg(1)->Arg(0)->Arg(2)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParkStripScrolled)->Arg(1)->Arg(0)->Arg(2)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // This process's resident memory at its highest so far, in MB (VmHWM).
 double peakResidentMb() {
@@ -216,11 +233,9 @@ double peakResidentMb() {
 // Ten rounds of every location, each played (stepped and drawn) for a second. Run on its
 // own (--benchmark_filter=Rounds) for a peak that is not the other benchmarks'.
 void BM_RoundsOfEveryLocation(benchmark::State& state) {
-    const Folders& f = folders();
-    const bool art = state.range(0) == 1;
     double afterOne = 0, afterTen = 0;
     for (auto _ : state) {
-        useFolder(art ? f.art : f.bare);
+        useMode(state.range(0));
         for (int round = 0; round < 10; ++round) {
             for (const Location& l : kLocations) {
                 leave();
@@ -235,6 +250,6 @@ void BM_RoundsOfEveryLocation(benchmark::State& state) {
     state.counters["peak_after_one_mb"] = afterOne;
     state.counters["peak_after_ten_mb"] = afterTen;
 }
-BENCHMARK(BM_RoundsOfEveryLocation)->Arg(1)->Arg(0)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundsOfEveryLocation)->Arg(1)->Arg(0)->Arg(2)->ArgNames({"art"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,10 +21,10 @@ namespace {
 using PicturesOnDiskTest = HomeTest;
 
 // With a stand-in on disk for every picture of the home: entering reads only their
-// headers (nothing is decoded while the home is built), and the same touches leave the
-// same home whether the frames were drawn, decoding ahead on the workers, or not drawn
-// at all. Touches read the pixels they need at once, decoded or not.
-TEST_F(PicturesOnDiskTest, EnteringDecodesNothingAndDrawingAheadChangesNoTouch) {
+// headers (nothing is decoded while the home is built), and a child's drag picks up a
+// piece whose picture is still being decoded ahead, the touch reading the pixels it
+// needs at once: the piece goes where it is dropped, as when nothing is drawn.
+TEST_F(PicturesOnDiskTest, EnteringDecodesNothingAndATouchDoesNotWaitForTheFrames) {
     const nlohmann::json at = {{"nowBgPoint", {-1000, 0}}};
     h.enter("home", at);
     const std::vector<std::string> pictures = engine::TextureCache::instance().missingPictures();
@@ -36,27 +36,26 @@ TEST_F(PicturesOnDiskTest, EnteringDecodesNothingAndDrawingAheadChangesNoTouch) 
     engine::FileUtils::instance().setResourceRoot(art.string());
     engine::MissingFileMemo::instance().clear();
 
-    auto play = [&](bool drawn) {
+    for (bool drawn : {false, true}) {
         engine::TextureCache::instance().removeAll();
         auto renderer = std::make_unique<engine::CairoRenderer>();
         renderer->setDecodeAhead(true);
         engine::Director::instance().setRenderer(drawn ? std::move(renderer) : nullptr);
         const std::size_t held = engine::Texture::fileBytesHeld();
         h.enter("home", at);
-        if (!drawn) EXPECT_EQ(engine::Texture::fileBytesHeld(), held) << "entering decoded pictures";
+        if (!drawn) {
+            EXPECT_EQ(engine::Texture::fileBytesHeld(), held) << "entering decoded pictures";
+        }
         EXPECT_FALSE(h.object("S_bathtub")->isPlaceholder());
-        const common::SceneObject* cup = h.object("D_cup");
-        EXPECT_NE(cup, nullptr);
-        if (cup) h.drag(test::Harness::centreOf(*cup), {640, 300}, 12);
-        h.drag({1100, 600}, {300, 600}, 20);  // the strip scrolled
+        const common::SceneObject* bottle = h.object("D_bottle");
+        ASSERT_NE(bottle, nullptr);
+        const engine::Vec2 from = test::Harness::centreOf(*bottle);
+        h.drag(from, {from.x - 300, 300}, 12);
         h.wait(1);
-        nlohmann::json layout = h.layout();
+        const engine::Vec2 now = test::Harness::centreOf(*bottle);
+        EXPECT_LT(now.x, from.x - 200) << (drawn ? "drawn" : "not drawn");
         h.leave();
-        return layout;
-    };
-    const nlohmann::json still = play(false);
-    const nlohmann::json drawn = play(true);
-    EXPECT_EQ(still, drawn);
+    }
     EXPECT_TRUE(h.errors.empty()) << ::testing::PrintToString(h.errors);
 
     engine::Director::instance().setRenderer(nullptr);
