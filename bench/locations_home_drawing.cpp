@@ -38,6 +38,7 @@
 #include "engine/touch/TouchDispatcher.h"
 #include "locations/Packages.h"
 #include "startup/Startup.h"
+#include "support/Spread.h"
 #include "support/StandInArt.h"
 
 namespace {
@@ -48,16 +49,7 @@ double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-struct Spread {
-    double median = 0, p99 = 0, max = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    if (v.empty()) return {};
-    std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.99), v.back()};
-}
+using bench::Spread;
 
 std::filesystem::path tempFolder(const char* name) {
     std::string folder = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
@@ -214,7 +206,7 @@ void BM_HomePlayMinute(benchmark::State& state) {
         // before the home's layers close them.
         leaveHome();
     }
-    const Spread dr = spreadOf(drawMs), cmp = spreadOf(compareMs), st = spreadOf(stepUs);
+    const Spread dr = Spread::of(drawMs), cmp = Spread::of(compareMs), st = Spread::of(stepUs);
     state.counters["draw_median_ms"] = dr.median;
     state.counters["draw_p99_ms"] = dr.p99;
     state.counters["draw_max_ms"] = dr.max;
@@ -265,7 +257,7 @@ void BM_HomeStripDrawn(benchmark::State& state) {
         }
         leaveHome();
     }
-    const Spread dr = spreadOf(drawMs);
+    const Spread dr = Spread::of(drawMs);
     state.counters["pictures_peak_mb"] = peakPictures;
     state.counters["budget_mb"] = static_cast<double>(engine::TextureCache::kPixelBudgetBytes >> 20);
     state.counters["resident_start_mb"] = startResident;

@@ -39,6 +39,7 @@
 #include "engine/resources/PictureLoader.h"
 #include "engine/resources/TextureCache.h"
 #include "support/BenchStart.h"
+#include "support/Spread.h"
 #include "support/StandInArt.h"
 
 namespace {
@@ -47,16 +48,7 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-struct Spread {
-    double median = 0, p99 = 0, max = 0;
-};
-
-Spread spreadOf(std::vector<double> v) {
-    if (v.empty()) return {};
-    std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.99), v.back()};
-}
+using bench::Spread;
 
 struct Location {
     const char* name;
@@ -174,7 +166,7 @@ void BM_EnterEachLocation(benchmark::State& state) {
                 leave();
                 engine::PictureLoader::instance().waitIdle();
             }
-            const double laterMs = spreadOf(later).median;
+            const double laterMs = Spread::of(later).median;
             std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms, longest frame after %6.2f ms\n", l.name,
                         modeName(mode), first, laterMs, second);
             worstFirst = std::max(worstFirst, first);
@@ -211,7 +203,7 @@ void scrollStrip(benchmark::State& state, const Location& l) {
         }
         leave();
     }
-    const Spread s = spreadOf(frameMs);
+    const Spread s = Spread::of(frameMs);
     state.counters["frames"] = static_cast<double>(frameMs.size());
     state.counters["median_ms"] = s.median;
     state.counters["p99_ms"] = s.p99;
