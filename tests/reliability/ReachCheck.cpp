@@ -350,6 +350,35 @@ bool carry(korvel::GameSession& session, common::DynamicNode& item, engine::Vec2
     return true;
 }
 
+// Carries the item by touch out of the holder onto the floor low in front of it (where
+// no furniture stands); false when no touch reaches it.
+bool outInFront(korvel::GameSession& session, common::DynamicNode& item, const SceneObject& holder,
+                const engine::Size& win) {
+    scrollOnto(holder, win);
+    const engine::Rect b = holder.getWorldBoundingBox();
+    return carry(session, item, {b.midX() + (b.midX() > win.width / 2 ? -250 : 250), 20}, win);
+}
+
+// Taps the object (a drawer or a door) where a touch reaches it, or at the share `at` of
+// its box, and lets it finish moving; false when no touch reaches it.
+bool tap(korvel::GameSession& session, SceneObject& o, const engine::Size& win,
+         const std::optional<std::pair<double, double>>& at = std::nullopt) {
+    std::optional<engine::Vec2> p;
+    if (at) {
+        scrollOnto(o, win);
+        const engine::Rect b = o.getWorldBoundingBox();
+        p = engine::Vec2{b.minX() + at->first * b.size.width, b.minY() + at->second * b.size.height};
+    } else {
+        p = reachPoint(o, win);
+    }
+    if (!p) return false;
+    session.touch(Phase::Began, 1, *p);
+    session.stepFrames(1);
+    session.touch(Phase::Ended, 1, *p);
+    session.stepFrames(kSettleFrames);
+    return true;
+}
+
 std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& where, const ReachCheck::DropCase& c) {
     const std::string name = where.scene + ": " + c.pieceType + "#" + std::to_string(c.n);
     if (!enterFresh(session, where)) return name + ": the location could not be entered fresh";
@@ -358,21 +387,8 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     if (!piece) return name + ": no such piece";
     std::shared_ptr<SceneObject> opener = c.openWith.empty() ? piece : find({c.openWith, 1});
     if (!opener) return name + ": no " + c.openWith + " to open it with";
-    for (int i = 0; i < c.opens; ++i) {
-        std::optional<engine::Vec2> p;
-        if (c.openAt) {
-            scrollOnto(*opener, win);
-            const engine::Rect b = opener->getWorldBoundingBox();
-            p = engine::Vec2{b.minX() + c.openAt->first * b.size.width, b.minY() + c.openAt->second * b.size.height};
-        } else {
-            p = reachPoint(*opener, win);
-        }
-        if (!p) return name + ": no touch reaches it to open it";
-        session.touch(Phase::Began, 1, *p);
-        session.stepFrames(1);
-        session.touch(Phase::Ended, 1, *p);
-        session.stepFrames(kSettleFrames);
-    }
+    for (int i = 0; i < c.opens; ++i)
+        if (!tap(session, *opener, win, c.openAt)) return name + ": no touch reaches it to open it";
     std::shared_ptr<common::DynamicNode> item;
     if (c.item.empty()) {
         for (auto& [k, o] : liveObjects())
@@ -381,11 +397,8 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
                 break;
             }
         if (!item) return name + ": it holds no item to take out and put back";
-        // Out onto the floor in front of the piece first (low on the screen, where no
-        // furniture stands), then back.
-        scrollOnto(*piece, win);
-        const engine::Rect pb = piece->getWorldBoundingBox();
-        if (!carry(session, *item, {pb.midX() + (pb.midX() > win.width / 2 ? -250 : 250), 20}, win))
+        // Out onto the floor in front of the piece first, then back.
+        if (!outInFront(session, *item, *piece, win))
             return name + ": no touch reaches its " + item->_typeName;
         if (item->holder() == piece) return name + ": its " + item->_typeName + " could not be taken out";
     } else {
@@ -399,11 +412,9 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     scrollOnto(*piece, win);
     const engine::Rect pb = piece->getWorldBoundingBox();
     const engine::Vec2 to{pb.minX() + c.atX * pb.size.width, pb.minY() + c.atY * pb.size.height};
-    {
-    }
     std::string offered;
     if (!carry(session, *item, to, win, &offered))
-        return name + ": no touch reaches the " + item->_typeName + " to carry it";
+        return name + ": no touch reaches the " + describe(*item, korvel::StateDump::recordPaths()) + " to carry it";
     if (item->holder() != piece)
         return name + ": a " + item->_typeName + " carried onto it was not taken (" +
                (item->holder() ? "it went to " + item->holder()->_typeName : std::string("it fell to the floor")) +

@@ -52,10 +52,12 @@ TEST_F(HomeHostFurnitureTest, TheTowelTheOfficeChairAndTheToiletKeepWhatIsPutOnT
         if (t->getParent() == shelf) towel = t;
     ASSERT_NE(towel, nullptr);
     const engine::Vec2 at = reach(*towel);
+    const engine::Rect held = towel->getWorldBoundingBox();
     h.down(at);
     for (int i = 1; i <= 5; ++i) h.move(at + engine::Vec2{-40.0 * i, 20.0 * i});
     EXPECT_EQ(shelf->itemCount(), 2);
-    const engine::Vec2 back = h.centreOf(*shelf) + engine::Vec2{0, 60};
+    // Let go with the middle of the towel's bottom edge a little above the shelf's middle.
+    const engine::Vec2 back = h.centreOf(*shelf) + engine::Vec2{0, 10} + (at - engine::Vec2{held.midX(), held.minY()});
     for (int i = 1; i <= 5; ++i) h.move(at + engine::Vec2{-200, 100} + (back - at - engine::Vec2{-200, 100}) * (i / 5.0));
     h.up(back);
     h.wait(0.8);

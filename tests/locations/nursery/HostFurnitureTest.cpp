@@ -86,7 +86,8 @@ TEST_F(NurseryHostFurnitureTest, ATowelABabyADiaperAndTheTentArePutBackByTouchAn
     // front of it are not met).
     {
         const engine::Vec2 at = reach(*diaper);
-        const engine::Vec2 back = h.centreOf(*desk) + engine::Vec2{0, 80};
+        const engine::Rect held = diaper->getWorldBoundingBox();
+        const engine::Vec2 back = h.centreOf(*desk) + engine::Vec2{0, 30} + (at - engine::Vec2{held.midX(), held.minY()});
         h.down(at);
         for (int i = 1; i <= 5; ++i) h.move(at + engine::Vec2{60.0 * i, 30.0 * i});
         EXPECT_EQ(desk->itemCount(), 2);

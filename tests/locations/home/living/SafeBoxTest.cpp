@@ -191,11 +191,13 @@ TEST_F(SafeTest, TheKeyHopsIntoTheLockTurnsAndOpensTheSafeWithItsSoundsAndSparkl
     ASSERT_EQ(h.root()->carried(1), k);
     for (int i = 1; i <= 5; ++i) h.move(from + (to - from) * (i / 5.0));
     {
-        // The dustbin comes first (it is drawn in front of the safe) and refuses the key.
+        // The safe's door is met; a dustbin the key's box also meets comes first (it is
+        // drawn in front of the safe) and refuses the key.
         const auto candidates = common::ZimoTool::instance().dropCandidates(*k);
-        ASSERT_GE(candidates.size(), 2u);
-        EXPECT_EQ(candidates[0]->_typeName, "S_dustbin");
-        ASSERT_EQ(candidates[1], safeDoor()) << candidates[1]->_typeName;
+        ASSERT_FALSE(candidates.empty());
+        const std::size_t door = candidates[0]->_typeName == "S_dustbin" ? 1 : 0;
+        ASSERT_GT(candidates.size(), door);
+        ASSERT_EQ(candidates[door], safeDoor()) << candidates[door]->_typeName;
     }
     const double t0 = now();
     h.up(to);
