@@ -23,7 +23,8 @@ std::shared_ptr<RoleBar> RoleBar::create(double width) {
     bar->setAnchorPoint({0, 0});
     bar->setContentSize({width, kHeight});
     bar->setTouchEnabled(true);
-    auto back = engine::LayerColor::create({250, 236, 200, 220}, {width, kHeight});
+    // A light, see-through strip: what lies at the front of the floor shows through it.
+    auto back = engine::LayerColor::create(kBackColor, {width, kHeight});
     back->setAnchorPoint({0, 0});
     bar->addChild(back, -1);
     bar->_clip = engine::ClippingNode::createWithRect({{0, 0}, {width, kHeight}});
@@ -144,16 +145,19 @@ std::shared_ptr<RoleNode> RoleBar::roleAt(const engine::Vec2& screenPoint) const
     if (!_clip->allowsChildTouchAt(screenPoint)) return nullptr;
     for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
         const auto& role = *it;
-        if (role && !role->_ignoreTouch && role->isVisible() && role->getWorldBoundingBox().containsPoint(screenPoint))
-            return role;
+        if (role && !role->_ignoreTouch && role->isVisible() && WorldRoot::showsAt(*role, screenPoint)) return role;
     }
     return nullptr;
 }
 
+bool RoleBar::takesTouchAt(const engine::Vec2& screenPoint) const {
+    if (!isShownInTree() || !hitTest(screenPoint) || !roleAt(screenPoint)) return false;
+    WorldRoot* root = ZimoTool::instance().rootNode();
+    return !(root && root->liftableAt(screenPoint));
+}
+
 engine::TouchResult RoleBar::onTouchBegan(const engine::Touch& touch, const engine::TouchEvent&) {
-    // Only a finger on a character is the bar's: between and beside them the world
-    // behind the bar stays within reach.
-    if (!hitTest(touch.location)) return engine::TouchResult::Pass;
+    if (!takesTouchAt(touch.location)) return engine::TouchResult::Pass;
     std::shared_ptr<RoleNode> role = roleAt(touch.location);
     if (!role) return engine::TouchResult::Pass;
     BaseMainLayer* layer = ZimoTool::instance().mainLayer();

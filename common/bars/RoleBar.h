@@ -6,6 +6,7 @@
 
 #include "common/objects/RoleNode.h"
 #include "engine/Node.h"
+#include "engine/math/Color.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/touch/Touch.h"
 
@@ -19,12 +20,19 @@ using SceneObjectPtr = std::shared_ptr<SceneObject>;
 // character table that stands in no location, each the character object built from its
 // record, one cell each, in table order.
 //
+// The bar lies over the front of the floor, so it keeps the floor within reach: its
+// background is see-through and takes no touch, and only a character's own picture takes
+// a finger (takesTouchAt). Between and beside the characters the finger reaches the world
+// behind the bar, and so it does on a character's picture where an item or a character
+// of the room that a finger may lift lies under it: what stands at the front of a room
+// comes first, and the bar's character is reached beside it or after a sideways scroll.
+//
 // A finger on a character of the bar either scrolls the bar sideways (when the
-// characters do not fit) or, when it first moves upwards, takes the character out (a
-// finger between or beside the characters reaches the world behind): from then on
-// the world root carries it like any character (edge scrolling, the drop protocol), and
-// wherever it lands it is saved in the location. A character let go over the bar comes
-// back into it and loses its place (sceneId, nowIndex and parentId are cleared).
+// characters do not fit) or, when it first moves upwards, takes the character out: from
+// then on the world root carries it like any character (edge scrolling, the drop
+// protocol), and wherever it lands it is saved in the location. A character let go over
+// the bar comes back into it and loses its place (sceneId, nowIndex and parentId are
+// cleared).
 //
 // It lives on the world root's screen-fixed layer, so its units are screen points.
 class RoleBar : public engine::Node {
@@ -60,6 +68,10 @@ public:
     // A cell's place (the character's bottom centre) in the bar's units.
     engine::Vec2 cellPoint(std::size_t index) const;
 
+    // Whether a touch at the screen point is the bar's: on the picture of one of its
+    // characters, with nothing of the room that a finger may lift under it.
+    bool takesTouchAt(const engine::Vec2& screenPoint) const;
+
     // Cleared by a machine that opens a game and must not be interrupted by an advert;
     // the advert service reads it.
     bool _isQuitAd = true;
@@ -69,6 +81,7 @@ public:
     void onTouchEnded(const engine::Touch& touch, const engine::TouchEvent& event) override;
 
     static constexpr double kHeight = 120;
+    static constexpr engine::Color4 kBackColor{250, 236, 200, 90};
     static constexpr double kCellWidth = 110;
     static constexpr double kCellHeight = 100;
     static constexpr double kPad = 20;

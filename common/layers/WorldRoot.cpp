@@ -16,12 +16,6 @@ namespace {
 
 // A touch hits an object on its picture's opaque pixels, or anywhere on its box when it
 // shows a placeholder or no picture.
-bool hits(const SceneObject& o, const engine::Vec2& p) {
-    if (!o.hitTest(p)) return false;
-    if (!o.hasPicture() || o.isPlaceholder()) return true;
-    return o.isOpaqueAt(p);
-}
-
 template <class T>
 std::shared_ptr<T> lockAs(const std::weak_ptr<T>& w) {
     auto p = w.lock();
@@ -215,8 +209,22 @@ std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
     std::vector<SceneObject*> out;
     // The characters of the screen-fixed bars are the bars' to hand out.
     for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
-        if (auto* o = dynamic_cast<SceneObject*>(n); o && hits(*o, p)) out.push_back(o);
+        if (auto* o = dynamic_cast<SceneObject*>(n); o && showsAt(*o, p)) out.push_back(o);
     return out;
+}
+
+bool WorldRoot::showsAt(const SceneObject& o, const engine::Vec2& p) {
+    if (!o.hitTest(p)) return false;
+    if (!o.hasPicture() || o.isPlaceholder()) return true;
+    return o.isOpaqueAt(p);
+}
+
+DynamicNode* WorldRoot::liftableAt(const engine::Vec2& p) {
+    for (SceneObject* o : touchCandidates(p)) {
+        if (!o->isRunning() || o->_ignoreTouch) continue;
+        if (auto* item = dynamic_cast<DynamicNode*>(o); item && canLift(*item)) return item;
+    }
+    return nullptr;
 }
 
 bool WorldRoot::canLift(DynamicNode& item) {

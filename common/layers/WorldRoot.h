@@ -77,6 +77,12 @@ public:
     std::vector<SceneObject*> touchCandidates(const engine::Vec2& screenPoint);
     // Whether a finger may lift the item now (its holder lets it go).
     static bool canLift(DynamicNode& item);
+    // Whether the object shows at the screen point: inside its box, on an opaque pixel of
+    // its picture (anywhere on a placeholder's or a pictureless object's box).
+    static bool showsAt(const SceneObject& o, const engine::Vec2& screenPoint);
+    // The item or character of the world that a touch at the screen point would lift
+    // (the first one of the touch walk that may be lifted now), or nullptr.
+    DynamicNode* liftableAt(const engine::Vec2& screenPoint);
     // What finger id holds: the item it carries or the piece that took its touch
     // (nullptr while it scrolls the world or is not down).
     SceneObject* fingerOwner(int fingerId) const;

@@ -156,15 +156,23 @@ bool enter(korvel::GameSession& session, const ReachCheck::Where& where) {
 
 bool enterFresh(korvel::GameSession& session, const ReachCheck::Where& where) {
     if (!enter(session, where)) return false;
+    if (where.roleBarShown) return root()->_fixedNode && root()->_fixedNode->_bar && root()->_fixedNode->_bar->isVisible();
     if (hideRoleBar(session)) return true;
     // The bar's own button did not hide it (touches() reports that): hidden from code.
     root()->_fixedNode->toggleRoleBar();
     return !root()->_fixedNode->_bar->isVisible();
 }
 
+// Where the object takes touches on screen: its box, or its interactive box when it has
+// no box of its own to speak of (a pond whose lake takes its touches).
+engine::Rect touchBox(const SceneObject& o) {
+    const engine::Rect b = o.getWorldBoundingBox();
+    return b.size.width < 1 || b.size.height < 1 ? o.getInteractiveBox() : b;
+}
+
 // Puts the object's box middle at the screen's middle, as far as the world scrolls.
 void scrollOnto(const SceneObject& o, const engine::Size& win) {
-    const engine::Vec2 c = o.getWorldBoundingBox().center();
+    const engine::Vec2 c = touchBox(o).center();
     root()->scrollBy(win.width / 2 - c.x, win.height / 2 - c.y);
 }
 
@@ -206,7 +214,7 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
     common::WorldRoot& r = *root();
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     scrollOnto(target, win);
-    const engine::Rect b = target.getWorldBoundingBox();
+    const engine::Rect b = touchBox(target);
     const double x0 = std::max(0.0, b.minX()), x1 = std::min(win.width, b.maxX());
     const double y0 = std::max(0.0, b.minY()), y1 = std::min(win.height, b.maxY());
     if (x1 <= x0 || y1 <= y0) return reach;
@@ -216,8 +224,11 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
         for (int j = 0; j < kGrid; ++j)
             points.push_back({x0 + (x1 - x0) * (i + 0.5) / kGrid, y0 + (y1 - y0) * (j + 0.5) / kGrid});
     for (const engine::Vec2& p : points) {
-        // Something of the screen in front of the world (a button) takes it first.
+        // Something of the screen in front of the world (a button, a character of the
+        // role bar) takes it first; the bar passes on what is not its own.
         std::vector<engine::Node*> front = engine::Director::instance().touchDispatcher().candidatesAt(scene, p);
+        const common::RoleBar* bar = r._fixedNode ? r._fixedNode->_bar.get() : nullptr;
+        std::erase_if(front, [&](engine::Node* n) { return n == bar && !bar->takesTouchAt(p); });
         if (front.empty() || front.front() != &r) continue;
         Probe probe{r.getPosition(), p, {}};
         bool reached = false;
@@ -270,6 +281,9 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
 bool touchReaches(korvel::GameSession& session, const ReachCheck::Where& where, const Key& key, const Probe& probe) {
     if (!enterFresh(session, where) || !find(key)) return false;
     root()->scrollTo(probe.scroll.x, probe.scroll.y);
+    if (const common::RoleBar* bar = root()->_fixedNode ? root()->_fixedNode->_bar.get() : nullptr;
+        bar && bar->takesTouchAt(probe.point))
+        return false;
     session.touch(Phase::Began, 1, probe.point);
     session.stepFrames(1);
     std::shared_ptr<SceneObject> target = find(key);
@@ -482,7 +496,9 @@ std::vector<std::string> ReachCheck::touches(korvel::GameSession& session, const
     std::vector<std::string> problems;
     if (!enter(session, where) || !root()->_fixedNode || !root()->_fixedNode->_bar)
         return {where.scene + ": the location could not be entered with its role bar"};
-    if (!hideRoleBar(session)) {
+    if (where.roleBarShown) {
+        if (!root()->_fixedNode->_bar->isVisible()) return {where.scene + ": the role bar is not shown on entry"};
+    } else if (!hideRoleBar(session)) {
         if (!excepted(where.scene, "RoleBar", "touch"))
             problems.push_back(where.scene + ": a tap on the role bar's button does not hide the bar");
         root()->_fixedNode->toggleRoleBar();

@@ -14,7 +14,7 @@ class GameSession;
 namespace reliability {
 
 // Whether a child's finger reaches what a location offers, through the real touch walk
-// of the world root, with the role bar hidden.
+// of the world root, with the role bar hidden by its button or shown as on entry.
 //
 // touches(): every live object that answers a finger (an item or a character a finger
 // may lift now, a piece with a tap or drop rule of its own) that nothing shuts away
@@ -32,10 +32,12 @@ namespace reliability {
 // out of the result.
 class ReachCheck {
 public:
-    // Entering a location for the check: its scene name and the enter parameters.
+    // Entering a location for the check: its scene name and the enter parameters, and
+    // whether the role bar stays shown (else its button hides it).
     struct Where {
         std::string scene;
         nlohmann::json params = nlohmann::json::object();
+        bool roleBarShown = false;
     };
 
     static std::vector<std::string> touches(korvel::GameSession& session, const Where& where);

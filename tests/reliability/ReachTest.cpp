@@ -17,13 +17,13 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// Every location the monkey plays, on an ordinary day and at Christmas; a location of
-// several floors on each of them.
-using ReachCase = std::tuple<std::string, bool>;
+// Every location the monkey plays, on an ordinary day and at Christmas, with the role bar
+// hidden and shown; a location of several floors on each of them.
+using ReachCase = std::tuple<std::string, bool, bool>;
 class Reach : public ::testing::TestWithParam<ReachCase> {};
 
 TEST_P(Reach, EveryPieceItemAndCharacterTakesAFingerAndEveryDropRuleTakesWhatItIsFor) {
-    const auto& [scene, christmas] = GetParam();
+    const auto& [scene, christmas, barShown] = GetParam();
     // The seeds the monkey enters each floor of a location of several floors with.
     constexpr std::uint64_t kFloorSeeds = 4;
     std::vector<nlohmann::json> entries;
@@ -37,18 +37,21 @@ TEST_P(Reach, EveryPieceItemAndCharacterTakesAFingerAndEveryDropRuleTakesWhatItI
         korvel::GameSession::Config config;
         config.settings.date = christmas ? korvel::Settings::Date{2026, 12, 24} : korvel::Settings::Date{2026, 6, 1};
         ASSERT_TRUE(session.start(config));
-        const ReachCheck::Where where{scene, params};
+        const ReachCheck::Where where{scene, params, barShown};
         for (auto& p : ReachCheck::touches(session, where)) problems.push_back(params.empty() ? p : p + " " + params.dump());
         for (auto& p : ReachCheck::drops(session, where)) problems.push_back(params.empty() ? p : p + " " + params.dump());
     }
-    EXPECT_TRUE(problems.empty()) << problems.size() << " problems" << (christmas ? " at Christmas" : "") << ":\n"
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems" << (christmas ? " at Christmas" : "")
+                                  << (barShown ? " with the role bar shown" : "") << ":\n"
                                   << joined(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, Reach,
-                         ::testing::Combine(::testing::ValuesIn(MonkeyLocations::all()), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(MonkeyLocations::all()), ::testing::Bool(),
+                                            ::testing::Bool()),
                          [](const ::testing::TestParamInfo<ReachCase>& c) {
-                             return std::get<0>(c.param) + (std::get<1>(c.param) ? "_christmas" : "");
+                             return std::get<0>(c.param) + (std::get<1>(c.param) ? "_christmas" : "") +
+                                    (std::get<2>(c.param) ? "_barShown" : "");
                          });
 
 }  // namespace

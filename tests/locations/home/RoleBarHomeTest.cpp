@@ -9,6 +9,7 @@
 #include "common/roles/RoleRoster.h"
 #include "engine/Log.h"
 #include "support/RoleBarLook.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -117,6 +118,59 @@ TEST_F(RoleBarHomeTest, TheOwnerPutBackIntoTheBarComesOutAgainWhenTheHomeIsBuilt
     EXPECT_FALSE(bar().holds(*owner));
     EXPECT_EQ(owner->getPosition(), (engine::Vec2{2524, 30}));
     EXPECT_EQ(owner->_myInfo->sceneId(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// With the bar as it is on entry, what stands at the front of the room comes first: a
+// finger dragged from the middle of the owner or of a thing lying at the front of the floor
+// moves it, also where a character of the bar stands in front of that middle, and no
+// character leaves the bar.
+TEST_F(RoleBarHomeTest, WithTheBarShownTheOwnerAndTheThingsAtTheFrontOfTheFloorMoveWithAFingerFromTheirMiddle) {
+    h.enter("home");
+    ASSERT_TRUE(bar().isVisible());
+    const std::vector<std::string> waiting = barNames();
+    std::vector<common::DynamicNode*> things{named("9")};
+    // The comb, the skateboard, the hat and the gift box it lies on: the first of each lying
+    // low enough that its middle is behind the bar.
+    for (const char* type : {"D_hair_props", "D_skate", "D_hat", "D_packingbox"})
+        for (int n = 1; auto* d = h.as<common::DynamicNode>(type, n); ++n)
+            if (h.centreOf(*d).y < common::RoleBar::kHeight) {
+                things.push_back(d);
+                break;
+            }
+    ASSERT_EQ(things.size(), 5u);
+    int behindACharacter = 0;
+    for (common::DynamicNode* thing : things) {
+        SCOPED_TRACE(thing->_typeName);
+        ASSERT_NE(thing, nullptr);
+        test::scrollToShow(h.root(), *thing);
+        h.frames(1);
+        // The world scrolled so that a character of the bar stands right in front of the
+        // thing's middle.
+        const common::RoleNode* front = nullptr;
+        for (const auto& r : bar()._items)
+            if (!front || std::abs(h.centreOf(*r).x - h.centreOf(*thing).x) <
+                              std::abs(h.centreOf(*front).x - h.centreOf(*thing).x))
+                front = r.get();
+        ASSERT_NE(front, nullptr);
+        h.root()->scrollBy(h.centreOf(*front).x - h.centreOf(*thing).x, 0);
+        h.frames(1);
+        const engine::Vec2 from = h.centreOf(*thing);
+        if (front->getWorldBoundingBox().containsPoint(from)) ++behindACharacter;
+        h.down(from);
+        for (int i = 1; i <= 6; ++i) h.move(from + engine::Vec2{5.0 * i, 35.0 * i});
+        const common::DynamicNode* carried = h.root()->carried(1);
+        ASSERT_NE(carried, nullptr) << "the finger moved nothing";
+        EXPECT_EQ(carried, thing) << "the finger took " << carried->_typeName;
+        h.up(from + engine::Vec2{30, 210});
+        h.wait(0.8);
+        EXPECT_EQ(barNames(), waiting) << "a character left the bar";
+    }
+    // Where the world scrolls far enough, the middle was right behind a bar character.
+    EXPECT_GE(behindACharacter, 3);
 }
 
 }  // namespace
