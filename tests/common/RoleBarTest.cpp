@@ -1,3 +1,8 @@
+#include <cairo.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "TestLocation.h"
@@ -7,6 +12,9 @@
 #include "common/layers/ScreenButton.h"
 #include "common/records/SavedLayouts.h"
 #include "common/roles/RoleRoster.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/MissingFileMemo.h"
+#include "engine/resources/TextureCache.h"
 #include "support/RoleBarLook.h"
 
 namespace {
@@ -305,6 +313,57 @@ TEST_F(RoleBarTest, ASecondFingerOnACarriedCharacterTakesItOver) {
         EXPECT_TRUE(h.errors.empty()) << c.what;
         h.leave();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A cell takes a finger only on its character's own picture: on a transparent margin of
+// the picture the finger reaches the world behind the bar and nobody leaves the bar; on
+// the picture itself the character comes out.
+TEST_F(RoleBarTest, ACellTakesAFingerOnlyOnItsCharactersOwnPicture) {
+    enterWith(nlohmann::json::array({role("a")}));
+    const std::string picture = named("a")->getPictureName();
+    ASSERT_FALSE(picture.empty());
+    h.leave();
+    // The character's picture: opaque in its middle third only.
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-rolebar-res-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories((root / picture).parent_path());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 90, 150);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0.2, 0.4, 0.8, 1);
+    cairo_rectangle(cr, 30, 0, 30, 150);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(s, (root / picture).c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+    engine::FileUtils::instance().setResourceRoot(root.string());
+    engine::TextureCache::instance().removeAll();
+    engine::MissingFileMemo::instance().clear();
+
+    revisit();
+    common::RoleNode* a = named("a");
+    ASSERT_NE(a, nullptr);
+    ASSERT_FALSE(a->isPlaceholder());
+    const engine::Rect box = a->getWorldBoundingBox();
+    const engine::Vec2 margin{box.minX() + box.size.width * 0.1, box.midY()};
+    EXPECT_FALSE(bar().takesTouchAt(margin));
+    drag(margin, margin + engine::Vec2{0, 300});
+    EXPECT_EQ(barNames(), (std::vector<std::string>{"a"})) << "a finger on the picture's transparent margin took it";
+    const engine::Vec2 middle = a->getWorldBoundingBox().center();
+    EXPECT_TRUE(bar().takesTouchAt(middle));
+    drag(middle, middle + engine::Vec2{0, 300});
+    EXPECT_TRUE(barNames().empty()) << "a finger on the character's picture did not take it out";
+
+    h.leave();
+    engine::FileUtils::resetForTests();
+    engine::TextureCache::instance().removeAll();
+    engine::MissingFileMemo::instance().clear();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace
