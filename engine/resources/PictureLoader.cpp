@@ -1,6 +1,10 @@
 #include "engine/resources/PictureLoader.h"
 
 #include <cairo.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <system_error>
@@ -76,6 +80,11 @@ std::unordered_map<const Texture*, PictureLoader::Job>::iterator PictureLoader::
 }
 
 void PictureLoader::work() {
+#if defined(__linux__)
+    // Decoding ahead gives way to the frame's own threads when cores are short: a picture
+    // a frame late is better than a late frame.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });

@@ -54,6 +54,11 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
 
     std::shared_ptr<Texture> texture;
+    if (auto known = found_.find(path); known != found_.end()) {
+        texture = Texture::createFromFile(path, known->second.fullPath, known->second.width, known->second.height);
+        textures_[path] = texture;
+        return texture;
+    }
     const std::string fullPath = MissingFileMemo::instance().fullPathFor(path);
     if (fullPath.empty()) {
         const bool relative = !path.empty() && path.front() != '/';
@@ -63,6 +68,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         std::string why;
         if (const auto size = pngSize(fullPath, why)) {
             texture = Texture::createFromFile(path, fullPath, size->first, size->second);
+            found_[path] = {fullPath, size->first, size->second};
             // Written since it was found missing (a snapshot): it is missing no more.
             if (reported_.contains(path)) std::erase(missing_, path);
         } else {
@@ -98,6 +104,7 @@ std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& key) 
 void TextureCache::removeTextureForKey(const std::string& key) {
     textures_.erase(key);
     drawn_.erase(key);
+    found_.erase(key);
     // The file may have been written since: look for it again.
     MissingFileMemo::instance().forget(key);
 }
@@ -132,6 +139,7 @@ void TextureCache::removeAll() {
     PictureLoader::instance().cancelAll();
     PictureLoader::instance().waitIdle();
     textures_.clear();
+    found_.clear();
     reported_.clear();
     missing_.clear();
     drawn_.clear();

@@ -22,8 +22,10 @@ namespace engine {
 // the life of the cache; a path not found is not logged but kept in missingPictures(), so
 // that the host can say how many there are in one line (no picture ships, so a run finds
 // hundreds). A file found missing is not looked for again while the folders stay the same
-// (MissingFileMemo). Placeholders are cached like pictures: after a file is written or
-// rewritten, drop its entry with removeTextureForKey so the next addImage reads it.
+// (MissingFileMemo), and a file found is not opened again for its size (a picture let
+// go and asked for again keeps the size and place first found). Placeholders are cached
+// like pictures: after a file is written or rewritten, drop its entry with
+// removeTextureForKey so the next addImage reads it.
 //
 // A picture found on disk is decoded when it is first drawn or touched (see Texture), or
 // ahead of that on PictureLoader's workers, and a drawn frame (frameDrawn) hands the
@@ -75,6 +77,14 @@ private:
     std::unordered_set<std::string> reported_;
     std::vector<std::string> missing_;  // in the order first asked; each also in reported_
     std::unordered_set<std::string> drawn_;  // keys of addImageFromSurface
+    // Where each file picture was found and its header's size, kept when its texture is
+    // let go, so that entering a location again opens none of its files.
+    struct Found {
+        std::string fullPath;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, Found> found_;
 };
 
 }  // namespace engine

@@ -161,6 +161,23 @@ TEST_F(TextureCacheTest, ReleasingLetsGoOnlyOfDecodedPicturesNobodyHolds) {
     EXPECT_EQ(cache.releaseUnused(), 3u);
 }
 
+// A picture let go and asked for again (a location entered again) is not looked for or
+// opened again for its size; dropping its entry makes the next ask read the disk.
+TEST_F(TextureCacheTest, APictureLetGoKeepsWhereItWasFoundAndItsSize) {
+    TextureCache& cache = TextureCache::instance();
+    writePng(root / "res/again/a.png", 12, 6);
+    EXPECT_EQ(cache.addImage("again/a.png")->size(), Size(12, 6));
+    EXPECT_EQ(cache.releaseUnused(), 1u);
+    writePng(root / "src/again/a.png", 30, 30);  // would be found first if looked for
+    auto again = cache.addImage("again/a.png");
+    EXPECT_EQ(again->size(), Size(12, 6));
+    EXPECT_EQ(again->alphaAt(2, 2), 255);
+    again.reset();
+    cache.removeTextureForKey("again/a.png");
+    EXPECT_EQ(cache.addImage("again/a.png")->size(), Size(30, 30));
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(TextureCacheTest, SurfaceTextureSharesTheDrawnSurface) {
     TextureCache& cache = TextureCache::instance();
     cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
