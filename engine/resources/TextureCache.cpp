@@ -1,6 +1,9 @@
 #include "engine/resources/TextureCache.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -110,11 +113,17 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& keep) {
-    return std::erase_if(textures_, [&](const auto& entry) {
+    const std::size_t released = std::erase_if(textures_, [&](const auto& entry) {
         const std::shared_ptr<Texture>& t = entry.second;
         return t.use_count() == 1 && !t->isPlaceholder() && !keep.contains(entry.first) &&
                !drawn_.contains(entry.first);
     });
+#if defined(__GLIBC__)
+    // What the decoding workers allocated and the main thread freed stays in the workers'
+    // heaps until handed back: without this, each location visited adds to the process.
+    if (released > 0) malloc_trim(0);
+#endif
+    return released;
 }
 
 std::size_t TextureCache::frameDrawn(std::size_t budgetBytes) {
