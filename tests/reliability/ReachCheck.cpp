@@ -373,6 +373,20 @@ bool outInFront(korvel::GameSession& session, common::DynamicNode& item, const S
     return carry(session, item, {b.midX() + (b.midX() > win.width / 2 ? -250 : 250), 20}, win);
 }
 
+// Lifts the things lying over the item off it, from the top, onto the floor in front,
+// until a touch reaches the item (a pile taken apart as a child does); false when it
+// stays out of reach.
+bool uncover(korvel::GameSession& session, common::DynamicNode& item, const engine::Size& win) {
+    constexpr int kMostOnTop = 6;
+    for (int i = 0; i < kMostOnTop; ++i) {
+        if (readWalk(item, win, {}).sure) return true;
+        const engine::Vec2 c = item.getWorldBoundingBox().center();
+        common::DynamicNode* top = root()->liftableAt(c);
+        if (!top || top == &item || !outInFront(session, *top, item, win)) return false;
+    }
+    return readWalk(item, win, {}).sure.has_value();
+}
+
 // Taps the object (a drawer or a door) where a touch reaches it, or at the share `at` of
 // its box, and lets it finish moving; false when no touch reaches it.
 bool tap(korvel::GameSession& session, SceneObject& o, const engine::Size& win,
@@ -401,10 +415,15 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     if (!piece) return name + ": no such piece";
     std::shared_ptr<SceneObject> opener = c.openWith.empty() ? piece : find({c.openWith, 1});
     if (!opener) return name + ": no " + c.openWith + " to open it with";
-    for (int i = 0; i < c.opens; ++i)
-        if (!tap(session, *opener, win, c.openAt)) return name + ": no touch reaches it to open it";
+    const auto open = [&] {
+        for (int i = 0; i < c.opens; ++i)
+            if (!tap(session, *opener, win, c.openAt)) return false;
+        return true;
+    };
+    const std::string unopened = name + ": no touch reaches it to open it";
     std::shared_ptr<common::DynamicNode> item;
     if (c.item.empty()) {
+        if (!open()) return unopened;
         for (auto& [k, o] : liveObjects())
             if (auto d = std::dynamic_pointer_cast<common::DynamicNode>(o); d && d->isItem() && d->holder() == piece) {
                 item = d;
@@ -418,9 +437,20 @@ std::string dropCase(korvel::GameSession& session, const ReachCheck::Where& wher
     } else {
         item = std::dynamic_pointer_cast<common::DynamicNode>(find({c.item, c.itemN}));
         if (!item) return name + ": no " + c.item + " to carry";
-        // Brought onto the floor beside the piece first, where a finger takes it.
+        if (!c.itemFrom.empty()) {
+            // Shut in a drawer of its own: the drawer tapped open, what lies over the item
+            // lifted off, and the item carried out by touch onto the floor in front.
+            std::shared_ptr<SceneObject> from = find({c.itemFrom, c.itemFromN});
+            if (!from) return name + ": no " + c.itemFrom + " holding the " + c.item;
+            if (!tap(session, *from, win)) return name + ": no touch reaches the " + c.itemFrom + " to open it";
+            if (!uncover(session, *item, win) || !outInFront(session, *item, *from, win) || item->holder() == from)
+                return name + ": the " + c.item + " could not be taken out of the " + c.itemFrom;
+        }
+        // Brought onto the floor beside the piece, where a finger takes it.
         common::ZimoTool::instance().placeNodeSide(*piece, *item);
         session.stepFrames(kSettleFrames);
+        // The piece opens once the item is at hand (opening another drawer may shut it).
+        if (!open()) return unopened;
     }
     // Scrolled so that the piece is on screen; the item must be on screen with it.
     scrollOnto(*piece, win);
@@ -599,6 +629,8 @@ const std::vector<ReachCheck::DropCase>& ReachCheck::dropCases() {
     static const std::vector<DropCase> list = {
         // The nursery's cabinet drawers take back the toys they hold; both basins a baby
         // bottle.
+        {.scene = "Nursery", .pieceType = "S_drawer", .opens = 1, .item = "D_drumstick", .atY = 0.3,
+         .why = "the wash stand's thin drawer: a drumstick, as thin as it takes", .itemFrom = "S_drawer", .itemFromN = 4},
         {.scene = "Nursery", .pieceType = "S_drawer", .n = 2, .opens = 1, .atY = 0.3, .why = "the cabinet's top drawer"},
         {.scene = "Nursery", .pieceType = "S_drawer", .n = 3, .opens = 1, .atY = 0.3, .why = "the cabinet's middle drawer"},
         {.scene = "Nursery", .pieceType = "S_drawer", .n = 4, .opens = 1, .atY = 0.3, .why = "the cabinet's bottom drawer"},

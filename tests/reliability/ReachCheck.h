@@ -73,6 +73,10 @@ public:
         std::string why{};
         nlohmann::json entry = nlohmann::json::object();
         std::optional<std::pair<double, double>> openAt{};
+        // The piece (type, n-th from 1) whose drawer holds the item: tapped open, and the
+        // item taken out by touch first (else the item is put beside the piece from code).
+        std::string itemFrom{};
+        int itemFromN = 1;
     };
     static const std::vector<DropCase>& dropCases();
 };
