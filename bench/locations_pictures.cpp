@@ -98,8 +98,13 @@ double longestOf(int frames) {
 // stand-in for every picture the locations ask for.
 struct Folders {
     std::string bare;
-    std::string art;
+    std::string art;  // a temporary folder, removed at exit
     int pictures = 0;
+
+    ~Folders() {
+        std::error_code ec;
+        if (!art.empty()) std::filesystem::remove_all(art, ec);
+    }
 };
 
 void useRenderer(bool ahead) {
