@@ -51,11 +51,17 @@ TEST_F(StateDumpTest, AStoreDumpsEveryKeyOnceUnderItsNamespaceInKeyOrder) {
 
 // Four times the keys take about four times as long; a search of the namespace's keys for each
 // key would take sixteen times as long.
+// A busy machine can stretch one measurement, so the pair is measured up to three times; a
+// quadratic dump is over the bound every time.
 TEST_F(StateDumpTest, ALargeStoreDumpsInLinearTime) {
-    fillStore(5000);
-    const double small = dumpSeconds();
-    fillStore(20000);
-    const double large = dumpSeconds();
+    double small = 0, large = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fillStore(5000);
+        small = dumpSeconds();
+        fillStore(20000);
+        large = dumpSeconds();
+        if (large / small < 8.0) break;
+    }
     const nlohmann::ordered_json dump = korvel::StateDump::store();
     EXPECT_EQ(dump["bigroom"].size() + dump["shared"].size(), 20000u);
     EXPECT_LT(large / small, 8.0) << "5,000 keys: " << small << " s, 20,000 keys: " << large << " s";
