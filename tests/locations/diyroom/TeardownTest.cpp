@@ -50,12 +50,18 @@ TEST_F(DiyTest, EnteringAndLeavingTakeTimeInProportionToTheFurniture) {
         int pieces;
         Visit took;
     };
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build is about twenty times slower: the same ratio on a quarter of the pieces.
+    Case cases[] = {{1000, {}}, {4000, {}}};
+#else
     Case cases[] = {{4000, {}}, {16000, {}}};
+#endif
     for (Case& c : cases) c.took = visitOf(h, c.pieces);
     const auto said = [&] {
         return std::to_string(cases[0].took.entering) + " / " + std::to_string(cases[0].took.leaving) +
-               " s to enter / leave 4,000 pieces, " + std::to_string(cases[1].took.entering) + " / " +
-               std::to_string(cases[1].took.leaving) + " s for 16,000";
+               " s to enter / leave " + std::to_string(cases[0].pieces) + " pieces, " +
+               std::to_string(cases[1].took.entering) + " / " + std::to_string(cases[1].took.leaving) + " s for " +
+               std::to_string(cases[1].pieces);
     };
     EXPECT_LT(cases[1].took.leaving / cases[0].took.leaving, 8.0) << said();
     EXPECT_LT(cases[1].took.entering / cases[0].took.entering, 8.0) << said();
