@@ -31,7 +31,7 @@ TEST_F(HomeTest, EveryPieceThatTakesACharacterKeepsItOverAVisit) {
         auto piece = w.lock();
         if (!piece || !piece->isRunning() || piece->_ignoreDetect) continue;
         const engine::Rect box = piece->getInteractiveBox();
-        for (double fy : {0.15, 0.5, 0.85}) {
+        for (double fy : {0.15, 0.5, 0.85, 0.95}) {
             const std::string name = std::to_string(next++);
             common::RoleNode* role = roleAt(*h.root(), {0, 0}, name);
             const engine::Vec2 bottom = h.root()->convertToNodeSpace({box.midX(), box.minY() + fy * box.size.height});

@@ -136,7 +136,8 @@ TEST_F(SofaTest, ItemsLieOnTheCushionsAndWallTicketsAreRefusedWhereTheyDoNotFit)
     const Case cases[] = {
         {{50, 100}, "d_toy", true, false},         {{50, 36}, "d_toy", true, false},
         {{50, 35}, "d_toy", false, false},         {{50, 100}, "d_wallticket", true, false},
-        {{50, 35}, "d_wallticket", false, true},   {{150, 100}, "d_wallticket", false, true},
+        {{50, 35}, "d_wallticket", false, true},
+        {{s->getContentSize().width + 50, 100}, "d_wallticket", false, true},  // past the sofa's right end
         {{50, -80}, "d_wallticket", false, true},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "locations/korvel_home/app/home/node/S_carpet.h"
 #include "locations/korvel_home/app/home/node/S_carton.h"
 #include "locations/korvel_home/app/home/node/S_road_light.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -177,6 +178,8 @@ TEST_F(BathroomFittingsTest, TheCarpetScrollsTheSceneOnlyAfterA40UnitDrag) {
     EXPECT_TRUE(carpet()->_ignoreDetect);
     EXPECT_TRUE(carpet()->_isBright);
     EXPECT_DOUBLE_EQ(carpet()->_amplitude, 0.1);
+    // The mat lies at the front of the floor, where the role bar would take the finger.
+    test::hideRoleBar(h.root());
     bringIntoView(*carpet());
     const engine::Vec2 p0 = h.centreOf(*carpet());
     const double x0 = h.root()->getPositionX();
