@@ -213,6 +213,10 @@ bool BaseFurniture::hits(const engine::Sprite* handle, double x, double y) const
     return handle && handle->isVisible() && handle->getWorldBoundingBox().containsPoint({x, y});
 }
 
+bool BaseFurniture::takesTouchBeyondBox(const engine::Vec2& p) const {
+    return _isCanRenovation && isRunning() && (hits(_flipBtn.get(), p.x, p.y) || hits(_deleteBtn.get(), p.x, p.y));
+}
+
 bool BaseFurniture::onTouchBegan2(double x, double y, const engine::TouchEvent& touches) {
     if (_isCanRenovation) return renovationOnTouchBegan(x, y, touches);
     return furnitureOnTouchBegan(x, y, touches);
@@ -232,6 +236,10 @@ bool BaseFurniture::renovationOnTouchBegan(double x, double y, const engine::Tou
     DecorationHost* h = host();
     if (hits(_flipBtn.get(), x, y)) {
         _touchState = TouchState::Flip;
+        return true;
+    }
+    if (hits(_deleteBtn.get(), x, y)) {
+        _touchState = TouchState::Delete;
         return true;
     }
     if (!getParent()) return false;
@@ -256,6 +264,11 @@ void BaseFurniture::renovationOnTouchEnded(double x, double y, const engine::Tou
     DecorationHost* h = host();
     if (state == TouchState::Flip) {
         if (hits(_flipBtn.get(), x, y)) flipEffect();
+        return;
+    }
+    // A finger that slid off the delete handle before it was lifted deletes nothing.
+    if (state == TouchState::Delete) {
+        if (hits(_deleteBtn.get(), x, y)) removeForGood();
         return;
     }
     if (state != TouchState::Drag) return;

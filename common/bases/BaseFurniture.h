@@ -17,8 +17,9 @@ class DecorationHost;
 //
 // It joins the layer's furniture lists when it is built and leaves them when it leaves
 // the scene (DecorationHost). Touches in play mode go to furnitureOnTouchBegan/Moved/
-// Ended; in decoration mode to renovationOnTouchBegan/Moved/Ended: a touch on the flip
-// handle mirrors the piece, a drag moves it and lets it go onto the floor (the floor
+// Ended; in decoration mode to renovationOnTouchBegan/Moved/Ended: a tap on the flip
+// handle mirrors the piece, a tap on the delete handle removes it for good (as a drag
+// onto the delete button does), a drag moves it and lets it go onto the floor (the floor
 // point below it) or, for wall pieces (isPlaceWall), onto a wall rectangle. A piece let
 // go where it cannot stand keeps _fail, joins the layer's failed list and shows red
 // until it is dragged to a place where it stands; closing the mode removes it for good.
@@ -98,7 +99,11 @@ public:
     virtual void renovationOnTouchMoved(double x, double y, const engine::TouchEvent& touches);
     virtual void renovationOnTouchEnded(double x, double y, const engine::TouchEvent& touches);
 
-    enum class TouchState { None, Drag, Flip };
+    // In decoration mode the flip and delete handles take touches wherever they are
+    // drawn, also where they stand out of the piece's box.
+    bool takesTouchBeyondBox(const engine::Vec2& screenPoint) const override;
+
+    enum class TouchState { None, Drag, Flip, Delete };
 
     bool _fail = false;
     bool _isOpenSchEvent = false;

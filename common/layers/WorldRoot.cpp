@@ -209,7 +209,8 @@ std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
     std::vector<SceneObject*> out;
     // The characters of the screen-fixed bars are the bars' to hand out.
     for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
-        if (auto* o = dynamic_cast<SceneObject*>(n); o && showsAt(*o, p)) out.push_back(o);
+        if (auto* o = dynamic_cast<SceneObject*>(n); o && (o->takesTouchBeyondBox(p) || showsAt(*o, p)))
+            out.push_back(o);
     return out;
 }
 

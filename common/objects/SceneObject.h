@@ -67,6 +67,11 @@ public:
     // descendants, also on an opaque pixel of a visible descendant's picture.
     bool isTouchNotAlpha(double x, double y, bool descendants = false) const;
 
+    // Parts the object draws beyond its own box or picture that take its touches (the
+    // handles of furniture in decoration mode, a vehicle's filler): a touch there reaches
+    // the object as a touch on its picture does.
+    virtual bool takesTouchBeyondBox(const engine::Vec2& screenPoint) const { return false; }
+
     // The screen box used where drops meet the object (default: its own box).
     virtual engine::Rect getInteractiveBox() const { return getWorldBoundingBox(); }
     // The world y of the lowest point of the object's box (children included when they

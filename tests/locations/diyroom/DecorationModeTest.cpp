@@ -1,5 +1,6 @@
 #include "DiyroomFixture.h"
 #include "common/bars/ContentBar.h"
+#include "common/bars/DiyBar.h"
 #include "common/objects/DynamicNode.h"
 
 namespace {
@@ -122,3 +123,40 @@ TEST_F(DiyTest, PerTickCallsReachLivePiecesThatAskOnlyWhileDecorating) {
 }
 
 }  // namespace
+
+// The handles are drawn centred on the piece's top corners, so half of each stands out
+// of the piece's box: a tap there acts as one inside does. The flip handle mirrors the
+// piece; the delete handle removes it for good, its record and its index with it.
+TEST_F(DiyTest, TheHandlesActWhereverTheyAreDrawn) {
+    h.enter("diyroom");
+    auto* bed = piece("S_bed", {700, 150}, {{"tblIndex", 9}});
+    h.tap(h.centreOf(*main()->_diyUi->_toggle));
+    ASSERT_FALSE(main()->_decorateLock);
+    ASSERT_TRUE(bed->_flipBtn);
+    ASSERT_TRUE(bed->_deleteBtn);
+    const engine::Size s = bed->getContentSize();
+    // Two points above the box, over the flip handle; a slide off it does nothing.
+    const engine::Vec2 overFlip = bed->convertToWorldSpace({0, s.height}) + engine::Vec2{0, 2};
+    ASSERT_FALSE(bed->getWorldBoundingBox().containsPoint(overFlip));
+    h.down(overFlip);
+    h.up(overFlip + engine::Vec2{300, 0});
+    EXPECT_FALSE(bed->_isFlip);
+    h.tap(overFlip);
+    EXPECT_TRUE(bed->_isFlip);
+    EXPECT_EQ(bed->_myInfo->params["isFlip"], true);
+    EXPECT_EQ(bed->getPosition(), (engine::Vec2{700, 150}));
+
+    // Two points right of the box, over the delete handle.
+    const engine::Vec2 overDelete = bed->convertToWorldSpace({s.width, s.height}) + engine::Vec2{2, 0};
+    ASSERT_FALSE(bed->getWorldBoundingBox().containsPoint(overDelete));
+    h.tap(overDelete);
+    EXPECT_EQ(h.object("S_bed"), nullptr);
+    EXPECT_FALSE(inLayout("S_bed"));
+    EXPECT_EQ(pool(), (std::vector<int>{9}));
+
+    // Out of decoration mode no handle is drawn and none takes a touch.
+    auto* sofa = piece("S_sofa", {700, 150});
+    h.tap(h.centreOf(*main()->_diyUi->_toggle));
+    ASSERT_TRUE(main()->_decorateLock);
+    EXPECT_FALSE(sofa->takesTouchBeyondBox(sofa->convertToWorldSpace({0, 100}) + engine::Vec2{0, 2}));
+}

@@ -183,9 +183,11 @@ TEST_F(DiyToiletTest, InDecorationModeTheLidTogglesAndTheRestDrags) {
     EXPECT_EQ(t->_status, S_stool::kClosed);
     EXPECT_EQ(t->getPosition(), at);
     EXPECT_FALSE(t->_isTouchLid);
-    // A touch off the (small) closed lid opens it and drags the toilet.
+    // A touch off the (small) closed lid and off the handles on the top corners opens it
+    // and drags the toilet.
     t->_closedLid->setScale(0.2);
-    touch({130, 200}, {200, 0});
+    const engine::Size s = t->getContentSize();
+    touch({0.8 * s.width, 0.6 * s.height}, {200, 0});
     EXPECT_EQ(t->_status, S_stool::kOpen);
     EXPECT_NE(t->getPosition(), at);
 }
