@@ -137,7 +137,10 @@ TEST_F(DiyGarmentSteamerTest, AGarmentLetGoNearTheTopHangsThereAndComesBackHung)
     S_hanging_machine* s = steamer();
     D_clothes* g = garmentNear(*s, {60, -20});
     auto keep = g->shared_from_this();
-    common::ZimoTool::instance().dropNode(*g);
+    // Let go by a finger where it lies.
+    const engine::Vec2 grip = h.centreOf(*g);
+    h.down(grip);
+    h.up(grip);
     ASSERT_EQ(g->getParent(), s);
     EXPECT_EQ(plays(S_hanging_machine::kHangSound), 1);
     h.wait(0.5);
@@ -160,6 +163,12 @@ TEST_F(DiyGarmentSteamerTest, AGarmentLetGoNearTheTopHangsThereAndComesBackHung)
     ASSERT_NE(hung, nullptr);
     EXPECT_EQ(hung->getParent(), again);
     EXPECT_EQ(hung->_tag, 3);
+    // It comes back at the hanging size, its top where it hung.
+    EXPECT_NEAR(hung->getScale() * again->getScale(), 1.5, 1e-9);
+    const engine::Rect backBox = hung->getWorldBoundingBox();
+    const engine::Vec2 backTop = again->convertToNodeSpace({backBox.midX(), backBox.maxY()});
+    EXPECT_NEAR(backTop.x, 52.0, 1e-6);
+    EXPECT_NEAR(backTop.y, 284.7, 1e-6);
     // Taken off, the place is free again.
     again->nodeTouchBegan(*hung);
     hung->changeParentKeepingWorld(h.root(), 0);

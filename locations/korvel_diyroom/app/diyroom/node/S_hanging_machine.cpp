@@ -72,6 +72,9 @@ void S_hanging_machine::onEnterTransitionFinish() {
     common::BaseFurniture::onEnterTransitionFinish();
     for (const auto& c : getChildren())
         if (auto* item = dynamic_cast<common::DynamicNode*>(c.get()); item && isGarment(*item)) {
+            // A garment keeps its own size in its record; hung here it shows at the
+            // hanging size, as when it was hung.
+            item->setScale(kHungSize / (_size != 0 ? _size : 1));
             setClothesNode(*item);
             break;
         }
