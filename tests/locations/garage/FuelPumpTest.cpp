@@ -308,3 +308,42 @@ TEST_F(FuelPumpTest, AFingerOnTheKartingBesideItsFillerCarriesTheKartingWithIt) 
     h.wait(1);
     EXPECT_EQ(car->oilFiller(), filler);
 }
+
+namespace {
+
+// The filler is part of its vehicle: a finger on it, in its middle or at its top edge,
+// carries the vehicle with the filler on it, and the nozzle still finds it there and
+// plugs in.
+TEST_F(FuelPumpTest, AFingerOnTheFillerCarriesItsVehicleAndTheNozzleStillFindsIt) {
+    for (const char* type : {"D_vehicle_karting"}) {
+        SCOPED_TRACE(type);
+        auto* car = h.as<D_vehicle>(type);
+        ASSERT_NE(car, nullptr);
+        common::DynamicNode* filler = car->oilFiller();
+        ASSERT_NE(filler, nullptr);
+        h.root()->scrollBy(640 - car->getWorldBoundingBox().center().x);
+        h.frames(1);
+        const engine::Rect cap = filler->getWorldBoundingBox();
+        for (const engine::Vec2 at : {cap.center(), engine::Vec2{cap.midX(), cap.maxY() - 1}}) {
+            h.down(at);
+            EXPECT_EQ(h.root()->carried(1), car);
+            h.move(at + engine::Vec2{0, 5});
+            h.up(at + engine::Vec2{0, 5});
+            h.wait(1);
+            EXPECT_EQ(car->oilFiller(), filler);
+            EXPECT_EQ(filler->getParent(), car);
+        }
+        EXPECT_EQ(filler->getPosition(), filler->_position);
+    }
+    // The nozzle plugs into the karting's filler where the karting now stands.
+    D_vehicle* car = karting();
+    h.root()->scrollTo(0, 0);
+    h.frames(1);
+    holdAt(fillerPoint(*car));
+    h.up(fillerPoint(*car));
+    EXPECT_TRUE(car->_fillerOpen);
+    EXPECT_TRUE(gun()->isLinked());
+    EXPECT_EQ(gun()->car(), car);
+}
+
+}  // namespace

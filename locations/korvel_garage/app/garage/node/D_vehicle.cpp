@@ -32,7 +32,16 @@ void D_vehicle::loadDisplay() {
         m->addCar(std::static_pointer_cast<D_vehicle>(shared_from_this()));
 }
 
-void D_vehicle::initData() { oilFiller(); }
+void D_vehicle::initData() {
+    // The filler is part of the vehicle, not a thing of its own: a finger on it takes
+    // the vehicle (takesTouchBeyondBox), and the nozzle finds it on the vehicle.
+    if (common::DynamicNode* f = oilFiller()) f->_ignoreTouch = true;
+}
+
+bool D_vehicle::takesTouchBeyondBox(const engine::Vec2& p) const {
+    auto f = _oilFiller.lock();
+    return f && f->getParent() == this && f->isVisible() && f->getWorldBoundingBox().containsPoint(p);
+}
 
 void D_vehicle::onDestructor() {
     if (Main* m = Main::current()) m->removeCar(this);

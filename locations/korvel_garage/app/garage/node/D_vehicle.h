@@ -38,6 +38,9 @@ public:
     void loadDisplay() override;
     // Finds its filler and its bubble nodes among its children.
     void initData() override;
+    // A finger on the fuel filler takes the vehicle, also where the filler stands out of
+    // the body.
+    bool takesTouchBeyondBox(const engine::Vec2& screenPoint) const override;
     void onDestructor() override;
 
     // Photographs the vehicle's parts; here it counts the calls.
