@@ -312,3 +312,69 @@ TEST_F(WashTest, AStretchedArmPointsStraightAtTheBrush) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dirt marks lie where the vehicles' records put them: at the mark's own place on
+// the body, its size and angle; the sports car is never dirty. Scrubbed clean by a
+// finger on the brush, a vehicle comes back clean on the next visit.
+TEST_F(WashTest, DirtMarksLieWhereTheRecordsSayAndAWashedVehicleStaysClean) {
+    auto* karting = h.as<D_vehicle>("D_vehicle_karting");
+    ASSERT_NE(karting, nullptr);
+    D_bubbleEmptyNode* marked = nullptr;
+    for (auto* b : karting->bubbleList())
+        if (b->getPosition() == engine::Vec2{85, 125}) marked = b;
+    ASSERT_NE(marked, nullptr);
+    ASSERT_TRUE(marked->_dirtImg);
+    EXPECT_TRUE(marked->_dirtImg->isVisible());
+    const engine::Vec2 mark = marked->_dirtImg->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 want = karting->convertToWorldSpace({80, 140});
+    EXPECT_NEAR(mark.x, want.x, 1e-6);
+    EXPECT_NEAR(mark.y, want.y, 1e-6);
+    EXPECT_DOUBLE_EQ(marked->_dirtImg->getRotation(), 20);
+    EXPECT_NEAR(marked->_dirtImg->getScale() * marked->getScale(), 1.5, 1e-9);
+    auto* sports = h.as<D_vehicle>("D_vehicle_sportscar");
+    ASSERT_NE(sports, nullptr);
+    for (auto* b : sports->bubbleList()) EXPECT_EQ(b->_dirt, 0);
+
+    // The karting under the sponge, a dirty spot under it; a finger scrubs to and fro.
+    S_wash_car_brush* br = brush();
+    const engine::Vec2 sponge = br->_sponge->convertToWorldSpaceAR({0, 0});
+    const double z = karting->getLocalZOrder();
+    common::ZimoTool::instance().pickNode(*karting);
+    const engine::Vec2 c = test::Harness::centreOf(*karting);
+    karting->setPosition(karting->getPosition() + karting->getParent()->convertToNodeSpace(sponge) -
+                         karting->getParent()->convertToNodeSpace(c));
+    karting->setLocalZOrder(z);
+    marked->setPosition(marked->getParent()->convertToNodeSpace(sponge));
+    common::ZimoTool::instance().markMapTableDirty();
+    const engine::Vec2 at = sponge;
+    h.down(at);
+    ASSERT_TRUE(br->scrubbing());
+    for (int i = 0; i < 40 && marked->_dirt > 0; ++i) {
+        h.move(at + engine::Vec2{i % 2 ? 30.0 : 0.0, 0});
+        h.wait(0.1);
+    }
+    h.up(at);
+    EXPECT_EQ(marked->_dirt, 0);
+    EXPECT_FALSE(marked->_dirtImg->isVisible());
+    EXPECT_EQ(marked->_myInfo->params["dirt"], 0);
+
+    // Each spot comes back as washed as it was left.
+    std::vector<double> left;
+    for (auto* b : karting->bubbleList()) left.push_back(b->_dirt);
+    h.leave();
+    h.enter("Garage");
+    h.frames(3);
+    karting = h.as<D_vehicle>("D_vehicle_karting");
+    std::vector<double> back;
+    for (auto* b : karting->bubbleList()) {
+        back.push_back(b->_dirt);
+        if (b->_dirtImg) {
+            EXPECT_EQ(b->_dirtImg->isVisible(), b->_dirt > 0);
+        }
+    }
+    EXPECT_EQ(back, left);
+}
+
+}  // namespace

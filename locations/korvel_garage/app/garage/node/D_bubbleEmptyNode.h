@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/objects/DynamicNode.h"
@@ -8,9 +9,11 @@
 namespace korvel_garage {
 
 // A spot of a vehicle's body where the wash works: it carries foam (0 to kMaxFoam) and,
-// when its record has a dirtyInfo, dirt (1 at first, 0 when clean). The foam shows as a
-// white cloud growing with it, the dirt as a spot fading with it. Foam and dirt are not
-// saved: every visit starts with the layout's dirt and no foam.
+// when its record has a dirtyInfo (and no hasDirty false), dirt (1 at first, 0 when
+// clean). The foam shows as a white cloud growing with it, the dirt as the dirtyInfo's
+// mark (picture of its kinds, at its pos on the vehicle, its size and angle) fading with
+// it. The dirt is saved (params dirt), so a washed vehicle comes back as clean as it was
+// left; foam is not saved: every visit starts with none.
 class D_bubbleEmptyNode : public common::DynamicNode {
 public:
     static constexpr const char* kFoamPicture = "garage/dynamic/bubble/foam.png";
@@ -35,11 +38,15 @@ public:
     int _foam = 0;
     double _dirt = 0;
     int _dirtKind = 1;
+    double _dirtSize = 1;
+    double _dirtAngle = 0;
+    std::optional<engine::Vec2> _dirtPos;
+
+    engine::SpritePtr _foamImg;
+    engine::SpritePtr _dirtImg;
 
 private:
     void show();
-    engine::SpritePtr _foamImg;
-    engine::SpritePtr _dirtImg;
 };
 
 }  // namespace korvel_garage
