@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "NurseryFixture.h"
+#include "common/layers/WorldRoot.h"
+#include "support/TouchPoint.h"
 #include "common/records/Record.h"
 #include "locations/korvel_nursery/app/nursery/node/D_ballonRope.h"
 #include "locations/korvel_nursery/app/nursery/node/S_balloonbase.h"
@@ -125,3 +129,57 @@ TEST_F(NurseryTest, UpdateBallonNumRemovesOnlyTheOldestBeyondThree) {
 }
 
 }  // namespace
+
+// The tilts of the ropes on the stand, and their balloons' tags, in child order.
+std::vector<std::pair<double, int>> placesOnStand(const common::StaticNode& base) {
+    std::vector<std::pair<double, int>> out;
+    for (const auto& c : base.getChildren())
+        if (auto* rope = dynamic_cast<korvel_nursery::D_ballonRope*>(c.get()); rope && rope->isRunning()) {
+            auto balloon = std::dynamic_pointer_cast<common::SceneObject>(rope->_balloon.lock());
+            out.push_back({rope->getRotation(), balloon ? balloon->_tag : 0});
+        }
+    return out;
+}
+
+// Balloons carried away leave their places free; the refill on the next visit hangs
+// the new ones there, each in a place of its own with the balloon of that place.
+TEST_F(NurseryTest, ARefillHangsTheNewBalloonsInTheFreePlaces) {
+    enter();
+    h.wait(0.4);
+    auto base = main()->_ballonBase.lock();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(placesOnStand(*base).size(), 3u);
+    test::scrollToShow(h.root(), *base);
+    h.frames(1);
+    // The child takes the middle and the right balloon away to the floor by their ropes.
+    for (int tag : {5, 6}) {
+        common::SceneObject* rope = nullptr;
+        for (const auto& w : main()->_ballons)
+            if (auto r = w.lock(); r && r->getParent() == base.get())
+                if (auto b = std::dynamic_pointer_cast<common::SceneObject>(r->_balloon.lock()); b && b->_tag == tag)
+                    rope = r.get();
+        ASSERT_NE(rope, nullptr) << tag;
+        const engine::Vec2 at = test::touchPoint(h.root(), *rope);
+        h.down(at);
+        ASSERT_EQ(h.root()->carried(1), rope) << tag;
+        h.move({200, 150});
+        h.up({200, 150});
+        h.wait(1);
+    }
+    ASSERT_EQ(placesOnStand(*base).size(), 1u);
+    comeBack();
+    h.wait(0.4);
+    base = main()->_ballonBase.lock();
+    ASSERT_NE(base, nullptr);
+    auto places = placesOnStand(*base);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::pair<double, int>>{{-30, 4}, {0, 5}, {30, 6}}));
+
+    // A stand found empty is dressed as it was shipped.
+    zk::ST().setTable(korvel_nursery::Main::kLayoutKey, standWith(0));
+    enterAfresh();
+    h.wait(0.4);
+    places = placesOnStand(*main()->_ballonBase.lock());
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::pair<double, int>>{{-30, 4}, {0, 5}, {30, 6}}));
+}

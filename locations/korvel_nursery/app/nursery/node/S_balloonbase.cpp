@@ -26,8 +26,23 @@ void S_balloonbase::initData() {
         if (auto rope = std::dynamic_pointer_cast<D_ballonRope>(c)) m->_ballons.push_back(rope);
 }
 
+std::size_t S_balloonbase::freePlace(int time) const {
+    const std::size_t first = static_cast<std::size_t>(((time % 3) + 3) % 3);
+    bool taken[3] = {false, false, false};
+    for (const auto& c : getChildren()) {
+        auto* rope = dynamic_cast<D_ballonRope*>(c.get());
+        if (!rope || !rope->isRunning() || rope->isCleanedUp()) continue;
+        const double tilt = rope->_myInfo ? common::Params::number(rope->_myInfo->params, "initAngle", 0) : 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (tilt == kTilts[i]) taken[i] = true;
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!taken[(first + k) % 3]) return (first + k) % 3;
+    return first;
+}
+
 void S_balloonbase::addBalloon(int time, std::optional<engine::Vec2> pos) {
-    const std::size_t slot = static_cast<std::size_t>(((time % 3) + 3) % 3);
+    const std::size_t slot = freePlace(time);
     const double tilt = kTilts[slot];
     auto balloon = common::Record::make("D_ballon", {{"position", common::Params::fromPoint(kBalloonPlace)},
                                                      {"tag", kBalloonTags[slot]}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,13 @@ public:
     void initData() override;
     // One more rope with a balloon on the stand, saved, and listed at once. time is the
     // refill's count of balloons found; it picks the rope's tilt.
+    // The new rope takes a place no rope on the stand holds (its tilt and its balloon's
+    // colour), so that a refill of several balloons spreads them as the stand was
+    // dressed; with every place held, the place time picks.
     void addBalloon(int time, std::optional<engine::Vec2> pos = std::nullopt);
+
+private:
+    std::size_t freePlace(int time) const;
 };
 
 }  // namespace korvel_nursery
