@@ -1,7 +1,5 @@
 #include "common/bases/S_slot_machine.h"
 
-#include <cmath>
-
 #include "common/objects/DynamicNode.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/actions/CallFunc.h"
@@ -81,14 +79,12 @@ void S_slot_machine::doSlotAction(DynamicNode& coin) {
     }));
 }
 
-bool S_slot_machine::reachesSlot(const DynamicNode& node) const {
-    if (node._categoryName != "d_coin" || node._tag != kCoinTag) return false;
-    const engine::Vec2 p = referencePoint(node);
-    return std::hypot(p.x - _slotPos.x, p.y - _slotPos.y) <= kSlotReach;
+bool S_slot_machine::isSlotCoin(const DynamicNode& node) {
+    return node._categoryName == "d_coin" && node._tag == kCoinTag;
 }
 
 bool S_slot_machine::staticJudgeNode(DynamicNode& node, bool behind) {
-    if (reachesSlot(node)) {
+    if (isSlotCoin(node)) {
         if (slot(node)) return true;
         // Refused (busy): the coin falls in front of the machine and keeps its record.
         placeFloor(node);

@@ -14,16 +14,16 @@ class DynamicNode;
 // and then calls the machine's slotEndEvent exactly once, in which the machine starts
 // its game. A busy machine answers false and nothing changes. Nothing is paid.
 //
-// Drops: a coin (D_coin, tag 1) let go with the middle of its bottom edge within
-// kSlotReach units of _slotPos is offered to slot first; a refused coin falls to the
-// floor in front of the machine with its record kept. Anything else goes to the
-// machine's own rule (machineJudgeNode), by default the floor in front of it.
+// Drops, one coin rule for every coin machine: a coin (D_coin, tag 1) let go anywhere
+// on the machine goes to slot and slides into the slot from where it was let go; a
+// refused coin falls to the floor in front of the machine with its record kept.
+// Anything else goes to the machine's own rule (machineJudgeNode), by default the floor
+// in front of it; that rule never sees a coin.
 class S_slot_machine : public StaticNode {
 public:
     // Busy states: free, a coin is going in, the game runs.
     enum class Play { Free, CoinGoingIn, Playing };
 
-    static constexpr double kSlotReach = 60;
     static constexpr double kCoinDropTime = 0.5;
     static constexpr int kCoinTag = 1;
 
@@ -57,8 +57,8 @@ public:
     // The machine's own drop rule for what is not a coin for the slot (default: the
     // floor in front of the machine). True when dealt with.
     virtual bool machineJudgeNode(DynamicNode& node, bool behind);
-    // Whether node is a coin (not a banknote) whose reference point reaches the slot.
-    bool reachesSlot(const DynamicNode& node) const;
+    // Whether node is a coin for the slot (not a banknote).
+    static bool isSlotCoin(const DynamicNode& node);
 
     engine::Vec2 _slotPos;
     int _slotType = 1;

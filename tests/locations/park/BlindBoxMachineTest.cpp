@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "ParkFixture.h"
+#include "common/layers/WorldRoot.h"
 #include "common/objects/D_coin.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_blind_box.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_blind_box_machine.h"
@@ -180,6 +182,53 @@ TEST_F(ParkBlindBoxTest, TheScreenRocksBetweenElevenDegreesEitherWay) {
     EXPECT_DOUBLE_EQ(high, 11);
     EXPECT_DOUBLE_EQ(low, -11);
     EXPECT_GT(m->_light->getRotation(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+// One coin rule for every coin machine: a coin a finger lets go anywhere on the machine's
+// body goes into the slot and gives a box; let go on a busy machine it falls in front of
+// it and is kept.
+TEST_F(ParkBlindBoxTest, ACoinLetGoAnywhereOnTheBodyGivesABox) {
+    enter();
+    S_blind_box_machine* m = machine();
+    pieceAtScreenX(*m, 640);
+    std::vector<common::DynamicNode*> coins;
+    for (int n = 1; auto* c = h.as<common::DynamicNode>("D_coin", n); ++n) coins.push_back(c);
+    ASSERT_GE(coins.size(), 2u);
+    // Far from the slot (182, 89): on the body's upper left.
+    const engine::Vec2 body = m->convertToWorldSpace({50, 280});
+    ASSERT_GT(std::hypot(body.x - m->convertToWorldSpace({182, 89}).x, body.y - m->convertToWorldSpace({182, 89}).y), 100);
+    // A finger takes a coin and lets it go there.
+    auto letGoOnBody = [&](common::DynamicNode& coin) -> std::shared_ptr<common::DynamicNode> {
+        h.down(test::Harness::centreOf(coin));
+        auto* lifted = h.root()->carried(1);
+        EXPECT_NE(lifted, nullptr);
+        auto keep = lifted ? std::static_pointer_cast<common::DynamicNode>(lifted->shared_from_this()) : nullptr;
+        h.move(body);
+        h.up(body);
+        return keep;
+    };
+    auto first = letGoOnBody(*coins[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(m->isBusy());
+    EXPECT_EQ(plays(S_blind_box_machine::kCoinSound), 1);
+    EXPECT_EQ(first->_myInfo, nullptr);
+    // A second coin while the shelf wobbles is refused and kept.
+    common::DynamicNode* other = nullptr;
+    for (auto* c : coins)
+        if (c != first.get() && c->isRunning()) other = c;
+    ASSERT_NE(other, nullptr);
+    auto second = letGoOnBody(*other);
+    ASSERT_NE(second, nullptr);
+    h.wait(1);
+    EXPECT_NE(second->_myInfo, nullptr);
+    EXPECT_TRUE(second->isRunning());
+    h.wait(4);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_FALSE(m->isBusy());
 }
 
 }  // namespace

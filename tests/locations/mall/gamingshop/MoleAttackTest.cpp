@@ -204,7 +204,8 @@ TEST_F(MoleAttackTest, AnIdleTouchOnAClearPixelReachesTheSignOnce) {
 }
 
 TEST_F(MoleAttackTest, OnlyLowItemsWithoutChildrenStayInTheDrawer) {
-    common::DynamicNode* low = itemAt(*machine, {200, 40}, "D_coin", {{"tag", 1}}, {30, 30});
+    // A banknote: a coin let go on the machine goes into its slot.
+    common::DynamicNode* low = itemAt(*machine, {200, 40}, "D_coin", {{"tag", 2}, {"value", 10}}, {30, 30});
     common::ZimoTool::instance().dropNode(*low);
     h.wait(1);
     EXPECT_EQ(low->getParent(), machine);

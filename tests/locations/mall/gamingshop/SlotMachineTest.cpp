@@ -61,8 +61,10 @@ TEST_F(SlotMachineTest, ATapStartsAFreeMachineOnceTheCoinIsInAndABusyOneRefuses)
     EXPECT_EQ(machine->started, 2);
 }
 
-TEST_F(SlotMachineTest, ACoinDroppedNearTheSlotGoesInLosesItsRecordAndStartsTheMachine) {
-    common::DynamicNode* coin = itemAt(*machine, {70, 60}, "D_coin", {{"tag", 1}});
+// One coin rule for every coin machine: a coin let go anywhere on the machine goes in,
+// here far from the slot.
+TEST_F(SlotMachineTest, ACoinDroppedOnTheMachineGoesInLosesItsRecordAndStartsTheMachine) {
+    common::DynamicNode* coin = itemAt(*machine, {50 + 61, 80}, "D_coin", {{"tag", 1}});
     common::ZimoTool::instance().saveData(*coin);
     const common::Record* rec = coin->_myInfo.get();
     std::weak_ptr<engine::Node> weak = coin->weak_from_this();
@@ -83,7 +85,6 @@ TEST_F(SlotMachineTest, WhatIsNotACoinForTheSlotFallsInFrontOfTheMachine) {
         const char* what;
     };
     const Case cases[] = {
-        {"D_coin", {{"tag", 1}}, {50 + 61, 80}, "a coin beyond the slot's reach"},
         {"D_coin", {{"tag", 2}, {"value", 10}}, {50, 80}, "a banknote at the slot"},
         {"D_toy", nlohmann::json::object(), {50, 80}, "another item at the slot"},
     };
