@@ -172,6 +172,11 @@ public:
     int _nightMaskValue = 0;
     // Whether this visit is a rebuild by the reset button.
     bool _isReset = false;
+    // Pieces standing on the world's floor whose records give no depth take the floor
+    // depth of their bottom (-10 y, as things let go on the floor do), so that a thing
+    // lying in front of a piece is drawn and touched in front of it. Off: such pieces
+    // stand at depth 0.
+    bool _piecesTakeFloorDepth = false;
     // The location's entrance door, which registers itself here (shops and the arcade).
     std::weak_ptr<StaticNode> _door;
     // The folder prefix of the festival pictures: "christmas/" while Christmas is on,

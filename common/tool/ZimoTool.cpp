@@ -92,6 +92,8 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
     obj->setHolder(holder);
     bool ok = engine::Director::instance().runGuarded(engine::DispatchKind::Other, obj.get(), [&] {
         obj->ctor(record->params);
+        if (obj->isStatic() && parent == rootNode() && !record->params.contains("z"))
+            if (BaseMainLayer* layer = mainLayer(); layer && layer->_piecesTakeFloorDepth) obj->_z = -10 * obj->_position.y;
         parent->addChild(obj, obj->_z);
         obj->onRender();
     });

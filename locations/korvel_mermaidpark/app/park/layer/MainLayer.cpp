@@ -79,6 +79,9 @@ Main* Main::current() { return dynamic_cast<Main*>(common::ZimoTool::instance().
 void Main::ctor(const nlohmann::json& params) {
     common::BaseMainLayer::ctor(params);
     _sceneId = kSceneId;
+    // The park's layout gives depths only to the pieces that stand apart from the floor
+    // order (the foreground grass, the backdrop pieces); the others stand in it.
+    _piecesTakeFloorDepth = true;
 }
 
 std::vector<common::RecordPtr> Main::layoutTable() const {
