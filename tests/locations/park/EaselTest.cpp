@@ -1,11 +1,13 @@
 #include <cairo.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "ParkFixture.h"
+#include "support/TouchPoint.h"
 #include "common/scenes/BaseScene.h"
 #include "engine/resources/FileUtils.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_drawPaper2.h"
@@ -473,3 +475,54 @@ TEST_F(ParkEaselTest, AFinishedDrawingIsPickedUpByTouch) {
         }
     EXPECT_TRUE(taken);
 }
+
+namespace {
+
+// Drawings are snapshots: at most fifteen papers lie in the park. The sixteenth drawing
+// takes the oldest's place, its drawing file deleted and its record gone; on a later
+// visit the oldest is found again by its number.
+TEST_F(ParkEaselTest, AtMostFifteenDrawingsLieInTheParkAndTheOldestGoesWithItsFile) {
+    for (int n = 1; n <= 15; ++n) {
+        DrawPopup* p = openBlank();
+        ASSERT_NE(p, nullptr) << n;
+        paint(*p);
+        p->onCloseButton();
+        h.wait(0.5);
+    }
+    ASSERT_EQ(papers().size(), 15u);
+    for (int n = 1; n <= 15; ++n) EXPECT_TRUE(std::filesystem::exists(file(n))) << n;
+    // The sixteenth, opened by a finger on the easel.
+    auto indices = [&] {
+        std::vector<int> out;
+        for (auto* paper : papers()) out.push_back(paper->_index);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto drawByTouch = [&] {
+        h.tap(test::touchPoint(h.root(), *easel));
+        h.wait(0.7);
+        ASSERT_NE(popup(), nullptr);
+        paint(*popup());
+        popup()->onCloseButton();
+        h.wait(0.5);
+    };
+    drawByTouch();
+    std::vector<int> want;
+    for (int n = 2; n <= 16; ++n) want.push_back(n);
+    EXPECT_EQ(indices(), want);
+    EXPECT_FALSE(std::filesystem::exists(file(1)));
+    EXPECT_TRUE(std::filesystem::exists(file(16)));
+    EXPECT_EQ(savedPapers().size(), 15u);
+
+    comeBack();
+    easel = h.as<S_drawBorad>("S_drawBorad");
+    pieceAtScreenX(*easel, 640);
+    drawByTouch();
+    want.erase(want.begin());
+    want.push_back(17);
+    EXPECT_EQ(indices(), want);
+    EXPECT_FALSE(std::filesystem::exists(file(2)));
+    EXPECT_EQ(savedPapers().size(), 15u);
+}
+
+}  // namespace

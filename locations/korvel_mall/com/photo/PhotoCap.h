@@ -6,17 +6,15 @@
 
 #include "common/objects/pictures/D_food2.h"
 #include "common/objects/pictures/D_photo.h"
+#include "common/objects/pictures/SnapshotCap.h"
 
 namespace korvel_mall {
 
-// The cap on the pictures of a kind in the world: a machine's list holds its items
-// oldest first, and before a new picture's item is made, a list of more than 14
-// entries loses its first. An entry whose item is gone (thrown away) only leaves the
-// list; otherwise the item's picture file is deleted (when it has one), then its saved
-// record, then the item itself. At most one item goes per new picture.
+// The shared snapshot cap (common::SnapshotCap) on the booth's photos and the
+// barbecue stand's skewers: at most 15 of each in the world.
 class PhotoCap {
 public:
-    static constexpr std::size_t kMaxPictures = 15;
+    static constexpr std::size_t kMaxPictures = common::SnapshotCap::kMaxPictures;
 
     // A list of photos: the photo booth's (`_photos`), the salon's.
     static void updatePhotoNum(std::vector<std::weak_ptr<common::D_photo>>& photos);

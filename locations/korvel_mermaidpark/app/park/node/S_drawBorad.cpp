@@ -1,8 +1,11 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_drawBorad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/objects/DynamicNode.h"
+#include "common/objects/pictures/SnapshotCap.h"
+#include "common/objects/pictures/SnapshotFiles.h"
 #include "common/records/Params.h"
 #include "common/records/Record.h"
 #include "common/tool/DropBox.h"
@@ -71,7 +74,14 @@ void S_drawBorad::loadOther() {
     _drawPaper->addChild(nail, 1);
 }
 
-void S_drawBorad::initData() { lightAct(); }
+void S_drawBorad::initData() {
+    lightAct();
+    std::vector<std::shared_ptr<D_drawPaper2>> papers;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (auto p = std::dynamic_pointer_cast<D_drawPaper2>(o); p && p->_index > 0 && p->getParent()) papers.push_back(p);
+    std::stable_sort(papers.begin(), papers.end(), [](const auto& a, const auto& b) { return a->_index < b->_index; });
+    _papers.assign(papers.begin(), papers.end());
+}
 
 void S_drawBorad::lightAct() {
     if (!_light) return;
@@ -204,8 +214,19 @@ void S_drawBorad::layPaper(nlohmann::json params, bool now) {
         }
         self._canTouch = true;
         if (!m) return;
-        auto paper = std::dynamic_pointer_cast<common::DynamicNode>(zt.loadUI(common::Record::make("D_drawPaper2", params), m));
+        // The list keeps each drawing once; a new drawing's paper may take the oldest's
+        // place.
+        const int index = common::Params::integer(params, "index", 0);
+        std::erase_if(self._papers, [&](const std::weak_ptr<D_drawPaper2>& w) {
+            auto p = w.lock();
+            return !p || !p->getParent() || (index > 0 && p->_index == index);
+        });
+        if (index > 0) common::SnapshotCap::makeRoom(self._papers, [](const D_drawPaper2& p) {
+            return common::SnapshotFiles::drawingFile(p._index);
+        });
+        auto paper = std::dynamic_pointer_cast<D_drawPaper2>(zt.loadUI(common::Record::make("D_drawPaper2", params), m));
         if (!paper) return;
+        if (paper->_index > 0) self._papers.push_back(paper);
         self.placeFloor(*paper);
         // It lies on the floor in front of the easel: it is drawn in front of it too, so
         // that the easel's board does not take the touches that pick it up.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/objects/StaticNode.h"
 #include "engine/nodes/Sprite.h"
@@ -20,6 +21,11 @@ class D_drawPaper2;
 // A taken paper's record stays in the saved layout until the popup hands back the
 // drawing that replaces it, and the easel is freed whichever way the popup closes: a
 // paper is never lost and the easel never stays locked. The easel saves nothing.
+//
+// Drawings are snapshots: the easel keeps the papers of the park oldest first (by
+// drawing number when the park is built, then in the order it lays them), and before it
+// lays a new drawing's paper, a list of 15 loses its oldest, drawing file and all
+// (common::SnapshotCap).
 class S_drawBorad : public common::StaticNode {
 public:
     std::string TAG() const override { return "S_drawBorad"; }
@@ -69,6 +75,8 @@ private:
     engine::ActionPtr squash();
     // Makes a paper from params in front of the easel (see loadFinshPaper).
     void layPaper(nlohmann::json params, bool now);
+    // The papers of drawings in the park, oldest first.
+    std::vector<std::weak_ptr<D_drawPaper2>> _papers;
     // The paper the easel took, detached from the scene; its record is still saved.
     std::shared_ptr<D_drawPaper2> _heldPaper;
 };
