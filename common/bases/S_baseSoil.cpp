@@ -5,6 +5,9 @@
 #include "common/bases/SoilBed.h"
 #include "common/objects/DynamicNode.h"
 #include "common/records/Params.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 
 namespace common {
 
@@ -71,6 +74,7 @@ bool S_baseSoil::plant(int seed) {
 }
 
 void S_baseSoil::water() {
+    showWet();
     if (!_plant || _plant->grown()) return;
     if (++_waterTicks < kTicksPerStage) return;
     _waterTicks = 0;
@@ -79,5 +83,23 @@ void S_baseSoil::water() {
     setParam("stage", _stage);
     joinBedPlants();
 }
+
+}  // namespace common
+
+namespace common {
+
+void S_baseSoil::showWet() {
+    // Wet soil is darker; it dries kDryAfter s after the last tick of watering.
+    setColor(kWetTint);
+    stopActionByTag(kDryTag);
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    auto dry = engine::Sequence::create({engine::DelayTime::create(kDryAfter), engine::CallFunc::create([weak] {
+                                             if (auto self = weak.lock()) self->setColor(kDryTint);
+                                         })});
+    dry->setTag(kDryTag);
+    runAction(dry);
+}
+
+bool S_baseSoil::isWet() const { return getColor() == kWetTint; }
 
 }  // namespace common

@@ -15,7 +15,8 @@ class SoilBed;
 // floor in front of the bed. Each water() is one tick of watering: every kTicksPerStage
 // ticks the plant grows a stage, and a grown plant joins its bed's _plant list, where it
 // answers loadRainbow(). The seed and the stage are saved in the patch's params (plant,
-// stage); a patch takes nothing else.
+// stage); a patch takes nothing else. Watered soil looks wet (darker) and dries
+// kDryAfter s after the last tick of watering.
 class S_baseSoil : public StaticNode {
 public:
     static constexpr const char* kSeedCategory = "d_seed_bag";
@@ -35,6 +36,11 @@ public:
     bool plant(int seed);
     // One tick of watering.
     void water();
+    // Whether the soil shows wet now.
+    bool isWet() const;
+    static constexpr double kDryAfter = 3;
+    static constexpr engine::Color3 kWetTint{150, 115, 90};
+    static constexpr engine::Color3 kDryTint{255, 255, 255};
 
     bool empty() const { return _plant == nullptr; }
     // Stands the plant on the middle of the patch (after a change of its size).
@@ -48,6 +54,8 @@ public:
     std::shared_ptr<SoilPlant> _plant;
 
 private:
+    static constexpr int kDryTag = 7150;
+    void showWet();
     void showPlant();
     void joinBedPlants();
 };

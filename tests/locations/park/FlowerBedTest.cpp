@@ -276,3 +276,27 @@ TEST_F(ParkFlowerBedTest, ASprayerLeftOnSpraysAgainWithoutTheTap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger turns the sprayer on: every soil looks wet while it sprays, and dries a
+// while after it was turned off.
+TEST_F(ParkFlowerBedTest, WateredSoilLooksWetAndDriesAfterTheSprayStops) {
+    enter();
+    pieceAtScreenX(*bed(), 640);
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(soil(n)->isWet()) << n;
+    h.tap(test::Harness::centreOf(*sprayer()));
+    ASSERT_EQ(sprayer()->_status, S_sprayer::kOn);
+    h.wait(0.5);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(soil(n)->isWet()) << n;
+    h.wait(common::S_baseSoil::kDryAfter + 1);
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(soil(n)->isWet()) << "still watered " << n;
+    h.tap(test::Harness::centreOf(*sprayer()));
+    ASSERT_NE(sprayer()->_status, S_sprayer::kOn);
+    h.wait(1);
+    EXPECT_TRUE(soil(1)->isWet());
+    h.wait(common::S_baseSoil::kDryAfter);
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(soil(n)->isWet()) << n;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "ParkFixture.h"
 #include "TestPond.h"
 #include "common/layers/WorldRoot.h"
+#include "common/tool/DrawOrder.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_easterEgg.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_hive.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_ladder.h"
@@ -372,6 +373,39 @@ TEST_F(ParkTreeTest, ATouchOnAClearPointOfACrownCarriesTheItemUnderIt) {
     h.move(clear + engine::Vec2{120, 0});
     EXPECT_NEAR(h.centreOf(*item).x - start.x, 120, 1e-6);
     h.up(clear + engine::Vec2{120, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// A finger on the tree's own picture, above the water where the pond's box does not
+// reach, shakes the tree.
+TEST_F(ParkTreeTest, ATapOnTheTreesPictureAboveTheWaterShakesIt) {
+    enter();
+    S_tree* t = tree();
+    ASSERT_NE(t, nullptr);
+    t->stopAllActions();
+    pieceAtScreenX(*t, 640);
+    auto* pond = h.object("S_pond");
+    ASSERT_NE(pond, nullptr);
+    const engine::Rect box = t->getWorldBoundingBox(), water = pond->getWorldBoundingBox();
+    std::optional<engine::Vec2> at;
+    for (double fy = 0.05; fy < 1 && !at; fy += 0.05)
+        for (double fx = 0.05; fx < 1 && !at; fx += 0.05) {
+            const engine::Vec2 p{box.minX() + fx * box.size.width, box.minY() + fy * box.size.height};
+            if (water.containsPoint(p) || p.x < 0 || p.x > 1280 || p.y < 0 || p.y > 720) continue;
+            for (engine::Node* n : common::DrawOrder::reachableAt(h.root(), p)) {
+                auto* o = dynamic_cast<common::SceneObject*>(n);
+                if (!o || o->_ignoreTouch || !o->hitTest(p)) continue;
+                if (o == t) at = p;
+                break;
+            }
+        }
+    ASSERT_TRUE(at) << "no point of the tree's own above the water";
+    h.tap(*at);
+    EXPECT_TRUE(t->_isTouch);
+    EXPECT_EQ(plays(S_tree::kShakeSound), 1);
 }
 
 }  // namespace

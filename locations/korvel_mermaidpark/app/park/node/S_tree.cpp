@@ -23,8 +23,10 @@ void S_tree::ctor(const nlohmann::json& params) {
     _categoryName = "s_tree";
     _imgName = "park/static/tree/1.png";
     _canPlaceRole = true;
-    // Taps reach the tree through the pond it stands in.
-    _ignoreTouch = true;
+    // Taps on the water reach the tree through the pond it stands in, and taps on its
+    // own picture reach it directly (above the water, its trunk and branches stand out
+    // of the pond's box); a tap on a transparent pixel passes on.
+    _ignoreTouch = false;
     _isPlace = common::Params::integer(params, "isPlace", kFree) == kTaken ? kTaken : kFree;
 }
 
