@@ -60,7 +60,9 @@ std::shared_ptr<WorldRoot> BaseMainLayer::makeWorldRoot(double worldWidth) {
     root->myWidth = std::floor(worldWidth * scale);
     root->setScrollRange(win.width - root->myWidth, 0);
     addChild(root, 0);
-    root->setPosition(getDefaultBgX(), 0);
+    // The strip never shows past its ends: a start point outside its range is brought to
+    // the nearest end.
+    root->scrollTo(getDefaultBgX(), 0);
     ZimoTool::instance().init(root);
     root->loadFixedNode();
     bool night = zk::Globals::instance().IS_KORVEL_NIGHT && _nightMaskValue > 0;

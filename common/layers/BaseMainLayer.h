@@ -47,7 +47,8 @@ public:
 
     // --- building ---
     // Makes the world root `_bg`: an empty node scaled by KORVEL_BG_SCALE2, worldWidth
-    // unscaled units wide, at x = getDefaultBgX(); hands it to ZimoTool::init.
+    // unscaled units wide, at x = getDefaultBgX() kept within its scroll range (the strip
+    // never shows past x 0 or minX); hands it to ZimoTool::init.
     std::shared_ptr<WorldRoot> makeWorldRoot(double worldWidth);
     // Opens the saved layout (the shipped table on a first visit or a reset) under the
     // world root's record.

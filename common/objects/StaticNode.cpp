@@ -20,13 +20,26 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
     if (!floor || !thing.getParent()) return;
 
     const double pieceBottom = getBottomY();
-    const double thingBottom = thing.getBottomY();
+    engine::Vec2 anchorWorld = thing.getParent()->convertToWorldSpace(thing.getPosition());
+    // The floor shows the thing at its own size: its bottom is taken at that size, so that
+    // a piece that shows it smaller meanwhile (as a seat does) does not send it lower.
+    const double shown = thing.getParent()->convertToWorldSpace({0, thing.getScaleY()}).y -
+                         thing.getParent()->convertToWorldSpace({0, 0}).y;
+    const double landing = floor->convertToWorldSpace({0, thing._size}).y - floor->convertToWorldSpace({0, 0}).y;
+    const double grow = shown > 0 && landing > 0 ? landing / shown : 1;
+    const double thingBottom = anchorWorld.y - (anchorWorld.y - thing.getBottomY()) * grow;
     const double line = pieceBottom + disy;
     if (!behind && thingBottom > line) {
         double target = line;
         if (pieceBottom >= 10 * scale) target -= static_cast<double>(engine::Random::instance().integer(5, 10)) * scale;
-        engine::Vec2 anchorWorld = thing.getParent()->convertToWorldSpace(thing.getPosition());
         anchorWorld.y += target - thingBottom;
+        // A piece whose lowest edge moves (a rocking chair) may draw the line below the
+        // floor's lower edge: its landing is kept on the floor.
+        if (root && keepsLandingOnFloor()) {
+            const engine::Vec2 bottomWorld{thing.getCascadeBoundingBox().midX(), target};
+            const engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
+            anchorWorld = anchorWorld + (root->convertToWorldSpace(zt.keepOnFloor(bottom)) - bottomWorld);
+        }
         thing.placeFloor(floorPointRule(floor->convertToNodeSpace(anchorWorld)));
         return;
     }

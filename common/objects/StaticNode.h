@@ -85,6 +85,9 @@ protected:
     engine::Vec2 defaultAnchor() const override { return {0.5, 0}; }
     // A piece's own limit on the landing point placeFloor chose (floor-node units).
     virtual engine::Vec2 floorPointRule(engine::Vec2 point) const { return point; }
+    // Whether placeFloor keeps the landing in front of the piece on the floor polygon
+    // (for a piece whose lowest edge moves below the floor's edge).
+    virtual bool keepsLandingOnFloor() const { return false; }
 };
 
 using StaticNodePtr = std::shared_ptr<StaticNode>;

@@ -393,51 +393,53 @@ engine::Vec2 ZimoTool::getFloorPoint(const SceneObject& node, const StaticNode*,
     engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
     engine::Vec2 anchorWorld = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
     engine::Vec2 anchorOffset = root->convertToNodeSpace(anchorWorld) - bottom;
+    bottom = keepOnFloor(bottom);
+    return bottomPoint ? bottom : bottom + anchorOffset;
+}
 
+engine::Vec2 ZimoTool::keepOnFloor(engine::Vec2 bottom) const {
     const BaseMainLayer* layer = mainLayer();
-    if (layer) {
-        const auto& poly = layer->getFloorEdgePos();
-        if (poly.size() >= 3) {
-            double minX = poly[0].x, maxX = poly[0].x;
-            for (const auto& p : poly) {
-                minX = std::min(minX, p.x);
-                maxX = std::max(maxX, p.x);
-            }
-            bottom.x = std::clamp(bottom.x, minX + 1, maxX - 1);
-            // Where the vertical line at x crosses the polygon's edges.
-            std::vector<double> ys;
-            for (std::size_t i = 0; i < poly.size(); ++i) {
-                const auto& a = poly[i];
-                const auto& b = poly[(i + 1) % poly.size()];
-                if ((a.x <= bottom.x && b.x >= bottom.x) || (b.x <= bottom.x && a.x >= bottom.x)) {
-                    if (a.x == b.x) {
-                        ys.push_back(a.y);
-                        ys.push_back(b.y);
-                    } else {
-                        double t = (bottom.x - a.x) / (b.x - a.x);
-                        ys.push_back(a.y + t * (b.y - a.y));
-                    }
-                }
-            }
-            std::sort(ys.begin(), ys.end());
-            bool inside = false;
-            for (std::size_t i = 0; i + 1 < ys.size(); i += 2)
-                if (bottom.y >= ys[i] && bottom.y <= ys[i + 1]) inside = true;
-            if (!inside && !ys.empty()) {
-                // Onto the nearest edge at that x, one unit inside.
-                double best = ys[0];
-                std::size_t bestIndex = 0;
-                for (std::size_t i = 0; i < ys.size(); ++i)
-                    if (std::fabs(ys[i] - bottom.y) < std::fabs(best - bottom.y)) {
-                        best = ys[i];
-                        bestIndex = i;
-                    }
-                bool lowerEdge = bestIndex % 2 == 0;
-                bottom.y = best + (lowerEdge ? 1 : -1);
+    if (!layer) return bottom;
+    const auto& poly = layer->getFloorEdgePos();
+    if (poly.size() < 3) return bottom;
+    double minX = poly[0].x, maxX = poly[0].x;
+    for (const auto& p : poly) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    bottom.x = std::clamp(bottom.x, minX + 1, maxX - 1);
+    // Where the vertical line at x crosses the polygon's edges.
+    std::vector<double> ys;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const auto& a = poly[i];
+        const auto& b = poly[(i + 1) % poly.size()];
+        if ((a.x <= bottom.x && b.x >= bottom.x) || (b.x <= bottom.x && a.x >= bottom.x)) {
+            if (a.x == b.x) {
+                ys.push_back(a.y);
+                ys.push_back(b.y);
+            } else {
+                double t = (bottom.x - a.x) / (b.x - a.x);
+                ys.push_back(a.y + t * (b.y - a.y));
             }
         }
     }
-    return bottomPoint ? bottom : bottom + anchorOffset;
+    std::sort(ys.begin(), ys.end());
+    bool inside = false;
+    for (std::size_t i = 0; i + 1 < ys.size(); i += 2)
+        if (bottom.y >= ys[i] && bottom.y <= ys[i + 1]) inside = true;
+    if (!inside && !ys.empty()) {
+        // Onto the nearest edge at that x, one unit inside.
+        double best = ys[0];
+        std::size_t bestIndex = 0;
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            if (std::fabs(ys[i] - bottom.y) < std::fabs(best - bottom.y)) {
+                best = ys[i];
+                bestIndex = i;
+            }
+        bool lowerEdge = bestIndex % 2 == 0;
+        bottom.y = best + (lowerEdge ? 1 : -1);
+    }
+    return bottom;
 }
 
 std::optional<double> ZimoTool::getMaxPosY(const SceneObject& node) const {

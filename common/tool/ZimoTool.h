@@ -108,6 +108,9 @@ public:
     // floor polygon's x range, moved onto the polygon when outside; the anchor position
     // for that bottom (bottomPoint: the bottom point itself).
     engine::Vec2 getFloorPoint(const SceneObject& node, const StaticNode* piece = nullptr, bool bottomPoint = false) const;
+    // A bottom point (world-root units) kept on the floor polygon the same way: x within
+    // its x range, moved onto the polygon when outside; unchanged without a polygon.
+    engine::Vec2 keepOnFloor(engine::Vec2 bottom) const;
     // The highest y at which node may land, or nothing.
     std::optional<double> getMaxPosY(const SceneObject& node) const;
 

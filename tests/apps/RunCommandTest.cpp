@@ -269,7 +269,7 @@ TEST_F(RunCommandTest, TheCharactersOfAHiddenRoleBarAreDumpedAsNotVisible) {
     }
 }
 
-// Pieces whose state is their own (the nursery's music box) dump the
+// Pieces whose state is their own (the hub's tube man, the nursery's music box) dump the
 // status they save in their records, not a second one beside it.
 TEST_F(RunCommandTest, APieceDumpsTheStatusItSaves) {
     const struct {
@@ -277,6 +277,11 @@ TEST_F(RunCommandTest, APieceDumpsTheStatusItSaves) {
         const char* type;
         int status;
     } cases[] = {
+        // The tube man, scrolled into view, tapped twice above the role bar: from
+        // dance 1 to dance 3.
+        {"enter select nowIndex=4\nwait 1\ndrag 100,450 1200,450 0.5\nwait 1\ntap @S_balloon_man+0,60\nwait 2\n"
+         "tap @S_balloon_man+0,60\nwait 2\n",
+         "S_balloon_man", 3},
         // The music box plays when the nursery is entered.
         {"enter Nursery\nwait 1\n", "S_sound", 2},
     };

@@ -25,6 +25,8 @@ public:
     // The skewer picture's file under the present picture folder; "" for other foods and
     // for a skewer whose saved name is not a skewer picture.
     std::string pictureFile() const;
+    // The skewer picture's number, none for other foods.
+    std::optional<int> pictureNumber() const { return _pictureNumber; }
 
 private:
     std::optional<int> _pictureNumber;

@@ -69,6 +69,23 @@ TEST_F(CottonCandyTest, ATapMakesACandyOnTheStickAndHandsItOutAfter177Seconds) {
     EXPECT_EQ(plays(S_cottoncandy_machine::kChangeSound), 1);
 }
 
+// The shake ends wherever its cycle is when the machine switches off; the machine then
+// goes back to where it stood, so ten candies in a row leave it in its place.
+TEST_F(CottonCandyTest, TenCandiesByTouchLeaveTheMachineWhereItStood) {
+    common::WorldRoot* root = h.root();
+    const engine::Vec2 centre = h.centreOf(*machine);
+    root->scrollBy(640 - centre.x, 0);
+    const engine::Vec2 start = machine->getPosition();
+    for (int i = 0; i < 10; ++i) {
+        h.tap(h.centreOf(*machine));
+        ASSERT_FALSE(machine->_canTouch) << "the tap did not reach the machine, candy " << i;
+        h.wait(S_cottoncandy_machine::kOffAt + 0.01);
+        EXPECT_EQ(machine->getPosition(), start) << "candy " << i;
+        h.wait(S_cottoncandy_machine::kHandOutAt - S_cottoncandy_machine::kOffAt + 0.05);
+    }
+    EXPECT_EQ(machine->getPosition(), start);
+}
+
 TEST_F(CottonCandyTest, KindsNeverRepeatTwiceInARow) {
     engine::Random::instance().seed(31);
     int last = 0;

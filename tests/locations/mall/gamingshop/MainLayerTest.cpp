@@ -44,6 +44,22 @@ TEST_F(ArcadeTest, TheStripAndItsScrollRangeFollowTheWorldScale) {
     }
 }
 
+// A start point past either end of the strip is brought to that end: the arcade never
+// opens on empty space beside the strip.
+TEST_F(ArcadeTest, AnEntryPointOutsideTheStripIsBroughtToItsNearestEnd) {
+    const struct {
+        double x;
+        double shown;  // 1: minX
+    } cases[] = {{500, 0}, {0, 0}, {-1000, -1000}, {-100000, 1}};
+    for (const auto& c : cases) {
+        h.enter("gamingshop", {{"nowBgPoint", {c.x, 0}}});
+        common::WorldRoot* root = h.root();
+        ASSERT_NE(root, nullptr);
+        EXPECT_DOUBLE_EQ(root->getPositionX(), c.shown == 1 ? root->minX : c.shown) << c.x;
+        h.leave();
+    }
+}
+
 TEST_F(ArcadeTest, TheWholeLayoutStandsWithEveryTypeKnownAndEveryRegistryFieldOnce) {
     h.enter("gamingshop");
     ASSERT_NE(main(), nullptr);

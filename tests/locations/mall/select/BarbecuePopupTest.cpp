@@ -1,7 +1,9 @@
 #include <cairo.h>
 
-#include "common/layers/ScreenButton.h"
+#include <fstream>
+
 #include "BarbecueFixture.h"
+#include "common/layers/ScreenButton.h"
 #include "zk/files/IO.h"
 #include "zk/services/NV.h"
 
@@ -187,6 +189,47 @@ TEST_F(BarbecuePopupTest, ClosingBeforeTheFoodBarComesInSkipsItsEntrance) {
     p->onCloseButton();
     h.wait(0.5);
     EXPECT_EQ(plays(PopupBarbecue::kFoodBarSound), 0);
+}
+
+// After a restart the counter starts again at 0 while the skewers of earlier runs stay in
+// the sky garden, built in the floor's order. The cap still takes the oldest skewer by its
+// number, and the new skewer's number goes on above all of them.
+TEST_F(BarbecuePopupTest, AfterARestartTheCapTakesTheOldestSkewerByNumber) {
+    // Fifteen skewers of an earlier run, numbered 6 to 20, saved in a scrambled order.
+    const int order[] = {15, 6, 20, 9, 7, 18, 8, 10, 11, 12, 13, 14, 16, 17, 19};
+    for (int i = 0; const int n : order) {
+        const std::string file = skewerFile(n);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file) << "an earlier skewer";
+        auto rec = common::Record::make("D_food2", {{"anchor", {0.5, 0.5}}, {"tag", 26}, {"imgName", file},
+                                                    {"position", {1300 + 20 * i++, 60}}});
+        auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+        ASSERT_NE(item, nullptr);
+        common::ZimoTool::instance().saveData(*item);
+    }
+    h.leave();
+    zk::Globals::reset();
+    ASSERT_EQ(zk::Globals::instance().BARBECUE_PHOTO_NUM, 0);
+    enterSkyGarden();
+    ASSERT_NE(booth(), nullptr);
+    std::vector<int> numbers;
+    for (const auto& s : live(booth()->_barbecues)) numbers.push_back(s->pictureNumber().value_or(0));
+    EXPECT_EQ(numbers, (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+
+    // A new skewer by the child's taps: the booth, a food on the first skewer, the close button.
+    PopupBarbecue* p = openPopup();
+    ASSERT_NE(p, nullptr);
+    putFood(6, 1);
+    ASSERT_NE(p->_closeButton, nullptr);
+    h.tap(h.centreOf(*p->_closeButton));
+    h.wait(2);
+    EXPECT_FALSE(std::filesystem::exists(skewerFile(6))) << "the oldest skewer goes";
+    EXPECT_TRUE(std::filesystem::exists(skewerFile(15))) << "the first one built stays";
+    EXPECT_TRUE(std::filesystem::exists(skewerFile(21))) << "the new skewer's number goes on above the others";
+    numbers.clear();
+    for (const auto& s : live(booth()->_barbecues))
+        if (s->getParent()) numbers.push_back(s->pictureNumber().value_or(0));
+    EXPECT_EQ(numbers, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
 }
 
 }  // namespace

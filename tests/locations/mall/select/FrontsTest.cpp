@@ -91,6 +91,7 @@ TEST_F(HubTest, TheWrappingPaperShowsItsSheetsLeftAndAnEmptyStackComesBackFull) 
 #include "locations/korvel_mall/app/select/floor/Floor3.h"
 #include "locations/korvel_mall/app/select/node/Beautyroom.h"
 #include "locations/korvel_mall/app/select/node/S_guardrail.h"
+#include "common/objects/S_normal.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber.h"
 #include "locations/korvel_mall/app/select/node/S_shopBarber_lamp.h"
 #include "zk/store/Store.h"
@@ -138,6 +139,41 @@ TEST_F(HubTest, TheRenovationLineSpeaksOnceAtATimeAndAnUnknownLengthStillFreesIt
     barrier->onTouchBegan2(0, 0, {});
     h.wait(0.35);
     EXPECT_EQ(voicePlays(korvel_mall::S_shopBarber::kVoice), 2);
+}
+
+// The renovation front's dummy door takes what is dropped on it and hands it to the
+// front's rule: a cart carried onto the door by the finger goes down in front of the shop.
+TEST_F(HubTest, WhatIsDroppedOnTheDummyDoorGoesDownInFrontOfTheRenovationFront) {
+    zk::ST().setNumber(korvel_mall::Floor3::kRenovationKey, 1);
+    enterHub(3);
+    auto* shop = onRoot<korvel_mall::S_shopBarber>();
+    ASSERT_NE(shop, nullptr);
+    common::S_normal* door = nullptr;
+    for (const auto& c : h.root()->getChildren())
+        if (auto* d = dynamic_cast<common::S_normal*>(c.get()); d && d->getPictureName() == "select/3/background/barbershop/door.png")
+            door = d;
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(door->onDrop) << "the door refuses every drop";
+    // The door's answer is watched on its way to the front.
+    int asked = 0;
+    bool taken = false;
+    door->onDrop = [&asked, &taken, forward = door->onDrop](common::DynamicNode& node, bool behind) {
+        ++asked;
+        taken = forward(node, behind);
+        return taken;
+    };
+    h.root()->scrollBy(640 - h.centreOf(*door).x, 0);
+    const engine::Vec2 onDoor = h.centreOf(*door);
+    auto rec = common::Record::make("D_cart", {{"position", {0, 0}}});
+    auto item = std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(rec, h.root()));
+    ASSERT_NE(item, nullptr);
+    item->setPosition(h.root()->convertToNodeSpace(onDoor + engine::Vec2{-200, -150}));
+    h.wait(0.1);
+    h.drag(h.centreOf(*item), onDoor);
+    h.wait(1.5);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(taken) << "the front's rule did not take the cart from the door";
+    EXPECT_LE(item->getBoundingBox().minY(), shop->getBoundingBox().minY() - 60 + 1);
 }
 
 TEST_F(HubTest, TheBarberLampStopsWhereItStandsAndResumesFromThere) {

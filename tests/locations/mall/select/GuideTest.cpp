@@ -173,15 +173,29 @@ TEST_F(GuideTest, TheWalkersFollowTheBarsOrder) {
     EXPECT_EQ(walkerNames(), (std::vector<std::string>{"diy1", "ky"}));
 }
 
-TEST_F(GuideTest, WithoutTheGatePlayStartsAtOnce) {
-    enter({{"nowIndex", 1}});
+// The guide starts from the mall gate: a first visit to another floor keeps the point it
+// was given and starts play at once, and the guide waits for the gate's floor.
+TEST_F(GuideTest, AFloorWithoutTheGateKeepsItsPointAndLeavesTheGuideForTheGatesFloor) {
+    for (int floor : {1, 4}) {
+        SCOPED_TRACE(floor);
+        enter({{"nowIndex", floor}, {"nowBgPoint", {0, 0}}});
+        ASSERT_NE(guide(), nullptr);
+        g->wait(0.1);
+        EXPECT_DOUBLE_EQ(layer()->_bg->getPositionX(), 0) << "the view went to the gate's x";
+        EXPECT_DOUBLE_EQ(layer()->getScaleX(), 1);
+        EXPECT_FALSE(layer()->_noTouch);
+        EXPECT_TRUE(layer()->_bg->_fixedNode->_emojiBar->isVisible());
+        EXPECT_TRUE(guide()->_guideRole.empty());
+        EXPECT_TRUE(inBar("ky"));
+        EXPECT_TRUE(Guide::guidePending());
+        EXPECT_EQ(storedStage(), 0) << "the guide's stage is kept for the gate's floor";
+        g->leave();
+    }
+    enter({{"nowIndex", korvel_mall::SelectScene::kDefaultFloor}});
     ASSERT_NE(guide(), nullptr);
+    EXPECT_TRUE(guide()->_isFirstEnter);
+    EXPECT_EQ(walkerNames(), (std::vector<std::string>{"ky", "diy1"}));
     g->wait(0.1);
-    EXPECT_TRUE(guide()->_workGuideOver);
-    EXPECT_FALSE(layer()->_noTouch);
-    EXPECT_DOUBLE_EQ(layer()->getScaleX(), 1);
-    EXPECT_TRUE(guide()->_guideRole.empty());
-    EXPECT_TRUE(inBar("ky"));
     EXPECT_EQ(storedStage(), 3);
 }
 

@@ -116,6 +116,12 @@ protected:
         const engine::Size s = popup._backdrop->getContentSize();
         return popup._backdrop->convertToWorldSpace({s.width * fx, s.height * fy});
     }
+    // The pictures are written into a folder of the test's own.
+    void writeIntoTemp() {
+        writable = std::filesystem::temp_directory_path() / ("korvel_photo_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(writable);
+        engine::FileUtils::instance().setWritablePath(writable.string());
+    }
     S_photo_machine* booth = nullptr;
     std::filesystem::path writable;
 };
@@ -221,9 +227,7 @@ TEST_F(PhotoPopupTest, AStickerDraggedOffTheStageFallsAndItsCountGoesDown) {
 }
 
 TEST_F(PhotoPopupTest, TheShotTakesOnePictureAndHandsItToTheBooth) {
-    writable = std::filesystem::temp_directory_path() / ("korvel_photo_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(writable);
-    engine::FileUtils::instance().setWritablePath(writable.string());
+    writeIntoTemp();
     PopupPhoto* popup = open();
     ASSERT_NE(popup, nullptr);
     popup->ui1Event(2);
@@ -261,6 +265,72 @@ TEST_F(PhotoPopupTest, TheShotTakesOnePictureAndHandsItToTheBooth) {
     h.wait(2);
     EXPECT_TRUE(booth->_newPhotos.empty());
     EXPECT_NEAR(photo->getScaleX(), photo->_size, 1e-9);
+}
+
+// The child's taps during a shot: a second press of the key, a cell of the bar, the frame
+// around the stage. One picture is taken, the stage is unchanged and the popup stays open;
+// only a tap outside the frame closes it.
+TEST_F(PhotoPopupTest, TapsDuringAShotTakeOnePictureAndOnlyATapOutsideTheFrameCloses) {
+    writeIntoTemp();
+    PopupPhoto* popup = open();
+    ASSERT_NE(popup, nullptr);
+    zk::sound().clearEvents();
+    const engine::Vec2 key = h.centreOf(*popup->_shotKey);
+    h.tap(key);
+    EXPECT_FALSE(popup->_canTouch);
+    h.wait(0.1);
+    h.tap(key);
+    EXPECT_TRUE(popup->isOpen()) << "the second press closed the popup";
+    h.tap(h.centreOf(*cell(*popup, 1, 1)));
+    h.wait(0.05);
+    EXPECT_EQ(slot(*popup, 1), std::nullopt) << "a portrait cell answered during the shot";
+    h.wait(1);
+    EXPECT_TRUE(popup->_canTouch);
+    EXPECT_EQ(plays("sfx26107018"), 1);
+    EXPECT_EQ(booth->_newPhotos.size(), 1u);
+    // Once the shot is over the cells answer again.
+    h.tap(h.centreOf(*cell(*popup, 1, 1)));
+    EXPECT_EQ(slot(*popup, 1), 1);
+    // A tap on the frame beside the stage and the bars: nothing.
+    const engine::Rect frame = popup->_frame->getWorldBoundingBox();
+    h.tap({frame.minX() + 8, frame.minY() + 8});
+    h.wait(0.5);
+    EXPECT_TRUE(popup->isOpen()) << "a tap inside the frame closed the popup";
+    EXPECT_EQ(booth->_newPhotos.size(), 1u);
+    // Outside the frame: the popup closes and the booth hands out the photo.
+    const engine::Vec2 outside{2, 718};
+    ASSERT_FALSE(frame.containsPoint(outside));
+    h.tap(outside);
+    EXPECT_FALSE(popup->isOpen());
+    h.wait(2);
+    EXPECT_TRUE(booth->_newPhotos.empty());
+}
+
+// The close button locks the popup at once (no cell, tab or bar answers) and closes it
+// 0.2 s later; pressed in the middle of a shot, the picture already taken is kept.
+TEST_F(PhotoPopupTest, TheCloseButtonLocksAndClosesAFifthOfASecondLaterKeepingTheShot) {
+    writeIntoTemp();
+    PopupPhoto* popup = open();
+    ASSERT_NE(popup, nullptr);
+    h.tap(h.centreOf(*popup->_shotKey));
+    // The focus is over (0.4 s): the picture is taken and its photo is about to be made.
+    for (int i = 0; i < 60 && !popup->_lastPicture; ++i) h.frames(1);
+    ASSERT_TRUE(popup->_lastPicture.has_value());
+    ASSERT_NE(popup->_closeButton, nullptr);
+    h.tap(h.centreOf(*popup->_closeButton));
+    EXPECT_TRUE(popup->_isTouch);
+    EXPECT_FALSE(popup->_canTouch);
+    EXPECT_FALSE(popup->_canTouchUi);
+    for (int b = 1; b <= 3; ++b) EXPECT_FALSE(popup->bar(b)->_canTouch) << b;
+    EXPECT_EQ(booth->_newPhotos.size(), 1u) << "the picture taken became its photo";
+    h.tap(h.centreOf(*cell(*popup, 1, 2)));
+    EXPECT_EQ(slot(*popup, 1), std::nullopt);
+    h.wait(0.15);
+    EXPECT_TRUE(popup->isOpen());
+    h.wait(0.1);
+    EXPECT_FALSE(popup->isOpen());
+    h.wait(2);
+    EXPECT_TRUE(booth->_newPhotos.empty()) << "handed out";
 }
 
 TEST_F(PhotoPopupTest, TheShotKeysGuideComesAfter15SecondsOrNever) {

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "PlayCornerFixture.h"
+#include "common/bars/RoleBar.h"
+#include "common/layers/WorldRoot.h"
 #include "locations/korvel_mall/app/select/node/S_balloon_man.h"
 #include "locations/korvel_mall/app/select/node/S_light_board.h"
 #include "locations/korvel_mall/app/select/node/S_moon_chair.h"
@@ -262,6 +264,50 @@ TEST_F(MoonChairTest, SeatRule) {
         second->removeFromParent();
         zk::sound().clearEvents();
     }
+}
+
+// A second character pulled out of the role bar and carried onto the rocking chair by the
+// child's finger is refused at every moment of the rocking and stands on the floor in
+// front of the chair: never below the floor's lower edge. (The chair's lowest edge dips
+// as it rocks, and the character is shown smaller over the seat than on the floor.)
+TEST_F(MoonChairTest, ACharacterRefusedByTheRockingChairStandsOnTheFloorInFrontOfIt) {
+    common::RoleNode* rider = roleAt(*chair, {160, 40});
+    ASSERT_TRUE(chair->staticJudgeNode(*rider));
+    ASSERT_EQ(rider->getParent(), chair);
+    common::WorldRoot* root = h.root();
+    root->scrollBy(640 - h.centreOf(*chair).x, 0);
+    common::RoleBar* bar = h.layer()->roleBar();
+    ASSERT_NE(bar, nullptr);
+    h.wait(2);
+    const double floorEdge = 5;  // the lower edge of 3F's floor under the chair
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        // A different moment of the rocking each time, the chair in the middle of the screen.
+        h.wait(0.03 * i);
+        root->scrollBy(640 - h.centreOf(*chair).x, 0);
+        // The chair's foot at rest: its anchor is its bottom middle.
+        const engine::Vec2 foot = chair->getParent()->convertToWorldSpace(chair->getPosition());
+        ASSERT_FALSE(bar->_items.empty());
+        std::shared_ptr<common::RoleNode> second = bar->_items.front();
+        const engine::Vec2 from = h.centreOf(*second);
+        const engine::Vec2 up = from + engine::Vec2{0, 120};
+        const engine::Vec2 to = chair->convertToWorldSpace({160, 200});
+        h.down(from);
+        for (int k = 1; k <= 4; ++k) h.move(from + (up - from) * (k / 4.0));
+        for (int k = 1; k <= 8; ++k) h.move(up + (to - up) * (k / 8.0));
+        h.up(to);
+        h.wait(1.5);
+        ASSERT_FALSE(bar->holds(*second)) << "the character did not come out of the bar";
+        ASSERT_NE(second->getParent(), nullptr);
+        ASSERT_NE(second->getParent(), chair);
+        const engine::Rect box = second->getWorldBoundingBox();
+        const engine::Vec2 bottom = root->convertToNodeSpace({box.midX(), box.minY()});
+        EXPECT_GE(bottom.y, floorEdge) << "below the floor's edge";
+        EXPECT_LT(box.minY(), foot.y + 1) << "in front of the chair";
+        EXPECT_NEAR(box.midX(), foot.x, chair->getContentSize().width) << "beside the chair";
+        second->removeFromParent();
+    }
+    EXPECT_EQ(rider->getParent(), chair);
 }
 
 TEST_F(MoonChairTest, ASeatedCharacterRocksWithTheChairAndIsRestoredRocking) {

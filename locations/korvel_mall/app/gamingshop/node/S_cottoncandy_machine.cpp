@@ -127,7 +127,11 @@ void S_cottoncandy_machine::loadChangeParticle(common::DynamicNode& candy) {
 void S_cottoncandy_machine::switchBody() {
     _body->switchState();
     if (_body->_state == 2) {
-        if (_workAct) stopAction(_workAct);
+        // The shake may stop mid-cycle: the machine goes back to where it stood.
+        if (_workAct) {
+            stopAction(_workAct);
+            setPosition(_restPoint);
+        }
         _workAct.reset();
     } else {
         workAction();
@@ -135,7 +139,10 @@ void S_cottoncandy_machine::switchBody() {
 }
 
 void S_cottoncandy_machine::workAction() {
-    if (_workAct) stopAction(_workAct);
+    if (_workAct)
+        stopAction(_workAct);
+    else
+        _restPoint = getPosition();
     _workAct = zk::A::cycle({{"moveBy", 0.05, engine::Vec2{-0.3, 0}},
                              {"moveBy", 0.05, engine::Vec2{0.5, 0}},
                              {"moveBy", 0.05, engine::Vec2{-0.2, 0}}})

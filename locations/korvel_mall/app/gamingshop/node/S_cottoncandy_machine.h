@@ -60,6 +60,8 @@ public:
     std::shared_ptr<engine::Sprite> _stick;
     std::shared_ptr<engine::Sprite> _candy;
     engine::ActionPtr _workAct;
+    // Where the machine stands while it is still: the shake ends there.
+    engine::Vec2 _restPoint;
 };
 
 }  // namespace korvel_mall::gamingshop

@@ -32,10 +32,12 @@ bool Main::guidePending() { return zk::Globals::instance().KORVEL_NEWUSER_GUIDE_
 
 S_door1* Main::gate() const { return dynamic_cast<S_door1*>(_mallGate.lock().get()); }
 
+bool Main::guideHere() const { return guidePending() && gate(); }
+
 void Main::onEnterTransitionFinish() {
     korvel_mall::Main::onEnterTransitionFinish();
     // Play waits for the end of the guide.
-    if (guidePending())
+    if (guideHere())
         _noTouch = true;
     else
         gameStart();
@@ -44,7 +46,7 @@ void Main::onEnterTransitionFinish() {
     zk::A::at(this, {{"fn", [self] {
                           auto m = self();
                           if (!m) return;
-                          if (!guidePending()) {
+                          if (!m->guideHere()) {
                               m->setFloorEdgePos();
                               m->test();
                               m->fnEnterFinish();
@@ -62,7 +64,7 @@ void Main::onEnterTransitionFinish() {
                      {"delay", kStageAfter},
                      {"fn", [self] {
                           auto m = self();
-                          if (!m || !guidePending()) return;
+                          if (!m || !m->guideHere()) return;
                           zk::Globals::instance().KORVEL_NEWUSER_GUIDE_STAGE = kGuideBegunStage;
                           zk::ST().setCommon(true);
                           zk::ST().setNumber(kStageKey, kGuideBegunStage);

@@ -41,6 +41,10 @@ public:
 
     // Whether the guide is still to run.
     static bool guidePending();
+    // Whether the guide runs on this entry: it is still to run and this floor holds the
+    // mall gate it starts from. Another floor's entry leaves it for the first visit of
+    // the gate's floor.
+    bool guideHere() const;
     // The stage stored in the shared namespace, 1 when none was stored.
     static int storedStage();
 

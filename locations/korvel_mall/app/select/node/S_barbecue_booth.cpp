@@ -4,6 +4,7 @@
 
 #include "common/tool/ZimoTool.h"
 #include "locations/korvel_mall/app/select/layer/MainLayer.h"
+#include "locations/korvel_mall/com/photo/PhotoNumbers.h"
 #include "locations/korvel_mall/app/select/popup/PopupBarbecue.h"
 #include "zk/actions/A.h"
 #include "zk/random/N.h"
@@ -99,7 +100,19 @@ void S_barbecue_booth::addBarbecue(const std::shared_ptr<common::D_food2>& skewe
     if (!skewer) return;
     for (const auto& w : _barbecues)
         if (w.lock() == skewer) return;
-    _barbecues.push_back(skewer);
+    const std::optional<int> number = skewer->pictureNumber();
+    // The counter starts again at 0 at every load of the mall: it goes on above every
+    // skewer in the hub, so that a higher number always means a newer skewer.
+    if (number && *number > PhotoNumbers::last(PhotoKind::Barbecue)) PhotoNumbers::use(PhotoKind::Barbecue, *number);
+    // Oldest first, by number, whatever order the floor was built in.
+    auto at = _barbecues.end();
+    if (number)
+        at = std::find_if(_barbecues.begin(), _barbecues.end(), [&](const std::weak_ptr<common::D_food2>& w) {
+            const auto other = w.lock();
+            const std::optional<int> n = other ? other->pictureNumber() : std::nullopt;
+            return n && *n > *number;
+        });
+    _barbecues.insert(at, skewer);
 }
 
 bool S_barbecue_booth::onTouchBegan2(double, double, const engine::TouchEvent&) {

@@ -45,7 +45,8 @@ public:
 
     // Drops the new skewers out, one by one; the booth takes no taps or drops meanwhile.
     void appearBarbecue();
-    // A skewer item joins _barbecues once (made by the popup or restored).
+    // A skewer item joins _barbecues once (made by the popup or restored), in the order
+    // of the skewers' picture numbers, and the barbecue counter is raised to its number.
     void addBarbecue(const std::shared_ptr<common::D_food2>& skewer);
     // The depth a skewer is filed at on its way to a landing point (the floor's).
     static double landingZ(engine::Vec2 target);

@@ -49,6 +49,9 @@ public:
     // The item at the screen point that a touch on a transparent part goes to.
     common::DynamicNode* getTargetNode(engine::Vec2 point) const;
 
+    // The rocking takes the chair's edge below the floor's: what it refuses stays on the floor.
+    bool keepsLandingOnFloor() const override { return true; }
+
     std::shared_ptr<engine::Sprite> _imgNode;
     std::shared_ptr<engine::Sprite> _cushion;
     // _status: 1 while a character sits in the chair, else 0.

@@ -2,6 +2,7 @@
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
+#include "common/objects/S_normal.h"
 #include "common/records/Record.h"
 #include "common/tool/ActionFn.h"
 #include "common/tool/ZimoTool.h"
@@ -42,13 +43,23 @@ void S_shopBarber::loadDisplay2() {
 void S_shopBarber::loadDoor() {
     common::WorldRoot* root = common::ZimoTool::instance().rootNode();
     if (!root) return;
-    auto rec = common::Record::make("S_normal", {{"imgName", std::string(kFolder) + "door.png"},
-                                                 {"position", {174.08 + _pos.x, 25.04 + _pos.y}},
-                                                 {"anchor", {0, 0}},
-                                                 {"z", -7992}});
-    common::SceneObjectPtr door = common::ZimoTool::instance().loadUI(rec, root);
-    if (!door) return;
-    door->_myInfo.reset();
+    // The door is a zone showing its picture, not a piece of the layout: what is dropped
+    // on it goes where a drop on the front goes.
+    constexpr double z = -7992;
+    auto door = std::make_shared<common::S_normal>();
+    door->_typeName = "S_normal";
+    door->ctor({{"imgName", std::string(kFolder) + "door.png"},
+                {"position", {174.08 + _pos.x, 25.04 + _pos.y}},
+                {"anchor", {0, 0}},
+                {"z", z}});
+    root->addChild(door, z);
+    door->onRender();
+    common::ZimoTool::instance().addBuilt(door);
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    door->onDrop = [weak](common::DynamicNode& node, bool behind) {
+        auto front = std::dynamic_pointer_cast<S_shopBarber>(weak.lock());
+        return front && front->staticJudgeNode(node, behind);
+    };
     auto notice = engine::Sprite::create(std::string(kFolder) + "billboard.png");
     notice->setAnchorPoint({0.4, 0.94});
     notice->setPosition(37, 188);

@@ -4,9 +4,19 @@
 
 namespace korvel_mall {
 
+int ItemPhoto::onTouchBegan(double x, double y, const engine::TouchEvent& touches) {
+    if (!canTouchNow()) return zk::SIGN_TOUCH_BEGAN_NO_SWALLOWS;
+    return common::BaseItem::onTouchBegan(x, y, touches);
+}
+
+void ItemPhoto::endedEvenAll(double x, double y) {
+    if (!canTouchNow()) return;
+    common::BaseItem::endedEvenAll(x, y);
+}
+
 void ItemPhoto::endedEven(double, double) {
     auto popup = std::dynamic_pointer_cast<PopupPhoto>(_popup.lock());
-    if (!_move || !popup) {
+    if (!_move || !popup || !canTouchNow()) {
         if (_move) fallDown();
         return;
     }

@@ -167,8 +167,9 @@ void PopupPhoto::loadShotKey() {
     auto key = StageSprite::create(picture("ui/shot.png"));
     key->setOpacity(0);
     key->setPosition(ks.width / 2, ks.height / 2);
+    // A press while a shot runs is taken and does nothing: two quick presses take one picture.
     key->began = [this](StageSprite& self, double x, double y) {
-        if (!self.hitTest({x, y}) || !_canTouch || _isQuit) return zk::SIGN_TOUCH_BEGAN_NO_SWALLOWS;
+        if (!self.hitTest({x, y}) || _isQuit) return zk::SIGN_TOUCH_BEGAN_NO_SWALLOWS;
         touchShot();
         return zk::SIGN_TOUCH_BEGAN_SWALLOWS;
     };
@@ -217,10 +218,42 @@ void PopupPhoto::onEnterTransitionFinish() {
 
 void PopupPhoto::playPopupSnd(bool isEnd) { zk::soundEffect().play(isEnd ? "sfx26104102" : "sfx26107008"); }
 
-void PopupPhoto::startQuit() {
+void PopupPhoto::lockControls() {
     _canTouch = false;
+    _canTouchUi = false;
+    for (int b = 1; b <= 3; ++b)
+        if (common::BaseScrollview* view = bar(b)) view->_canTouch = false;
+}
+
+void PopupPhoto::keepTakenPicture() {
+    if (!_lastPicture) return;
+    if (_filter) _filter->removeFromParent();
+    _filter.reset();
+    loadPhoto();
+}
+
+void PopupPhoto::startQuit() {
+    lockControls();
+    keepTakenPicture();
     // Closing before 15 s: the guide never shows.
     stopAllActions();
+}
+
+int PopupPhoto::onTouchBegan(double x, double y, const engine::TouchEvent& touches) {
+    if (!_isQuit && _frame && _frame->getWorldBoundingBox().containsPoint({x, y})) return zk::SIGN_TOUCH_BEGAN_SWALLOWS;
+    return common::BasePopup::onTouchBegan(x, y, touches);
+}
+
+void PopupPhoto::onCloseButton() {
+    if (_isQuit || _isTouch) return;
+    _isTouch = true;
+    keepTakenPicture();
+    stopAllActions();
+    lockControls();
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    zk::A::at(this, {{"delay", kCloseAfter}, {"fn", [weak] {
+                         if (auto p = std::dynamic_pointer_cast<PopupPhoto>(weak.lock())) p->quit();
+                     }}});
 }
 
 void PopupPhoto::afterQuit() {
@@ -502,7 +535,8 @@ void PopupPhoto::touchShot() {
     zk::A::at(focus, {{"union", {"fadeIn", 0.2}, {"easing", "backout", {"scaleTo", 0.4, 1}}}, {"fn", [self, weakFocus] {
                           if (auto f = weakFocus.lock()) f->removeFromParent();
                           auto p = self();
-                          if (!p || p->_isQuit) return;
+                          // Closing began during the focus: no picture.
+                          if (!p || p->_isQuit || p->_isTouch) return;
                           // The flash over the stage, the filter under it for the picture.
                           auto flash = engine::LayerColor::create({255, 255, 255, 255}, {kFlashSize.width / p->_size, kFlashSize.height / p->_size});
                           flash->setAnchorPoint({0, 0});
@@ -522,7 +556,7 @@ void PopupPhoto::touchShot() {
                                         }}});
                           std::weak_ptr<engine::Node> weakFlash = flash;
                           zk::A::at(flash, {{"fadeOut", 0.4}, {"fn", [self, weakFlash] {
-                                                if (auto q = self(); q && !q->_isQuit) q->_canTouch = true;
+                                                if (auto q = self(); q && !q->_isQuit && !q->_isTouch) q->_canTouch = true;
                                                 if (auto f = weakFlash.lock()) f->removeFromParent();
                                             }}});
                       }}});

@@ -47,6 +47,7 @@ public:
     static inline const engine::Size kFlashSize{431, 312};
     static constexpr double kGuideAfter = 15;
     static constexpr double kFilterFor = 1.0 / 30;
+    static constexpr double kCloseAfter = 0.2;
     static constexpr const char* kGuideParticle = "huanraoyindaolz";
     static constexpr const char* kChangeParticle = "qiehuanrenwulz";
     static constexpr const char* kStickParticle = "tiezhilz";
@@ -72,6 +73,11 @@ public:
     void startQuit() override;
     void afterQuit() override;
     bool ownsSnapshot() const override { return true; }
+    // A touch that no control took: outside the frame it closes the popup, inside the
+    // frame it does nothing.
+    int onTouchBegan(double x, double y, const engine::TouchEvent& touches) override;
+    // The close button and the back key: the popup locks at once and closes 0.2 s later.
+    void onCloseButton() override;
     void playPopupSnd(bool isEnd) override;
     bool answersUpdateTouchItem() const override { return true; }
     void updateTouchItem(int barId, std::optional<int> id = std::nullopt) override;
@@ -111,6 +117,11 @@ private:
     void loadStage();
     void loadBoothPortraits();
     void pulseShotKey();
+    // Locks every control: the stage, the tabs and the bars.
+    void lockControls();
+    // A picture taken whose photo is not made yet becomes its photo now: closing in the
+    // middle of a shot, when the popup's steps stop, loses nothing.
+    void keepTakenPicture();
     void startGuide();
     void sayPortrait(StageSprite& portrait);
     void hopPortrait(StageSprite& portrait);
