@@ -6,7 +6,11 @@
 #include "common/records/SavedLayouts.h"
 #include "engine/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "common/tool/GuideDriver.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_coinchanger.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_door.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_massage_chair.h"
 #include "zk/services/Analytics.h"
 
 namespace {
@@ -56,6 +60,51 @@ TEST_F(ArcadeTest, AnEntryPointOutsideTheStripIsBroughtToItsNearestEnd) {
         common::WorldRoot* root = h.root();
         ASSERT_NE(root, nullptr);
         EXPECT_DOUBLE_EQ(root->getPositionX(), c.shown == 1 ? root->minX : c.shown) << c.x;
+        h.leave();
+    }
+}
+
+// The arcade's guide takes one piece a turn: a while after the entry the counter hops
+// without a word (the welcome may still be speaking), then the massage chair and the coin
+// changer hop and invite the child, then the machines of the game area get the common
+// hop. Every visit starts again with the counter's silent turn.
+TEST_F(ArcadeTest, TheGuideTakesThePiecesInTurnAndEachVisitsFirstTurnIsSilent) {
+    using korvel_mall::gamingshop::S_cashier;
+    using korvel_mall::gamingshop::S_coinchanger;
+    using korvel_mall::gamingshop::S_massage_chair;
+    constexpr common::GuideDriver::Timing turns = common::GuideDriver::kTurns;
+    const auto voice = [](const char* id) { return zk::sound().soundDuration(zk::SoundKind::Voice, id, 2); };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        h.enter("gamingshop");
+        ASSERT_NE(main(), nullptr);
+        zk::sound().clearEvents();
+        h.wait(turns.firstAfter - 0.2);
+        EXPECT_EQ(plays(S_cashier::kGuideSound), 0) << "a turn before its time";
+        h.wait(0.3);
+        EXPECT_EQ(plays(S_cashier::kGuideSound), 1);
+        EXPECT_EQ(plays(S_cashier::kGuideVoice), 0) << "the first turn spoke";
+        if (visit == 1) break;
+        h.wait(turns.every);
+        EXPECT_EQ(plays(S_massage_chair::kGuideVoice), 1);
+        EXPECT_EQ(plays(S_coinchanger::kGuideVoice), 0);
+        h.wait(voice(S_massage_chair::kGuideVoice) + turns.every);
+        EXPECT_EQ(plays(S_coinchanger::kGuideVoice), 1);
+        // The prize wheel, first of the game area's machines, has no hook of its own.
+        ASSERT_FALSE(main()->_ohterGuideNode.empty());
+        auto wheel = main()->_ohterGuideNode.front().lock();
+        ASSERT_NE(wheel, nullptr);
+        // The changer's own squashes and their sounds are over a second later.
+        h.wait(1);
+        const int hops = plays(common::GuideDriver::kHopSound);
+        const double y = wheel->getPositionY();
+        h.wait(voice(S_coinchanger::kGuideVoice) + turns.every - 1 - 0.05);
+        EXPECT_EQ(plays(common::GuideDriver::kHopSound), hops + 1);
+        h.wait(common::GuideDriver::kHopTime / 2);
+        EXPECT_GT(wheel->getPositionY(), y) << "the prize wheel did not hop";
+        h.wait(1);
+        EXPECT_DOUBLE_EQ(wheel->getPositionY(), y);
+        EXPECT_EQ(plays(S_cashier::kGuideVoice), 0);
         h.leave();
     }
 }

@@ -1,4 +1,6 @@
 #include "BarbecueFixture.h"
+#include "common/layers/ScreenButton.h"
+#include "common/tool/GuideDriver.h"
 #include "common/records/Record.h"
 #include "zk/sound/SoundService.h"
 
@@ -138,6 +140,35 @@ TEST_F(BarbecueBoothTest, TheCookCallsOnTheFirstGuideTurnAndEveryThirdAfter) {
         EXPECT_NEAR(b->getScaleX(), S_barbecue_booth::kSize, 1e-6);
     }
     EXPECT_EQ(plays(S_barbecue_booth::kGuideVoice), 3);
+}
+
+// Nobody calls the booth here: the floor's own guide gives it its turns, the first a
+// while after the entry. A turn while the barbecue popup is open finds the world locked
+// and the booth skips it; after the popup has closed the pause starts again.
+TEST_F(BarbecueBoothTest, TheFloorsGuideGivesTheBoothItsTurnsAndPausesAfterThePopup) {
+    constexpr common::GuideDriver::Timing turns = common::GuideDriver::kTurns;
+    S_barbecue_booth* b = booth();
+    ASSERT_NE(b, nullptr);
+    zk::sound().clearEvents();
+    h.wait(turns.firstAfter - 0.4);
+    EXPECT_EQ(b->_guideVoiceTime, 0);
+    h.wait(0.5);
+    EXPECT_EQ(b->_guideVoiceTime, 1);
+    EXPECT_EQ(plays(S_barbecue_booth::kGuideVoice), 1) << "the cook calls on the first turn";
+    const double voice = zk::sound().soundDuration(zk::SoundKind::Voice, S_barbecue_booth::kGuideVoice,
+                                                   S_barbecue_booth::kGuideVoiceFallback);
+    // The child opens the barbecue; the next turn comes while it is open.
+    PopupBarbecue* p = openPopup();
+    ASSERT_NE(p, nullptr);
+    h.wait(voice + turns.every);
+    EXPECT_EQ(b->_guideVoiceTime, 1) << "the booth took a turn under the popup";
+    ASSERT_NE(p->_closeButton, nullptr);
+    h.tap(h.centreOf(*p->_closeButton));
+    h.wait(turns.every - 1);
+    EXPECT_EQ(b->_guideVoiceTime, 1) << "a turn came before the pause after the popup";
+    h.wait(2);
+    EXPECT_EQ(b->_guideVoiceTime, 2);
+    EXPECT_EQ(plays(S_barbecue_booth::kGuideVoice), 1) << "the second turn has no call";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/records/Record.h"
 #include "locations/korvel_mall/app/toyshop/node/D_figure.h"
 #include "locations/korvel_mall/app/toyshop/node/S_blocks.h"
+#include "locations/korvel_mall/app/toyshop/node/S_oceanUnder.h"
 #include "locations/korvel_mall/app/toyshop/popup/PopupBlocks.h"
 #include "locations/korvel_mall/app/toyshop/popup/PopupFigure.h"
 #include "locations/korvel_mall/com/node/S_door.h"
@@ -118,9 +119,16 @@ TEST_F(ToyshopMainTest, TheFirstVisitRunsTheBallPitPreviewOnceAndHandsTheWorldBa
     ASSERT_TRUE(main()->_isGuide);
     EXPECT_TRUE(main()->_noTouch);
     EXPECT_EQ(plays(Main::kPreviewVoice), 1);
+    // A second in, the ball pit's ripple starts at its left end.
+    auto* pit = h.as<korvel_mall::toyshop::S_oceanUnder>("S_oceanUnder");
+    ASSERT_NE(pit, nullptr);
+    h.wait(Main::kPitRippleAt - 0.1);
+    EXPECT_FALSE(pit->ball(1, 2)._isJumping) << "the ripple came early";
+    h.wait(0.15);
+    EXPECT_TRUE(pit->ball(1, 2)._isJumping) << "no ripple in the preview";
     // The shop starts at its left end; the voice lasts 3 s: 2.8 s to the right end, a
     // 0.5 s hold, 2 s back.
-    h.wait(3.0);
+    h.wait(3.0 - Main::kPitRippleAt - 0.05);
     EXPECT_NEAR(h.root()->getPositionX(), h.root()->minX, 1e-6);
     EXPECT_TRUE(main()->_isGuide);
     h.wait(0.2);

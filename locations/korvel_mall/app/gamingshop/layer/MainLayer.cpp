@@ -7,6 +7,7 @@
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_mall/app/gamingshop/Config.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_door.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_massage_chair.h"
 #include "zk/services/Analytics.h"
 #include "zk/sound/SoundService.h"
 
@@ -153,6 +154,21 @@ void Main::onEnterTransitionFinish() {
     if (!_isReset) zk::soundVoice().play(kWelcomeVoice);
     // A damaged saved layout may have lost the door: the arcade is entered without one.
     if (S_door* d = door()) d->openDoor();
+    _guideDriver.start(*this, [this] { return guideTargets(); });
 }
+
+std::vector<common::GuideDriver::Target> Main::guideTargets() const {
+    std::vector<common::GuideDriver::Target> targets{{_cashier}};
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (auto chair = std::dynamic_pointer_cast<S_massage_chair>(o)) {
+            targets.push_back({chair});
+            break;
+        }
+    targets.push_back({_atm});
+    for (const auto& machine : _ohterGuideNode) targets.push_back({machine, false});
+    return targets;
+}
+
+void Main::selectGuide() { _guideDriver.restart(); }
 
 }  // namespace korvel_mall::gamingshop

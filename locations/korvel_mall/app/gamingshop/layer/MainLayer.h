@@ -6,6 +6,7 @@
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/objects/StaticNode.h"
+#include "common/tool/GuideDriver.h"
 #include "zk/core/PlanHandle.h"
 
 namespace korvel_mall::gamingshop {
@@ -47,6 +48,15 @@ public:
 
     // The exit door when it is still there, or nullptr.
     S_door* door() const;
+
+    // --- guide ---
+    // The guide's targets, in turn: the juice-bar counter, the massage chair and the coin
+    // changer with their own hooks, then the machines of _ohterGuideNode, which have none
+    // and get the common guide hop.
+    std::vector<common::GuideDriver::Target> guideTargets() const;
+    // After a popup has closed the guide's pause starts again.
+    void selectGuide() override;
+    common::GuideDriver _guideDriver;
 
     // --- registry: fields the arcade's pieces set and read ---
     std::weak_ptr<S_door> _door;

@@ -175,7 +175,12 @@ void Main::onEnterTransitionFinish() {
     if (_nowIndex >= 1 && _nowIndex <= 3)
         zk::sound().playMusicBackground(common::Tool::isChristmas() ? kChristmasMusic : kMusic);
     if (!_isReset) zk::Analytics::instance().event("enter_" + floorPage(_nowIndex));
+    // The floor's guide gives its targets (the barbecue booth on the sky garden) their
+    // turns; the turns run on this layer and end with it.
+    _guideDriver.start(*this, [this] { return common::GuideDriver::withOwnHooks(_guideAreaNode); });
 }
+
+void Main::selectGuide() { _guideDriver.restart(); }
 
 std::string Main::falseFloorPrefix() {
     if (common::Tool::isChristmas() && !common::Tool::isNewYear()) return common::Tool::getNowFestival() + "/";

@@ -9,6 +9,7 @@
 #include "common/layers/MultiFloorLayer.h"
 #include "common/objects/StaticNode.h"
 #include "common/objects/pictures/D_food2.h"
+#include "common/tool/GuideDriver.h"
 #include "locations/korvel_mall/app/select/node/S_elevator.h"
 
 namespace common {
@@ -78,6 +79,10 @@ public:
     void loadPhotoMachinePopup();
     void fnEnterFinish() {}
     void openPopup(const std::shared_ptr<common::BasePopup>& popup);
+    // After a popup has closed the guide's pause starts again, so that a turn never
+    // follows straight on a game.
+    void selectGuide() override;
+    common::GuideDriver _guideDriver;
 
     // --- pictures ---
     // A restored or new skewer joins the barbecue booth's list of skewers; one built

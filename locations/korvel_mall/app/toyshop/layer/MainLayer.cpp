@@ -8,6 +8,7 @@
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
 #include "common/scenes/BaseScene.h"
+#include "common/tool/GuideDriver.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/nodes/Sprite.h"
@@ -22,7 +23,6 @@
 #include "zk/services/DeviceClock.h"
 #include "zk/services/Globals.h"
 #include "zk/sound/SoundService.h"
-#include "zk/store/Store.h"
 
 namespace korvel_mall::toyshop {
 namespace {
@@ -241,19 +241,12 @@ void Main::previewOcean() {
                       if (auto role = it->second.lock(); alive(role.get())) role->play_happy();
                   }}})
         .at(_bg);
-    zk::A::line({{"delay", 1},
-                 {"fn",
-                  [this, self] {
-                      if (self.expired()) return;
-                      if (auto pit = _oceanUnder.lock(); alive(pit.get())) pit->guideAction(true);
-                  }}})
-        .at(this);
+    // The ball pit's own guide ripple, a second into the preview.
+    common::GuideDriver::runSteps(*this, {{kPitRippleAt, _oceanUnder}});
 }
 
 void Main::shopGuide() {
-    zk::Store& st = zk::ST();
-    if (st.getNumber(kFirstEnterKey).value_or(2) != 1) return;
-    st.setNumber(kFirstEnterKey, 2);
+    if (!common::GuideDriver::firstVisit(kFirstEnterKey)) return;
     _isGuide = true;
     _noTouch = true;
     common::RoleBar* bar = roleBar();

@@ -37,6 +37,8 @@ public:
     static constexpr const char* kFigurePage = "toyshop_figure_desk";
     static constexpr const char* kChangeSound = "sfx26106031";
     static constexpr const char* kPreviewVoice = "v261039";
+    // When the ball pit's ripple starts in the preview.
+    static constexpr double kPitRippleAt = 1;
     static constexpr const char* kFirstEnterKey = "KORVEL_FIRSET_ENTER_SCENE5";
     static constexpr const char* kFigureParentId = "s_figure_desk";
     // The figure desk's place in _guideAreaNode.
