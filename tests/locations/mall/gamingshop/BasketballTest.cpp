@@ -225,7 +225,8 @@ TEST_F(BasketballTest, TheGameLastsFiftySecondsAndNoStartIsTakenUntilTheSettleme
 }
 
 TEST_F(BasketballTest, AnItemDroppedOnTheMachineLandsInFrontOfIt) {
-    common::DynamicNode* item = itemAt(*machine, {150, 300}, "D_coin", {{"tag", 1}});
+    // A banknote: a coin let go on the machine goes into its slot.
+    common::DynamicNode* item = itemAt(*machine, {150, 300}, "D_coin", {{"tag", 2}, {"value", 10}});
     common::ZimoTool::instance().dropNode(*item);
     h.wait(1);
     EXPECT_LT(item->getBottomY(), machine->getBottomY());

@@ -230,7 +230,7 @@ TEST_F(MoleAttackTest, OnlyLowItemsWithoutChildrenStayInTheDrawer) {
     h.root()->scrollBy(640 - h.centreOf(*machine).x);
     h.frames(1);
 
-    common::DynamicNode* tall = itemAt(*machine, {200, 40}, "D_coin", {{"tag", 1}}, {30, 100});
+    common::DynamicNode* tall = itemAt(*machine, {200, 40}, "D_coin", {{"tag", 2}, {"value", 10}}, {30, 100});
     common::ZimoTool::instance().dropNode(*tall);
     h.wait(1);
     EXPECT_NE(tall->getParent(), machine);
