@@ -19,6 +19,10 @@ std::vector<ReachCheck::DropCase> shopDropCases() {
         {"beautyroom", "S_perm_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "the perm chair"},
         {"beautyroom", "S_dressing_chair", 1, 0, "", "R_role", 1, 0.5, 0.4, "a dressing chair"},
         {"beautyroom", "S_photowall", 1, 0, "", "", 1, 0.5, 0.5, "the photo wall"},
+        // The toy shop: the plain toy into the train's first carriage (what is at most 88
+        // wide and 60 high rides), the wind-up toy into the toy box (at most 160 wide).
+        {"toyshop", "S_carriage", 1, 0, "", "D_toy", 1, 0.5, 0.5, "the train's first carriage"},
+        {"toyshop", "S_box", 1, 0, "", "D_toy", 2, 0.5, 0.6, "the toy box"},
     };
 }
 
