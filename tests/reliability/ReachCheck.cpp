@@ -605,12 +605,6 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
         {"Garage", "D_clothes", "touch", "locked in the equipment library until the ball maze is won"},
         {"Garage", "D_glasses", "touch", "locked in the equipment library until the ball maze is won"},
         {"Garage", "D_vehicle_sportscar", "touch", "locked in the equipment library until the ball maze is won"},
-        {"Park", "D_mermaid", "touch",
-         "the pet cat of the layout sits in front of the first mermaid pedestal; lifting the cat frees the pedestal "
-         "and its mermaid"},
-        {"Park", "S_platforms", "touch", "the first mermaid pedestal, behind the pet cat (as its mermaid)"},
-        {"Park", "D_packingbox", "touch",
-         "the layout stands the parcel behind the easel's board, which takes the taps that open the drawing"},
         {"Park", "S_grass1", "touch", "the layout puts this tuft above the screen's top edge, and the park does not "
                                       "scroll upwards"},
         {"Park", "S_nest", "touch", "the nest sits inside the big tree's crown, whose taps read its picture's "
