@@ -478,7 +478,7 @@ void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, c
         m.y0 = std::round(m.y0);
         op.filter = CAIRO_FILTER_NEAREST;
     } else if (still && _exactCopies && !layer.stencil && op.box.meets(visible())) {
-        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, _frameNumber)) {
+        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, visible(), _frameNumber)) {
             cairo_surface_destroy(op.source);
             op.source = copy;
             op.filter = CAIRO_FILTER_NEAREST;

@@ -12,7 +12,7 @@ ResampleCache::~ResampleCache() {
 }
 
 cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& m, double w, double h,
-                                       const PixelBox& box, std::uint64_t frame) {
+                                       const PixelBox& box, const PixelBox& shown, std::uint64_t frame) {
     if (!std::isfinite(m.x0) || !std::isfinite(m.y0) || box.empty()) return nullptr;
     const double wholeX = std::floor(m.x0), wholeY = std::floor(m.y0);
     const Key key{source, m.xx, m.yx, m.xy, m.yy, m.x0 - wholeX, m.y0 - wholeY, w, h};
@@ -28,20 +28,37 @@ cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& 
     const bool stillLastFrame = e.lastUsed + 1 == frame;
     const std::uint64_t before = e.lastUsed;
     e.lastUsed = frame;
+    const int x = static_cast<int>(wholeX), y = static_cast<int>(wholeY);
+    const PixelBox seen = box.intersect(shown);
+    if (e.copy) {
+        const PixelBox covered{x + e.dx, y + e.dy, x + e.dx + cairo_image_surface_get_width(e.copy),
+                               y + e.dy + cairo_image_surface_get_height(e.copy)};
+        // Scrolled to a part the copy leaves out: it is made again below.
+        if (seen.intersect(covered).width() != seen.width() || seen.intersect(covered).height() != seen.height())
+            drop(e);
+    }
     if (!e.copy) {
-        const std::size_t size = static_cast<std::size_t>(box.width()) * box.height() * 4;
-        if (!stillLastFrame || before == frame || _bytes + size > kBudgetBytes) return nullptr;
-        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+        if (!stillLastFrame || before == frame || seen.empty()) return nullptr;
+        const int marginX = shown.width() / 4, marginY = shown.height() / 4;
+        const PixelBox area =
+            box.intersect({shown.x0 - marginX, shown.y0 - marginY, shown.x1 + marginX, shown.y1 + marginY});
+        const std::size_t size = static_cast<std::size_t>(area.width()) * area.height() * 4;
+        if (_frame != frame) {
+            _frame = frame;
+            _frameBytes = 0;
+        }
+        if (_bytes + size > kBudgetBytes || (_frameBytes > 0 && _frameBytes + size > kFrameBytes)) return nullptr;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width(), area.height());
         if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(copy);
             return nullptr;
         }
-        e.dx = box.x0 - static_cast<int>(wholeX);
-        e.dy = box.y0 - static_cast<int>(wholeY);
+        e.dx = area.x0 - x;
+        e.dy = area.y0 - y;
         cairo_t* cr = cairo_create(copy);
         cairo_matrix_t local = m;
-        local.x0 = m.x0 - box.x0;
-        local.y0 = m.y0 - box.y0;
+        local.x0 = m.x0 - area.x0;
+        local.y0 = m.y0 - area.y0;
         cairo_set_matrix(cr, &local);
         cairo_set_source_surface(cr, source, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
@@ -50,10 +67,20 @@ cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& 
         cairo_destroy(cr);
         cairo_surface_flush(copy);
         e.copy = copy;
+        e.bytes = size;
         _bytes += size;
+        _frameBytes += size;
     }
     cairo_matrix_init_translate(&m, wholeX + e.dx, wholeY + e.dy);
     return cairo_surface_reference(e.copy);
+}
+
+void ResampleCache::drop(Entry& e) {
+    if (!e.copy) return;
+    _bytes -= e.bytes;
+    cairo_surface_destroy(e.copy);
+    e.copy = nullptr;
+    e.bytes = 0;
 }
 
 void ResampleCache::purge(std::uint64_t frame) {
@@ -62,11 +89,7 @@ void ResampleCache::purge(std::uint64_t frame) {
             ++it;
             continue;
         }
-        if (it->second.copy) {
-            _bytes -= static_cast<std::size_t>(cairo_image_surface_get_width(it->second.copy)) *
-                      cairo_image_surface_get_height(it->second.copy) * 4;
-            cairo_surface_destroy(it->second.copy);
-        }
+        drop(it->second);
         cairo_surface_destroy(it->second.source);
         it = _entries.erase(it);
     }

@@ -18,21 +18,30 @@ namespace engine {
 // then on that copy is drawn unfiltered at its whole-pixel place, which gives the same
 // pixels for a fraction of the work. A copy unused for kFrames frames is let go, and
 // copies are made only while they hold less than kBudgetBytes in all.
+//
+// A copy covers the part of the picture that lies on screen or within a quarter of a
+// screen of it, not the whole of a picture blown up far beyond the screen; when a scroll
+// brings a part it does not cover on screen, it is made again. Making copies is work on
+// the drawing thread, so a frame makes them only up to kFrameBytes (at least one): the
+// pictures on screen on entering a location are copied over the next frames, and are
+// filtered as they are drawn until then.
 class ResampleCache {
 public:
     static constexpr std::uint64_t kFrames = 30;
     static constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
+    static constexpr std::size_t kFrameBytes = std::size_t{4} << 20;
 
     ResampleCache() = default;
     ~ResampleCache();
     ResampleCache(const ResampleCache&) = delete;
     ResampleCache& operator=(const ResampleCache&) = delete;
 
-    // For `source` (w x h pixels) drawn through m, whose pixels lie inside box: a filtered
-    // copy (a new reference) and, in m, the whole-pixel translation that places it; or
-    // nullptr, m untouched, while the picture has not stayed still.
+    // For `source` (w x h pixels) drawn through m, whose pixels lie inside box, of which
+    // the part inside `shown` is seen: a filtered copy (a new reference) and, in m, the
+    // whole-pixel translation that places it; or nullptr, m untouched, while the picture
+    // has not stayed still or its copy waits for a later frame.
     cairo_surface_t* lookup(cairo_surface_t* source, cairo_matrix_t& m, double w, double h, const PixelBox& box,
-                            std::uint64_t frame);
+                            const PixelBox& shown, std::uint64_t frame);
     void purge(std::uint64_t frame);
     std::size_t bytes() const { return _bytes; }
 
@@ -42,11 +51,16 @@ private:
         cairo_surface_t* copy = nullptr;   // owned
         cairo_surface_t* source = nullptr; // one reference held, so its address stays its own
         int dx = 0, dy = 0;                // the copy's corner from the whole part of the translation
+        std::size_t bytes = 0;             // the copy's
         std::uint64_t lastUsed = 0;
     };
 
+    void drop(Entry& e);
+
     std::map<Key, Entry> _entries;
     std::size_t _bytes = 0;
+    std::uint64_t _frame = 0;       // the frame copies were last made in
+    std::size_t _frameBytes = 0;    // and how many bytes of them
 };
 
 }  // namespace engine
