@@ -227,12 +227,21 @@ double peakResidentMb() {
     return 0;
 }
 
-// Ten rounds of every location, each played (stepped and drawn) for a second. Run on its
-// own (--benchmark_filter=Rounds) for a peak that is not the other benchmarks'.
+// Starts the count of peakResidentMb again from what the process holds now.
+void resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// Ten rounds of every location, each played (stepped and drawn) for a second. The peak is
+// counted from the start of each mode's rounds, so the three columns of one run are each
+// their own (what the modes before left in the process's heap is in them).
 void BM_RoundsOfEveryLocation(benchmark::State& state) {
     double afterOne = 0, afterTen = 0;
     for (auto _ : state) {
         useMode(state.range(0));
+        leave();
+        resetPeak();
         for (int round = 0; round < 10; ++round) {
             for (const Location& l : kLocations) {
                 leave();

@@ -85,7 +85,9 @@ void ResampleCache::drop(Entry& e) {
 
 void ResampleCache::purge(std::uint64_t frame) {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (frame - it->second.lastUsed <= kFrames) {
+        // A picture only this cache still holds is gone (its location was left, or its
+        // pixels were let go): its copy and its pixels go at once, not kFrames later.
+        if (frame - it->second.lastUsed <= kFrames && cairo_surface_get_reference_count(it->second.source) > 1) {
             ++it;
             continue;
         }

@@ -16,8 +16,9 @@ namespace engine {
 // A picture drawn through the same matrix (up to a whole-pixel shift, as when the strip
 // scrolls) two frames running is filtered once into a copy of the pixels it covers; from
 // then on that copy is drawn unfiltered at its whole-pixel place, which gives the same
-// pixels for a fraction of the work. A copy unused for kFrames frames is let go, and
-// copies are made only while they hold less than kBudgetBytes in all.
+// pixels for a fraction of the work. A copy unused for kFrames frames is let go, and so
+// is one whose picture is let go (this cache alone holds its pixels then), at the end of
+// the next frame; copies are made only while they hold less than kBudgetBytes in all.
 //
 // A copy covers the part of the picture that lies on screen or within a quarter of a
 // screen of it, not the whole of a picture blown up far beyond the screen; when a scroll
