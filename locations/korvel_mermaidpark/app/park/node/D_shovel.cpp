@@ -8,9 +8,40 @@ namespace korvel_mermaidpark {
 void D_shovel::ctor(const nlohmann::json& params) {
     common::GenericItem::ctor(params);
     _status = common::Params::integer(params, "status", 1);
+    _offsetAngle = common::Params::number(params, "offsetAngle", 0);
+    _offsetMove = {common::Params::number(params, "offsetMoveX", 0), common::Params::number(params, "offsetMoveY", 0)};
+}
+
+// The carry puts the shovel where the finger is on every move; the tip and the hang are
+// laid over that place each time, so they never add up.
+void D_shovel::carryMoved() {
+    if (!_tipped) {
+        _tipped = true;
+        setRotation(_offsetAngle);
+    }
+    setPosition(getPosition() + _offsetMove);
+}
+
+void D_shovel::standUp() {
+    if (!_tipped) return;
+    _tipped = false;
+    setRotation(0);
+}
+
+void D_shovel::carryEnded() { standUp(); }
+
+void D_shovel::placeNode(engine::Node* parent, const common::PlaceParams& params) {
+    standUp();
+    common::GenericItem::placeNode(parent, params);
+}
+
+std::optional<double> D_shovel::placeFloor(std::optional<engine::Vec2> point) {
+    standUp();
+    return common::GenericItem::placeFloor(point);
 }
 
 void D_shovel::sandEvent(common::StaticNode& target, const engine::Vec2& point, double z) {
+    standUp();
     common::PlaceParams params;
     params.z = z;
     params.high = kHop;

@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include "ParkFixture.h"
+#include "common/bases/S_baseButton.h"
+#include "common/layers/WorldRoot.h"
+#include "locations/korvel_mermaidpark/app/park/node/D_shovel.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_bunker.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
+#include "support/TouchPoint.h"
+
+namespace {
+
+using namespace korvel_mermaidpark;
+using parktest::ParkTest;
+
+// The park's host pieces and the things a child carries about the pond and the sandpit,
+// played with a finger as a child plays.
+class ParkHostPiecesTest : public ParkTest {
+protected:
+    static engine::Vec2 middle(const engine::Node& n) { return n.getWorldBoundingBox().center(); }
+    static engine::Vec2 bottom(const engine::Node& n) {
+        const engine::Rect b = n.getWorldBoundingBox();
+        return {b.midX(), b.minY()};
+    }
+    // Carries the thing by a point where a finger meets it so that the middle of its bottom edge lands on the
+    // screen point `to`.
+    void carry(const engine::Node& thing, engine::Vec2 to) {
+        const engine::Vec2 from = test::touchPoint(h.root(), thing);
+        h.drag(from, from + (to - bottom(thing)));
+        h.wait(1);
+    }
+    // A catch the pond throws onto the bank, once it lies there.
+    std::shared_ptr<common::DynamicNode> landedFish(S_pond& pond) {
+        auto fish = pond.createFish(PondCatch::kCatchPoint);
+        h.wait(2);
+        if (!fish || fish->getParent() == &pond) return nullptr;
+        return fish;
+    }
+    void enter() {
+        ParkTest::enter();
+        test::hideRoleBar(h.root());
+    }
+    common::StaticNode* lotus() const { return h.as<common::StaticNode>("S_lotus"); }
+    common::SceneObject* frog() const { return h.object("D_frog"); }
+    // A point on the lotus leaf's top, on the screen.
+    engine::Vec2 onLeaf() const {
+        const engine::Size s = lotus()->getContentSize();
+        return lotus()->convertToWorldSpace({s.width / 2, s.height * 0.4});
+    }
+};
+
+TEST_F(ParkHostPiecesTest, TheLotusLeafCarriesOneThingAndWhatComesNextGoesIntoTheWater) {
+    enter();
+    S_pond* pond = h.as<S_pond>("S_pond");
+    pieceAtScreenX(*pond, 100);
+    ASSERT_EQ(frog()->getParent(), lotus());
+    // The frog lifted off the leaf onto the bank, and back onto the leaf.
+    const engine::Vec2 bank = pond->convertToWorldSpace({800, -60});
+    carry(*frog(), bank);
+    ASSERT_NE(frog()->getParent(), lotus());
+    carry(*frog(), onLeaf());
+    EXPECT_EQ(frog()->getParent(), lotus());
+    // The leaf is full: a fish let go on it is left to the pond (too wide for the water
+    // there, it goes to the bank).
+    auto fish = landedFish(*pond);
+    ASSERT_NE(fish, nullptr);
+    carry(*fish, onLeaf());
+    EXPECT_NE(fish->getParent(), lotus());
+    EXPECT_EQ(frog()->getParent(), lotus());
+    // With the frog gone the leaf takes the fish, and keeps it on the next visit.
+    carry(*frog(), bank);
+    carry(*fish, onLeaf());
+    EXPECT_EQ(fish->getParent(), lotus());
+    comeBack();
+    EXPECT_EQ(h.object("D_fish")->getParent(), lotus());
+}
+
+TEST_F(ParkHostPiecesTest, ATapThumpsEachLoudspeaker) {
+    enter();
+    for (int n = 1; n <= 2; ++n) {
+        auto* speaker = h.as<common::S_baseButton>("S_sound", n);
+        ASSERT_NE(speaker, nullptr) << n;
+        pieceAtScreenX(*speaker, 400);
+        const int before = plays(speaker->pressSound());
+        h.tap(middle(*speaker));
+        h.frames(2);
+        EXPECT_EQ(speaker->pressCount(), 1) << n;
+        EXPECT_LT(speaker->getScaleY(), speaker->getScaleX()) << n;
+        EXPECT_EQ(plays(speaker->pressSound()) - before, 1) << n;
+        h.wait(0.5);
+        EXPECT_DOUBLE_EQ(speaker->getScaleY(), speaker->getScaleX()) << n;
+    }
+}
+
+TEST_F(ParkHostPiecesTest, TheShovelTipsWhileHeldAndStandsUprightWhereverItIsPutDown) {
+    enter();
+    auto* shovel = h.as<D_shovel>("D_shovel");
+    ASSERT_NE(shovel, nullptr);
+    ASSERT_NE(shovel->_offsetAngle, 0);
+    pieceAtScreenX(*shovel, 300);
+    const engine::Vec2 from = middle(*shovel);
+    h.down(from);
+    ASSERT_EQ(h.root()->carried(1), shovel);
+    const engine::Vec2 start = shovel->getPosition();
+    for (engine::Vec2 by : {engine::Vec2{30, 60}, engine::Vec2{60, 120}}) {
+        h.move(from + by);
+        EXPECT_DOUBLE_EQ(shovel->getRotation(), shovel->_offsetAngle);
+        // It hangs from the finger by its offset, the same on every move.
+        const engine::Vec2 at = shovel->getPosition();
+        EXPECT_NEAR(at.x, start.x + by.x + shovel->_offsetMove.x, 1e-6);
+        EXPECT_NEAR(at.y, start.y + by.y + shovel->_offsetMove.y, 1e-6);
+    }
+    h.up(from + engine::Vec2{60, 120});
+    h.wait(1);
+    EXPECT_EQ(shovel->getRotation(), 0);
+    EXPECT_FALSE(shovel->isTipped());
+    // Carried onto the sandpit it digs in, upright, and stays that way on the next visit.
+    auto* sand = h.as<S_sand>("S_sand");
+    pieceAtScreenX(*sand, 200);
+    carry(*shovel, sand->convertToWorldSpace(S_sand::getPointBySand({6, 2})));
+    EXPECT_TRUE(shovel->getParent() == sand || dynamic_cast<S_bunker*>(shovel->getParent()));
+    EXPECT_EQ(shovel->getRotation(), 0);
+    comeBack();
+    EXPECT_EQ(h.object("D_shovel")->getRotation(), 0);
+}
+
+}  // namespace
