@@ -12,5 +12,8 @@ class SceneObject;
 std::string defaultPicture(const SceneObject& object, const std::string& family);
 // The same for a named category (a piece whose category is its family's, not its type's).
 std::string defaultPicture(const SceneObject& object, const std::string& family, const std::string& category);
+// The same with the variant given (an item whose kind is a param other than its tag).
+std::string defaultPicture(const SceneObject& object, const std::string& family, const std::string& category,
+                           int variant);
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include "locations/korvel_garage/app/garage/LabyrinthConfig.h"
 #include "locations/korvel_garage/app/garage/node/Labyrinth_gate.h"
 #include "locations/korvel_garage/app/garage/node/S_library_door.h"
+#include "support/TouchPoint.h"
 #include "zk/screen/V.h"
 #include "zk/store/Store.h"
 
@@ -132,6 +133,52 @@ TEST_F(GarageMazeTest, TheBallOnTheStarWinsOneStarItemOnceAndTheBallRollsOn) {
     EXPECT_EQ(gate()->_star, nullptr);
     EXPECT_TRUE(gate()->_arrowTab.empty());
     EXPECT_EQ(starItems(), 1) << "the saved star, and no second";
+}
+
+TEST_F(GarageMazeTest, AFingerRollsTheBallToTheStarWhichFallsBeforeTheDoorAsItLookedAndOpensTheDoorWhenBroughtBack) {
+    // The ball left in the star's pocket, just short of it.
+    reenterWithBallAt(Labyrinth_gate::kStarPoint - engine::Vec2{60, 0});
+    test::hideRoleBar(h.root());
+    toMazeEnd();
+    h.wait(0.5);
+    Labyrinth_gate* g = gate();
+    ASSERT_NE(g->_star, nullptr);
+    const engine::Size starSize = g->_star->getContentSize();
+    const engine::Vec2 starWorld = g->convertToWorldSpace(Labyrinth_gate::kStarPoint);
+    // A finger within reach of the ball, left of it (the wash brush's sponge hangs in
+    // front of the maze's right end), pulls it onto the star.
+    const engine::Vec2 grab = ballWorld() - engine::Vec2{60, 0};
+    h.down(grab);
+    ASSERT_TRUE(g->_isTouch);
+    for (int i = 1; i <= 10; ++i) {
+        h.move(grab + (starWorld - grab) * (i / 10.0));
+        h.frames(3);
+    }
+    h.wait(0.5);
+    h.up(starWorld);
+    ASSERT_EQ(starItems(), 1);
+    common::DynamicNode* star = nullptr;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->_typeName == "D_star" && o->isRunning() && o->_tag == S_library_door::kMazeStarTag)
+            star = dynamic_cast<common::DynamicNode*>(o.get());
+    ASSERT_NE(star, nullptr);
+    // It looks as the star did in the maze.
+    EXPECT_EQ(star->_imgName, Labyrinth_gate::kStar);
+    EXPECT_EQ(star->getContentSize(), starSize);
+    // It falls to the floor in front of the door and lies there, within the door's width.
+    h.wait(2);
+    EXPECT_EQ(star->getParent(), h.root());
+    const engine::Rect d = door()->getWorldBoundingBox();
+    const engine::Rect s = star->getWorldBoundingBox();
+    EXPECT_GE(s.midX(), d.minX());
+    EXPECT_LE(s.midX(), d.maxX());
+    EXPECT_LT(s.minY(), starWorld.y - starSize.height / 2) << "it fell from where the star was";
+    // Carried back onto the door by a finger, it activates the door and is used up.
+    const engine::Vec2 from = test::touchPoint(h.root(), *star);
+    h.drag(from, d.center());
+    h.wait(0.5);
+    EXPECT_EQ(zk::ST().getNumber("IS_ACTIVE_START"), 2);
+    EXPECT_EQ(starItems(), 0);
 }
 
 TEST_F(GarageMazeTest, ScrollingAwayFreezesTheBallWithItsVelocityAndBackLetsItRollOn) {

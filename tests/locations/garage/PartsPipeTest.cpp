@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <string>
 
 #include "GarageFixture.h"
@@ -7,6 +8,7 @@
 #include "locations/korvel_garage/app/garage/node/S_park_garage.h"
 #include "locations/korvel_garage/app/garage/node/S_rubbish_box.h"
 #include "locations/korvel_garage/app/garage/node/S_rubbish_pipe.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -110,6 +112,32 @@ TEST_F(GaragePartsPipeTest, APipePartLandsInTheBinOnceWithItsSoundAndIsKeptThere
     h.wait(1);
     EXPECT_EQ(again->getParent(), bin());
     EXPECT_EQ(plays(S_rubbish_box::kLandSound), 1);
+}
+
+TEST_F(GaragePartsPipeTest, TappedOutPartsLookAsTheirKindsInTheBin) {
+    engine::Random::instance().seed(7);
+    test::hideRoleBar(h.root());
+    test::scrollToShow(h.root(), *pipe());
+    h.wait(0.2);
+    const engine::Vec2 at = test::touchPoint(h.root(), *pipe());
+    for (int i = 0; i < 16; ++i) {
+        h.tap(at);
+        h.wait(0.4);
+    }
+    h.wait(1);
+    std::set<std::string> nailLooks;
+    ASSERT_GE(inBin().size(), 10u);
+    for (common::DynamicNode* part : inBin()) {
+        const std::string type = part->_myInfo->node;
+        const nlohmann::json& p = part->_myInfo->params;
+        std::string look;
+        if (type == "D_nail") look = "garage/dynamic/d_nail/" + std::to_string(p["types"].get<int>()) + ".png";
+        else if (type == "D_iron_hammer") look = "garage/dynamic/d_iron_hammer/1.png";
+        else look = "garage/dynamic/" + part->_categoryName + "/" + std::to_string(p["tag"].get<int>()) + ".png";
+        EXPECT_EQ(part->_imgName, look) << type;
+        if (type == "D_nail") nailLooks.insert(part->_imgName);
+    }
+    EXPECT_GE(nailLooks.size(), 2u) << "nails of different kinds look different";
 }
 
 TEST_F(GaragePartsPipeTest, TheBinClampsWhatItTakesInside) {

@@ -10,7 +10,9 @@
 #include "common/registry/TypeRegistry.h"
 #include "engine/resources/PictureSizeTable.h"
 #include "locations/korvel_garage/app/garage/node/D_bubbleEmptyNode.h"
+#include "locations/korvel_garage/app/garage/node/D_nail.h"
 #include "locations/korvel_garage/app/garage/node/D_skate.h"
+#include "locations/korvel_garage/app/garage/node/D_star.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
 #include "locations/korvel_garage/app/garage/node/S_crane.h"
 #include "locations/korvel_garage/app/garage/node/S_crane_console.h"
@@ -56,10 +58,12 @@ void registerGarageTypes() {
     common::TypeRegistry& r = common::TypeRegistry::instance();
     // The chair stands, shows its picture and holds its children.
     r.add<common::GenericStatic>(kSceneFolder, "S_chair");
-    for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box", "D_nail",
-                             "D_projection", "D_dticker", "D_painting", "D_glasses", "D_aerocraft",
-                             "D_star", "D_drinks", "D_oilFiller", "D_vehicle_tyre"})
+    for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box",
+                             "D_projection", "D_dticker", "D_painting", "D_glasses", "D_aerocraft", "D_drinks",
+                             "D_oilFiller", "D_vehicle_tyre"})
         r.add<common::GenericItem>(kSceneFolder, type);
+    r.add<D_nail>(kSceneFolder, "D_nail");
+    r.add<D_star>(kSceneFolder, "D_star");
     r.add<common::D_clothes>(kSceneFolder, "D_clothes");
     r.add<D_skate>(kSceneFolder, "D_skate");
     r.add<D_bubbleEmptyNode>(kSceneFolder, "D_bubbleEmptyNode");
