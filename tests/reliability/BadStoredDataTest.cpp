@@ -548,6 +548,17 @@ TEST(BadStoredDataGarage, TheGarageOpensWithDamagedMachineStatesAndKeepsEveryRec
                     c["params"]["status"] = "open";
                     c["params"]["ballIniPos"] = json::array({1e9, "left"});
                 }
+    // Nails of no kind: a word, one past the last kind, a list.
+    const json badKinds = json::array({"rusty", 6, json::array({2})});
+    std::size_t nails = 0;
+    std::function<void(json&)> spoilNails = [&](json& list) {
+        for (json& r : list) {
+            if (r.value("node", "") == "D_nail") r["params"]["types"] = badKinds[nails++ % badKinds.size()];
+            if (r.contains("child")) spoilNails(r["child"]);
+        }
+    };
+    spoilNails(damaged);
+    ASSERT_GT(nails, 0u);
     const std::string text = *zk::TableText::encode(damaged);
     writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey("13"));
 
@@ -564,6 +575,10 @@ TEST(BadStoredDataGarage, TheGarageOpensWithDamagedMachineStatesAndKeepsEveryRec
     };
     count(visit.layout);
     EXPECT_EQ(vehicles, 6u);
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->_typeName == "D_nail") {
+            EXPECT_EQ(o->_imgName, "garage/dynamic/d_nail/1.png") << "a nail of no kind is of the first";
+        }
     const json stored = visit.leave();
     ASSERT_EQ(stored.size(), good.size());
     for (const json& r : stored) {
@@ -592,6 +607,16 @@ TEST(BadStoredDataPark, TheParkOpensWithADrawingPaperNamingAnotherFile) {
     opensWithADamagedRecord("Park", "8", 91,
                             R"({"node":"D_drawPaper2","params":{"position":[3900,80],"index":"../../x",)"
                             R"("drawImgName":"/etc/passwd"}})");
+}
+
+// The same with a shovel whose tilt and hang while held are not numbers, and a lotus leaf
+// saved holding more than it carries.
+TEST(BadStoredDataPark, TheParkOpensWithADamagedShovelAndAnOverfullLotusLeaf) {
+    opensWithADamagedRecord("Park", "8", 91,
+                            R"({"node":"D_shovel","params":{"position":[1400,20],"status":"dig",)"
+                            R"("offsetAngle":"steep","offsetMoveX":[1],"offsetMoveY":null}},)"
+                            R"({"node":"S_lotus","params":{"position":[2500,100],"tag":2,"isPlace":"full"},"child":[)"
+                            R"({"node":"D_frog","params":{"position":[30,20]}},{"node":"D_frog","params":{"position":[60,20]}}]})");
 }
 
 // The same with a second mountain whose slots and door and a second sandpit whose holes and
