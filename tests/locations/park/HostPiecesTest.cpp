@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "ParkFixture.h"
-#include "common/bases/S_baseButton.h"
 #include "common/layers/WorldRoot.h"
 #include "locations/korvel_mermaidpark/app/park/node/D_shovel.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_bunker.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_pond.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_microphone.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_sand.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_sound.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stage.h"
 #include "support/TouchPoint.h"
 
 namespace {
@@ -80,7 +82,7 @@ TEST_F(ParkHostPiecesTest, TheLotusLeafCarriesOneThingAndWhatComesNextGoesIntoTh
 TEST_F(ParkHostPiecesTest, ATapThumpsEachLoudspeaker) {
     enter();
     for (int n = 1; n <= 2; ++n) {
-        auto* speaker = h.as<common::S_baseButton>("S_sound", n);
+        auto* speaker = h.as<S_sound>("S_sound", n);
         ASSERT_NE(speaker, nullptr) << n;
         pieceAtScreenX(*speaker, 400);
         const int before = plays(speaker->pressSound());
@@ -91,6 +93,41 @@ TEST_F(ParkHostPiecesTest, ATapThumpsEachLoudspeaker) {
         EXPECT_EQ(plays(speaker->pressSound()) - before, 1) << n;
         h.wait(0.5);
         EXPECT_DOUBLE_EQ(speaker->getScaleY(), speaker->getScaleX()) << n;
+    }
+}
+
+TEST_F(ParkHostPiecesTest, TheLoudspeakersPumpWhileACharacterSingsAtTheMicrophone) {
+    enter();
+    auto* mic = h.as<S_microphone>("S_microphone");
+    ASSERT_NE(mic, nullptr);
+    pieceAtScreenX(*mic, 640);
+    std::vector<S_sound*> speakers = {h.as<S_sound>("S_sound", 1), h.as<S_sound>("S_sound", 2)};
+    for (S_sound* s : speakers) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getActionByTag(S_stage::kSoundPulseTag), nullptr) << "still before anyone sings";
+    }
+    // A character carried onto the microphone sings: both loudspeakers pump.
+    common::RoleNode* singer = roleAt(*h.root(), h.root()->convertToNodeSpace({640, 200}), "child");
+    h.wait(1);
+    carry(*singer, mic->convertToWorldSpace({mic->getContentSize().width / 2, 20}));
+    ASSERT_TRUE(singer->_isSinging);
+    for (S_sound* s : speakers) EXPECT_NE(s->getActionByTag(S_stage::kSoundPulseTag), nullptr);
+    h.wait(0.3);
+    EXPECT_NE(speakers[0]->getScaleX(), speakers[0]->getScaleY());
+    // A tap thumps one from its own size, and it pumps on after.
+    pieceAtScreenX(*speakers[0], 300);
+    h.tap(test::touchPoint(h.root(), *speakers[0]));
+    EXPECT_EQ(speakers[0]->pressCount(), 1);
+    h.wait(0.5);
+    EXPECT_NE(speakers[0]->getActionByTag(S_stage::kSoundPulseTag), nullptr);
+    // The singer lifted off the stand: the loudspeakers stop at their own size.
+    pieceAtScreenX(*mic, 640);
+    carry(*singer, {340, 150});
+    EXPECT_FALSE(singer->_isSinging);
+    for (S_sound* s : speakers) {
+        EXPECT_EQ(s->getActionByTag(S_stage::kSoundPulseTag), nullptr);
+        EXPECT_DOUBLE_EQ(s->getScaleX(), s->_size);
+        EXPECT_DOUBLE_EQ(s->getScaleY(), s->_size);
     }
 }
 

@@ -45,6 +45,8 @@ void S_microphone::setPlacePos(common::RoleNode& role) {
 void S_microphone::workAction(common::RoleNode& role) {
     _songStatus = 1;
     if (Main* m = Main::current()) m->playSing(role, _songStatus);
+    // The stage's loudspeakers pump while a song comes through them.
+    if (auto stage = S_stage::fromMain()) stage->openSound(true);
 }
 
 void S_microphone::roleTouchBegan(common::DynamicNode& node) {
@@ -54,6 +56,7 @@ void S_microphone::roleTouchBegan(common::DynamicNode& node) {
     role->_isSinging = false;
     role->_emojiLocked = false;
     if (Main* m = Main::current()) m->stopSing();
+    if (auto stage = S_stage::fromMain()) stage->openSound(false);
 }
 
 void S_microphone::changeSing() {

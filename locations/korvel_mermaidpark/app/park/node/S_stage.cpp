@@ -10,6 +10,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "locations/korvel_mermaidpark/app/park/layer/MainLayer.h"
@@ -229,6 +230,38 @@ void S_stage::removeParticle() {
 }
 
 void S_stage::addMember(const std::shared_ptr<StageMember>& member) { _stageStaticNodes.push_back(member); }
+
+void S_stage::addSound(const std::shared_ptr<engine::Node>& speaker) {
+    _soundTab.push_back(speaker);
+    if (_soundOpen) pulseSound(*speaker);
+}
+
+void S_stage::pulseSound(engine::Node& speaker) const {
+    const double s = _size;
+    speaker.stopActionByTag(kSoundPulseTag);
+    auto pulse = engine::Repeat::forever(engine::Sequence::create({
+        engine::ScaleTo::create(kSoundPulseStep, 1.02 * s, 0.98 * s),
+        engine::ScaleTo::create(kSoundPulseStep, s, 1.02 * s),
+        engine::ScaleTo::create(kSoundPulseStep, s),
+    }));
+    pulse->setTag(kSoundPulseTag);
+    speaker.runAction(pulse);
+}
+
+void S_stage::openSound(bool isOpen) {
+    _soundOpen = isOpen;
+    for (const auto& w : _soundTab) {
+        auto speaker = w.lock();
+        if (!speaker) continue;
+        if (isOpen) {
+            pulseSound(*speaker);
+            continue;
+        }
+        speaker->stopAllActions();
+        const auto* piece = dynamic_cast<const common::SceneObject*>(speaker.get());
+        speaker->setScale(piece ? piece->_size : 1);
+    }
+}
 
 std::vector<std::shared_ptr<StageMember>> S_stage::members() const {
     std::vector<std::shared_ptr<StageMember>> out;

@@ -44,6 +44,15 @@ public:
     // A member joins the show when it is built.
     void addMember(const std::shared_ptr<StageMember>& member);
     std::vector<std::shared_ptr<StageMember>> members() const;
+    // The loudspeakers: each joins when it is built. openSound(true) sets every one
+    // pulsing to the beat (from the stage's size); openSound(false) stops each at its own
+    // size.
+    void addSound(const std::shared_ptr<engine::Node>& speaker);
+    void openSound(bool isOpen);
+    bool soundOpen() const { return _soundOpen; }
+    // Sets one loudspeaker pulsing: on openSound, and for one that joins, or is tapped,
+    // while the sound is open.
+    void pulseSound(engine::Node& speaker) const;
     // The backup rabbit of tag 1 or 2, or nullptr.
     std::shared_ptr<DanceRabbit> danceRabbit(int tag) const;
     const std::vector<std::shared_ptr<DanceRabbit>>& danceRabbits() const { return _danceRabbits; }
@@ -61,6 +70,8 @@ public:
     static constexpr int kDefaultLightNum = 7;
     static constexpr double kRabbitZ = 1000;
     static constexpr engine::Vec2 kRabbitPlaces[2] = {{143, 185}, {635, 185}};
+    static constexpr int kSoundPulseTag = 0x5a31;
+    static constexpr double kSoundPulseStep = 0.2;
 
     int _isFast = 0;
     int _lightNum = kDefaultLightNum;
@@ -76,6 +87,8 @@ private:
     void loadRabbits();
     std::vector<std::shared_ptr<DanceRabbit>> _danceRabbits;
     std::vector<std::weak_ptr<StageMember>> _stageStaticNodes;
+    std::vector<std::weak_ptr<engine::Node>> _soundTab;
+    bool _soundOpen = false;
 };
 
 }  // namespace korvel_mermaidpark
