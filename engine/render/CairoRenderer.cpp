@@ -172,7 +172,7 @@ void CairoRenderer::beginOnSurface(cairo_surface_t* target, const AffineTransfor
     _waiting = 0;
     _drawOrder = 0;
     // Pictures decoded since the last frame are drawn in this one.
-    if (_decodeAhead) PictureLoader::instance().collect();
+    if (_decodeAhead) PictureLoader::instance().collect(false);
     _target = target;
     _width = cairo_image_surface_get_width(target);
     _height = cairo_image_surface_get_height(target);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/resources/PictureLoader.h"
+
 namespace engine {
 
 ResampleCache::~ResampleCache() {
@@ -78,7 +80,7 @@ cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& 
 void ResampleCache::drop(Entry& e) {
     if (!e.copy) return;
     _bytes -= e.bytes;
-    cairo_surface_destroy(e.copy);
+    PictureLoader::dispose(e.copy);
     e.copy = nullptr;
     e.bytes = 0;
 }
@@ -92,7 +94,7 @@ void ResampleCache::purge(std::uint64_t frame) {
             continue;
         }
         drop(it->second);
-        cairo_surface_destroy(it->second.source);
+        PictureLoader::dispose(it->second.source);
         it = _entries.erase(it);
     }
 }

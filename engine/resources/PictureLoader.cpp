@@ -1,6 +1,9 @@
 #include "engine/resources/PictureLoader.h"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,12 +19,20 @@
 
 namespace engine {
 
+namespace {
+// The loader while it exists: pictures let go at exit, after it, are let go at once.
+PictureLoader* gLoader = nullptr;
+}  // namespace
+
+PictureLoader::PictureLoader() { gLoader = this; }
+
 PictureLoader& PictureLoader::instance() {
     static PictureLoader loader;
     return loader;
 }
 
 PictureLoader::~PictureLoader() {
+    gLoader = nullptr;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -29,6 +40,8 @@ PictureLoader::~PictureLoader() {
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
+    for (cairo_surface_t* s : disposals_) cairo_surface_destroy(s);
+    for (cairo_surface_t* s : outgoing_) cairo_surface_destroy(s);
     std::vector<Done> done;
     done.swap(done_);
     dropDone(done);
@@ -52,11 +65,38 @@ bool PictureLoader::request(const std::shared_ptr<Texture>& texture, Need need, 
     if (!texture || !texture->needsDecode()) return false;
     if (!started_) start();
     if (threads_.empty()) return false;
+    // Handed to the workers once a frame (collect, frameDone): waking them for each
+    // request would cost the main thread more than the request.
+    asked_.push_back({texture, need, order});
+    return true;
+}
+
+void PictureLoader::offer(bool mayWait) {
+    if (asked_.empty() && outgoing_.empty() && !trimAsked_) return;
+    // A worker holding the lock may have been put aside by the system for a while: the
+    // main thread does not wait for it, and hands the requests over on a later call.
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (mayWait) lock.lock();
+    else if (!lock.try_lock()) return;
+    for (Ask& ask : asked_) {
+        std::shared_ptr<Texture> texture = ask.texture.lock();
+        if (!texture || !texture->needsDecode()) continue;
+        queue(texture, ask.need, ask.order);
+    }
+    asked_.clear();
+    disposals_.insert(disposals_.end(), outgoing_.begin(), outgoing_.end());
+    outgoing_.clear();
+    trimWanted_ = trimWanted_ || trimAsked_;
+    trimAsked_ = false;
+    lock.unlock();
+    wake_.notify_all();
+}
+
+void PictureLoader::queue(const std::shared_ptr<Texture>& texture, Need need, double order) {
     const Texture* key = texture.get();
-    std::lock_guard lock(mutex_);
-    if (busy_.contains(key)) return true;
+    if (busy_.contains(key)) return;
     for (const Done& d : done_)
-        if (d.texture.lock() == texture) return true;
+        if (d.texture.lock() == texture) return;
     auto [it, fresh] = queued_.try_emplace(key);
     Job& job = it->second;
     if (fresh || job.texture.lock() != texture) {
@@ -69,8 +109,6 @@ bool PictureLoader::request(const std::shared_ptr<Texture>& texture, Need need, 
         }
         job.frame = frame_;
     }
-    wake_.notify_one();
-    return true;
 }
 
 std::unordered_map<const Texture*, PictureLoader::Job>::iterator PictureLoader::next() {
@@ -87,8 +125,26 @@ void PictureLoader::work() {
 #endif
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !queued_.empty() || !disposals_.empty() || trimWanted_; });
         if (stopping_) return;
+        if (!disposals_.empty() || trimWanted_) {
+            // Memory first: what the main thread let go of goes back to the system before
+            // more is decoded.
+            std::vector<cairo_surface_t*> surfaces;
+            surfaces.swap(disposals_);
+            const bool trim = trimWanted_;
+            trimWanted_ = false;
+            ++disposing_;
+            lock.unlock();
+            for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+#if defined(__GLIBC__)
+            if (trim) malloc_trim(0);
+#endif
+            lock.lock();
+            --disposing_;
+            finished_.notify_all();
+            continue;
+        }
         auto it = next();
         const Texture* key = it->first;
         Job job = std::move(it->second);
@@ -115,10 +171,13 @@ void PictureLoader::dropDone(std::vector<Done>& done) {
     done.clear();
 }
 
-std::size_t PictureLoader::collect() {
+std::size_t PictureLoader::collect(bool mayWait) {
+    offer(mayWait);
     std::vector<Done> done;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_, std::defer_lock);
+        if (mayWait) lock.lock();
+        else if (!lock.try_lock()) return 0;
         if (done_.empty()) return 0;
         done.swap(done_);
     }
@@ -135,15 +194,20 @@ std::size_t PictureLoader::collect() {
 }
 
 void PictureLoader::frameDone() {
-    collect();
-    std::lock_guard lock(mutex_);
+    collect(false);
     ++frame_;
+    // Left for the next frame when a worker holds the lock: a request lives a frame more.
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return;
     std::erase_if(queued_, [this](const auto& entry) {
         return entry.second.need != Need::Preload && entry.second.frame + 1 < frame_;
     });
 }
 
 std::optional<PngDecoder::Result> PictureLoader::takeOver(const Texture& texture) {
+    // Asked for and not handed over yet: the caller decodes it.
+    std::erase_if(asked_, [&](const Ask& ask) { return ask.texture.expired() || ask.texture.lock().get() == &texture; });
+    offer(true);
     std::unique_lock lock(mutex_);
     if (auto q = queued_.find(&texture); q != queued_.end()) {
         queued_.erase(q);
@@ -160,6 +224,7 @@ std::optional<PngDecoder::Result> PictureLoader::takeOver(const Texture& texture
 }
 
 void PictureLoader::cancelAll() {
+    asked_.clear();
     {
         std::lock_guard lock(mutex_);
         queued_.clear();
@@ -168,16 +233,39 @@ void PictureLoader::cancelAll() {
 }
 
 void PictureLoader::waitIdle() {
+    offer(true);
     {
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return queued_.empty() && busy_.empty(); });
+        finished_.wait(lock,
+                       [this] { return queued_.empty() && busy_.empty() && disposals_.empty() && !trimWanted_ && disposing_ == 0; });
     }
     collect();
 }
 
 std::size_t PictureLoader::pending() const {
     std::lock_guard lock(mutex_);
-    return queued_.size() + busy_.size() + done_.size();
+    return asked_.size() + queued_.size() + busy_.size() + done_.size();
+}
+
+void PictureLoader::dispose(cairo_surface_t* surface) {
+    if (!surface) return;
+    PictureLoader* loader = gLoader;
+    if (!loader || loader->threads_.empty()) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    loader->outgoing_.push_back(surface);
+}
+
+void PictureLoader::trimHeaps() {
+    PictureLoader* loader = gLoader;
+    if (!loader || loader->threads_.empty()) {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        return;
+    }
+    loader->trimAsked_ = true;
 }
 
 }  // namespace engine

@@ -29,6 +29,14 @@ class Texture;
 // away before its turn is not decoded at all. The preload list's requests last until
 // served or until cancelAll (the location is left).
 //
+// The main thread never waits for a worker to let go of the loader's lock (a worker may
+// be put aside by the system while it holds it) and wakes them once a frame, not once a
+// picture: requests and pictures to let go of are kept on the main thread and handed
+// over when a frame begins or ends (collect, frameDone) and finds the lock free, else at
+// the next. Only the calls that wait anyway (takeOver, cancelAll, waitIdle, and collect
+// when asked to wait) take the lock whatever it costs. The workers let go of the
+// pictures handed to them before they decode anything more.
+//
 // Workers only read files and fill new surfaces: a finished picture is handed to its
 // texture on the main thread (collect), which is where the texture's pixels and the
 // cache's byte count change. A texture that is gone by then (its location left) has
@@ -50,7 +58,8 @@ public:
     // False when there are no workers: then the caller decodes it.
     bool request(const std::shared_ptr<Texture>& texture, Need need, double order);
     // Hands every finished decode to its texture. Returns how many were handed over.
-    std::size_t collect();
+    // When mayWait is false and a worker holds the lock, nothing is handed over now.
+    std::size_t collect(bool mayWait = true);
     // Once a drawn frame: collect, and drop the on-screen and near requests that this
     // frame did not make again.
     void frameDone();
@@ -65,13 +74,21 @@ public:
     void waitIdle();
     // Requests queued or under way, and finished but not collected.
     std::size_t pending() const;
+    // Lets go of a reference to a surface on a worker: handing a large picture's pages
+    // back to the system takes a while (the longer the more threads the process runs),
+    // which no frame and no entry need wait for. Without workers (none started yet, or
+    // the loader already gone at exit) it is let go here.
+    static void dispose(cairo_surface_t* surface);
+    // Hands the free memory of the heaps back to the system (malloc_trim) on a worker,
+    // after the surfaces given to dispose before; without workers, here.
+    static void trimHeaps();
 
     // The number of workers: the cores less one, at least one, at most kMaxWorkers.
     static constexpr int kMaxWorkers = 4;
     int workers() const { return static_cast<int>(threads_.size()); }
 
 private:
-    PictureLoader() = default;
+    PictureLoader();
 
     struct Job {
         std::weak_ptr<Texture> texture;
@@ -87,8 +104,19 @@ private:
         PngDecoder::Result result;
     };
 
+    struct Ask {
+        std::weak_ptr<Texture> texture;
+        Need need = Need::OnScreen;
+        double order = 0;
+    };
+
     bool start();
     void work();
+    // Hands the main thread's requests and surfaces to let go of to the workers; when
+    // mayWait is false, only if the lock is free now.
+    void offer(bool mayWait);
+    // Queues a request (called with the lock held).
+    void queue(const std::shared_ptr<Texture>& texture, Need need, double order);
     // The queued job to decode next, or end() (called with the lock held).
     std::unordered_map<const Texture*, Job>::iterator next();
     void dropDone(std::vector<Done>& done);
@@ -99,10 +127,17 @@ private:
     std::unordered_map<const Texture*, Job> queued_;
     std::unordered_set<const Texture*> busy_;
     std::vector<Done> done_;
+    std::vector<cairo_surface_t*> disposals_;  // references for the workers to let go of
+    int disposing_ = 0;                         // workers letting go of some now
+    bool trimWanted_ = false;                   // a worker hands the heaps' free memory back
     bool stopping_ = false;
     std::uint64_t frame_ = 0;  // main thread's count of frameDone calls
     std::vector<std::thread> threads_;
-    bool started_ = false;  // main thread only
+    // Main thread only: what is not handed over yet.
+    bool started_ = false;
+    std::vector<Ask> asked_;
+    std::vector<cairo_surface_t*> outgoing_;
+    bool trimAsked_ = false;
 };
 
 }  // namespace engine

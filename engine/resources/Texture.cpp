@@ -112,7 +112,7 @@ void Texture::adopt(PngDecoder::Result read) const {
 std::size_t Texture::releasePixels() {
     if (!canReleasePixels()) return 0;
     const std::size_t bytes = bytesOf(surface_);
-    cairo_surface_destroy(surface_);
+    PictureLoader::dispose(surface_);
     surface_ = nullptr;
     gFileBytes -= bytes;
     return bytes;

@@ -132,7 +132,8 @@ std::size_t TextureCache::releaseUnused(const std::unordered_set<std::string>& k
 #if defined(__GLIBC__)
     // What the decoding workers allocated and the main thread freed stays in the workers'
     // heaps until handed back: without this, each location visited adds to the process.
-    if (released > 0) malloc_trim(0);
+    // A worker does it, as it takes a while and waits for the other threads' use of memory.
+    if (released > 0) PictureLoader::trimHeaps();
 #endif
     return released;
 }

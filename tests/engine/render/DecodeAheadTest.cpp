@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
@@ -160,6 +161,36 @@ TEST_F(DecodeAheadTest, PicturesLetGoWhileBeingDecodedLeaveNothingHeld) {
     PictureLoader::instance().waitIdle();
     EXPECT_EQ(PictureLoader::instance().pending(), 0u);
     EXPECT_EQ(Texture::fileBytesHeld(), held);
+}
+
+// Pictures let go once the workers run are handed back to the system on a worker, not on
+// the thread that draws and enters locations; nothing is left held once they are idle.
+TEST_F(DecodeAheadTest, PicturesLetGoAreHandedBackOnAWorker) {
+    writeSolid("res/gone/a.png", 300, 200, kRed);
+    std::shared_ptr<Texture> t = TextureCache::instance().addImage("gone/a.png");
+    ASSERT_TRUE(PictureLoader::instance().request(t, PictureLoader::Need::Preload, 0));
+    PictureLoader::instance().waitIdle();
+    ASSERT_TRUE(t->holdsPixels());
+
+    static const cairo_user_data_key_t kKey{};
+    struct Seen {
+        std::thread::id by;
+        bool gone = false;
+    } seen;
+    ASSERT_EQ(cairo_surface_set_user_data(t->readySurface(), &kKey, &seen,
+                                          [](void* data) {
+                                              auto* s = static_cast<Seen*>(data);
+                                              s->by = std::this_thread::get_id();
+                                              s->gone = true;
+                                          }),
+              CAIRO_STATUS_SUCCESS);
+    const std::size_t held = Texture::fileBytesHeld();
+    t.reset();
+    EXPECT_EQ(TextureCache::instance().releaseUnused(), 1u);
+    EXPECT_LT(Texture::fileBytesHeld(), held);
+    PictureLoader::instance().waitIdle();
+    EXPECT_TRUE(seen.gone);
+    EXPECT_NE(seen.by, std::this_thread::get_id());
 }
 
 // The fade into a scene stays dark until the pictures on screen are there, then clears;
