@@ -1,5 +1,7 @@
 #include "common/objects/DynamicNode.h"
 
+#include <functional>
+
 #include "common/objects/StaticNode.h"
 #include "common/tool/ZimoTool.h"
 
@@ -31,6 +33,17 @@ DynamicNode::Keeper DynamicNode::keeper() const {
         if (auto* carrier = dynamic_cast<const DynamicNode*>(h.get())) item = carrier;
     }
     return {};
+}
+
+bool DynamicNode::carriesCharacter() const {
+    std::function<bool(const engine::Node&)> below = [&below](const engine::Node& n) {
+        for (const auto& c : n.getChildren()) {
+            if (auto* o = dynamic_cast<const SceneObject*>(c.get()); o && o->isRole()) return true;
+            if (below(*c)) return true;
+        }
+        return false;
+    };
+    return below(*this);
 }
 
 void DynamicNode::setNodeStatus(int status) {

@@ -41,7 +41,10 @@ public:
     // Optional hooks some pieces call on the items they hold.
     virtual bool ripening(bool on) { return false; }
     virtual bool canPlace() { return true; }
-    virtual bool judgeIgnoreDustbin() { return _ignoreDustbin; }
+    // Whether a bin must leave it alone: it is marked so, or a character sits on it or
+    // rides in it (a bin takes things, never a character along with them).
+    virtual bool judgeIgnoreDustbin() { return _ignoreDustbin || carriesCharacter(); }
+    bool carriesCharacter() const;
     // A container put the item inside: nothing may be stacked on it until it is taken
     // out again (takeOutoNotStack).
     virtual void placeToNotStack() {}

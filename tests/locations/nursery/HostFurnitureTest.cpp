@@ -122,6 +122,59 @@ TEST_F(NurseryHostFurnitureTest, ATowelABabyADiaperAndTheTentArePutBackByTouchAn
     EXPECT_TRUE(h.errors.empty());
 }
 
+// A bin takes things, never a character: a baby chair carried onto the bin with a baby in
+// it stays out (and the baby in it), there and after coming back; the empty chair goes in.
+TEST_F(NurseryHostFurnitureTest, ABabyChairWithABabyInItIsNotThrownAwayAndAnEmptyOneIs) {
+    test::hideRoleBar(h.root());
+    auto chairWithIndex = [&](int index) -> common::D_baseSeatItem* {
+        for (int n = 1; auto* c = h.as<common::D_baseSeatItem>("D_movechair", n); ++n)
+            if (c->_tblIndex == index) return c;
+        return nullptr;
+    };
+    constexpr int kChair = 47;  // the blue chair beside the bathroom bin
+    auto* chair = chairWithIndex(kChair);
+    auto* bin = h.object("S_dustbin", 1);
+    for (int n = 1; bin && bin->_tag != 1; ++n) bin = h.object("S_dustbin", n);
+    ASSERT_NE(chair, nullptr);
+    ASSERT_NE(bin, nullptr);
+    show(*chair);
+    common::RoleNode* b = baby(h, "21");  // in the bath
+    ASSERT_NE(b, nullptr);
+    dragOnto(*b, *chair, {0, 20});
+    ASSERT_EQ(b->getParent(), chair->seat());
+
+    // Carried by the chair's own frame, clear of the baby.
+    const engine::Rect seatBox = b->getWorldBoundingBox();
+    const engine::Rect chairBox = chair->getWorldBoundingBox();
+    engine::Vec2 grip = reach(*chair);
+    if (seatBox.containsPoint(grip)) grip = {chairBox.midX(), chairBox.minY() + 4};
+    h.drag(grip, h.centreOf(*bin) + (grip - engine::Vec2{chairBox.midX(), chairBox.minY()}) + engine::Vec2{0, 10});
+    h.wait(1.5);
+    ASSERT_TRUE(chair->isRunning()) << "the chair went into the bin";
+    EXPECT_NE(chair->getParent(), bin);
+    EXPECT_EQ(b->getParent(), chair->seat());
+
+    comeBack();
+    chair = chairWithIndex(kChair);
+    ASSERT_NE(chair, nullptr);
+    b = baby(h, "21");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getParent(), chair->seat());
+
+    // The baby lifted out, the empty chair goes into the bin.
+    show(*chair);
+    dragBy(*b, {-250, 0});
+    ASSERT_NE(b->getParent(), chair->seat());
+    bin = h.object("S_dustbin", 1);
+    for (int n = 1; bin && bin->_tag != 1; ++n) bin = h.object("S_dustbin", n);
+    const engine::Rect emptyBox = chair->getWorldBoundingBox();
+    grip = reach(*chair);
+    h.drag(grip, h.centreOf(*bin) + (grip - engine::Vec2{emptyBox.midX(), emptyBox.minY()}) + engine::Vec2{0, 10});
+    h.wait(1.5);
+    EXPECT_EQ(chairWithIndex(kChair), nullptr) << "the empty chair stayed out of the bin";
+    EXPECT_TRUE(h.errors.empty());
+}
+
 TEST_F(NurseryHostFurnitureTest, ThePianoKeysPlayByKindThePuzzleButtonsPressAndTheWallsAreNotDrawn) {
     auto* piano = h.object("S_piano");
     show(*piano);

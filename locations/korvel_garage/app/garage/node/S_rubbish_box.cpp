@@ -45,7 +45,7 @@ bool S_rubbish_box::staticJudgeNode(common::DynamicNode& node, bool) {
     const engine::Rect c = node.getCascadeBoundingBox();
     const engine::Rect b = getWorldBoundingBox();
     const engine::Vec2 q = convertToNodeSpace({c.midX(), c.minY()});
-    if (node.isItem() && c.size.width * 0.5 < b.size.width / 2 && q.y > 0 && !node._ignoreDustbin) {
+    if (node.isItem() && c.size.width * 0.5 < b.size.width / 2 && q.y > 0 && !node.judgeIgnoreDustbin()) {
         node._ignoreTouch = true;
         return drop(node);
     }
