@@ -8,14 +8,15 @@
 // the figure to compare with.
 //
 // - entering each location to its first drawn frame, wall time: on a first visit (no
-//   picture read yet) and the median of later visits; the longest frame in the second
-//   after entering;
+//   picture read yet) and the median of later visits (with the main thread's processor
+//   time for them); the longest frame in the second after entering;
 // - the whole strip of the home and of the park scrolled at 8 points a frame (a child's
 //   quick swipe, 480 points a second) to its end and back, every frame stepped and drawn:
 //   median, p99 and longest frame;
 // - the resident memory of this process at its highest after one round of every
 //   location and after ten (each location played for a second, drawn).
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,14 +73,24 @@ void leave() {
     engine::Director::instance().stepFrames(2);
 }
 
+// The main thread's own processor time so far, in ms: on a busy machine the wall time
+// also holds the waits for a core, which this leaves out.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Enters the location; the wall time from asking to enter to the end of its first drawn
-// frame, in ms.
-double enter(const Location& l) {
+// frame, in ms, and in cpuMs the main thread's processor time for it.
+double enter(const Location& l, double* cpuMs = nullptr) {
     engine::Director& d = engine::Director::instance();
     const engine::Scene* before = d.getRunningScene();
     const auto t0 = Clock::now();
+    const double c0 = threadCpuMs();
     common::SceneRouter::instance().enter(l.scene, paramsOf(l), 0);
     for (int i = 0; i < 4 && d.getRunningScene() == before; ++i) d.step();
+    if (cpuMs) *cpuMs = threadCpuMs() - c0;
     return msSince(t0);
 }
 
@@ -164,16 +175,19 @@ void BM_EnterEachLocation(benchmark::State& state) {
             const double second = longestOf(60);
             leave();
             engine::PictureLoader::instance().waitIdle();
-            std::vector<double> later;
+            std::vector<double> later, laterCpu;
             for (int i = 0; i < 5; ++i) {
-                later.push_back(enter(l));
+                double cpu = 0;
+                later.push_back(enter(l, &cpu));
+                laterCpu.push_back(cpu);
                 worstSecond = std::max(worstSecond, longestOf(60));
                 leave();
                 engine::PictureLoader::instance().waitIdle();
             }
             const double laterMs = Spread::of(later).median;
-            std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms, longest frame after %6.2f ms\n", l.name,
-                        modeName(mode), first, laterMs, second);
+            std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms (main thread %5.2f ms), longest frame after "
+                        "%6.2f ms\n",
+                        l.name, modeName(mode), first, laterMs, Spread::of(laterCpu).median, second);
             worstFirst = std::max(worstFirst, first);
             worstLater = std::max(worstLater, laterMs);
             worstSecond = std::max(worstSecond, second);
