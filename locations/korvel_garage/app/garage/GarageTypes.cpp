@@ -4,7 +4,7 @@
 
 #include "common/objects/generic/D_clothes.h"
 #include "common/objects/generic/GenericItem.h"
-#include "common/objects/generic/GenericStatic.h"
+#include "common/registry/HostPieces.h"
 #include "common/registry/SharedPictureSizes.h"
 #include "common/registry/SharedTypes.h"
 #include "common/registry/TypeRegistry.h"
@@ -56,8 +56,9 @@ void registerGarageTypes() {
     engine::PictureSizeTable::instance().addRows(kPackage, korvel_garage_picture_sizes_json());
     common::registerSharedTypes();
     common::TypeRegistry& r = common::TypeRegistry::instance();
-    // The chair stands, shows its picture and holds its children.
-    r.add<common::GenericStatic>(kSceneFolder, "S_chair");
+    // The chair by the wall seats one character, and holds a thing on its seat while
+    // nobody sits there.
+    common::registerHostPieces(kSceneFolder, {{"S_chair", common::HostPieceTraits::seat(1)}});
     for (const char* type : {"D_iron_hammer", "D_wrench", "D_screwdriver", "D_flexible_rule", "D_nail_box",
                              "D_projection", "D_dticker", "D_painting", "D_glasses", "D_aerocraft", "D_drinks",
                              "D_oilFiller", "D_vehicle_tyre"})
