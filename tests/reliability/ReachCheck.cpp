@@ -593,9 +593,6 @@ const std::vector<ReachCheck::Exception>& ReachCheck::exceptions() {
          "carousel turns it into view"},
         {"Garage", "D_vehicle_truck", "touch",
          "parked in a bay of the carousel car park that is off screen: it comes into view when the carousel turns"},
-        {"Garage", "D_oilFiller", "touch",
-         "the filler of a vehicle parked in an off-screen bay of the carousel, or of the sports car locked in the "
-         "equipment library"},
         {"Garage", "D_vehicle_tyre", "touch",
          "the tyres of vehicles in the carousel's off-screen bays, and of the sports car, locked in the equipment "
          "library (whose body's box holds its wheels besides)"},
