@@ -14,6 +14,7 @@
 #include "engine/resources/PngWriter.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/PictureLoader.h"
+#include "engine/resources/PixelPages.h"
 #include "engine/resources/Texture.h"
 
 // Placeholder labels use Cairo's text, which loads fontconfig. Fontconfig keeps its
@@ -365,7 +366,8 @@ cairo_surface_t* CairoRenderer::placeholderSurface(const Texture& texture) {
         return found->second.surface;
     }
     const int w = texture.pixelsWide(), h = texture.pixelsHigh();
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Kept while in use and then let go, like the tinted copies below (see PixelPages).
+    cairo_surface_t* s = PixelPages::create(w, h);
     cairo_t* cr = cairo_create(s);
     const Color3 c = texture.placeholderColor();
     cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
@@ -440,7 +442,7 @@ cairo_surface_t* CairoRenderer::pictureSource(const SpriteFrame& frame, const Co
     }
     const int w = std::max(1, static_cast<int>(std::ceil(r.size.width)));
     const int h = std::max(1, static_cast<int>(std::ceil(r.size.height)));
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* copy = PixelPages::create(w, h);
     cairo_t* cr = cairo_create(copy);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, base, -r.minX(), -r.minY());
@@ -713,7 +715,8 @@ void CairoRenderer::endClip() {
 void CairoRenderer::purgeCaches() {
     auto stale = [this](const auto& entry) {
         if (_frameNumber - entry.second.lastUsed <= kCacheFrames) return false;
-        cairo_surface_destroy(entry.second.surface);
+        // Their pages are handed back on a worker, not in the frame.
+        PictureLoader::dispose(entry.second.surface);
         return true;
     };
     std::erase_if(_tinted, stale);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/resources/PictureLoader.h"
+#include "engine/resources/PixelPages.h"
 
 namespace engine {
 
@@ -50,7 +51,8 @@ cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& 
             _frameBytes = 0;
         }
         if (_bytes + size > kBudgetBytes || (_frameBytes > 0 && _frameBytes + size > kFrameBytes)) return nullptr;
-        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width(), area.height());
+        // Kept for many frames and then let go: on pages of their own (see PixelPages).
+        cairo_surface_t* copy = PixelPages::create(area.width(), area.height());
         if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(copy);
             return nullptr;

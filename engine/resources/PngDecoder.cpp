@@ -1,7 +1,6 @@
 #include "engine/resources/PngDecoder.h"
 
 #include <png.h>
-#include <sys/mman.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -9,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "engine/resources/PixelPages.h"
 
 namespace engine {
 namespace {
@@ -60,39 +61,6 @@ void toArgb32(png_bytep row, int width) {
     }
 }
 
-// Pixels of their own pages: a picture let go gives its memory back to the system at
-// once, whichever thread decoded it. (Left to malloc, the pixels of pictures decoded on
-// the workers and freed on the main thread stay in the workers' heaps, and a process that
-// goes from location to location grows.)
-const cairo_user_data_key_t kPagesKey{};
-
-struct Pages {
-    void* at = nullptr;
-    std::size_t bytes = 0;
-};
-
-void releasePages(void* data) {
-    auto* pages = static_cast<Pages*>(data);
-    munmap(pages->at, pages->bytes);
-    delete pages;
-}
-
-cairo_surface_t* pixelSurface(int width, int height) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    void* at = stride > 0 ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
-    if (at == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_t* s =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(at), CAIRO_FORMAT_ARGB32, width, height, stride);
-    auto* pages = new Pages{at, bytes};
-    if (cairo_surface_set_user_data(s, &kPagesKey, pages, releasePages) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        releasePages(pages);
-        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    }
-    return s;
-}
-
 // The libpng part of a decode; false with d.message or d.why set when the file was not
 // read. Holds nothing that needs a destructor: libpng may jump out of any call.
 bool decodeInto(png_structp png, png_infop info, Decode& d) {
@@ -123,7 +91,9 @@ bool decodeInto(png_structp png, png_infop info, Decode& d) {
         d.why = "is a PNG of a kind that cannot be read";
         return false;
     }
-    d.surface = pixelSurface(d.width, d.height);
+    // Pages of their own: a picture let go gives its memory back to the system at once,
+    // whichever thread decoded it.
+    d.surface = PixelPages::create(d.width, d.height);
     if (cairo_surface_status(d.surface) != CAIRO_STATUS_SUCCESS) {
         d.why = std::string("cannot be held (") + cairo_status_to_string(cairo_surface_status(d.surface)) + ")";
         return false;

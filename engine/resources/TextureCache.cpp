@@ -48,17 +48,6 @@ std::optional<std::pair<int, int>> pngSize(const std::string& fullPath, std::str
 
 }  // namespace
 
-TextureCache::TextureCache() {
-#if defined(__GLIBC__)
-    // Pixel buffers (pictures, their filtered and tinted copies, placeholders, drawn
-    // pictures) of 128 kB or more are mapped from the system and handed back to it when
-    // freed. Left to malloc, each large buffer freed raises its threshold for mapping, so
-    // that the next ones come from the heap, where freed space is kept: a game going from
-    // location to location grew by the freed pictures of the locations it left.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
-
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;

@@ -70,7 +70,7 @@ public:
     void removeAll();
 
 private:
-    TextureCache();
+    TextureCache() = default;
     void warnOnce(const std::string& path, const std::string& why);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
