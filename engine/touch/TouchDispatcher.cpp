@@ -23,15 +23,25 @@ std::vector<Node*> TouchDispatcher::candidatesAt(Scene* scene, const Vec2& p) co
         // Hit tests may be game code: one that throws costs only its own node. The
         // plain guard is used (not the director's) so that no deferred hook runs and
         // changes the tree in the middle of this walk.
+        // The guarded calls capture one reference each, so that wrapping them for the
+        // guard allocates nothing: this runs for every node of the scene at every touch.
+        struct Ask {
+            Node* node;
+            const Vec2& point;
+            bool answer = false;
+        };
         auto offer = [&] {
             if (!n->isTouchEnabled() || !n->isRunning()) return;
-            bool hit = n->isTouchAnywhere();
-            if (!hit) ErrorHandler::guard(DispatchKind::Touch, n, [&] { hit = n->hitTest(p); });
-            if (hit) backToFront.push_back(n);
+            Ask hit{n, p, n->isTouchAnywhere()};
+            if (!hit.answer)
+                ErrorHandler::guard(DispatchKind::Touch, n, [&hit] { hit.answer = hit.node->hitTest(hit.point); });
+            if (hit.answer) backToFront.push_back(n);
         };
         const auto& kids = n->getSortedChildren();
-        bool childrenReachable = false;
-        ErrorHandler::guard(DispatchKind::Touch, n, [&] { childrenReachable = n->allowsChildTouchAt(p); });
+        Ask reach{n, p};
+        ErrorHandler::guard(DispatchKind::Touch, n,
+                            [&reach] { reach.answer = reach.node->allowsChildTouchAt(reach.point); });
+        const bool childrenReachable = reach.answer;
         std::size_t i = 0;
         for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
             if (childrenReachable) walk(kids[i]);
