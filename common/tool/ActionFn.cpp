@@ -119,6 +119,16 @@ engine::ActionPtr ActionFn::feedback(engine::Node& node, double a, double b, dou
                                         r));
 }
 
+engine::ActionPtr ActionFn::squashThrough(engine::Node& node, const std::vector<engine::Vec2>& factors, double t,
+                                          std::function<void()> callback) {
+    const engine::Vec2 r = restScale(node);
+    std::vector<engine::ActionPtr> steps;
+    for (const engine::Vec2& f : factors) steps.push_back(engine::ScaleTo::create(t, r.x * f.x, r.y * f.y));
+    steps.push_back(engine::ScaleTo::create(t, r.x, r.y));
+    steps.push_back(guardedCall(node, std::move(callback)));
+    return run(node, kSquashTag, std::make_shared<Squash>(std::move(steps), r));
+}
+
 engine::ActionPtr ActionFn::swayAction(engine::Node& node, double s, double amount) {
     return run(node, kSwayTag,
                engine::Repeat::forever(engine::Sequence::create(

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -52,6 +53,11 @@ public:
                                          std::function<void()> callback = {});
     // A bounce: squash by a (width) and b (height) x 10 % and back, in t seconds in all.
     static engine::ActionPtr feedback(engine::Node& node, double a, double b, double t, std::function<void()> callback = {});
+    // A squash through the given factors of the node's rest scale, t seconds each, then
+    // back to the rest scale in t. Like every squash here it replaces one that runs and
+    // returns to that one's rest scale, so two that overlap leave the node as it was.
+    static engine::ActionPtr squashThrough(engine::Node& node, const std::vector<engine::Vec2>& factors, double t,
+                                           std::function<void()> callback = {});
     // An endless sway between -amount and +amount degrees, s seconds each way.
     static engine::ActionPtr swayAction(engine::Node& node, double s, double amount);
     // An endless breath: height up by step x 10 % and back, tilting by angle degrees.

@@ -223,4 +223,32 @@ TEST_F(GaragePartsPipeTest, ATapOnTheBinSquashesItOnce) {
     EXPECT_EQ(plays(S_rubbish_box::kTapSound), 2);
 }
 
+// A part that lands while the bin still wobbles from a tap: the bin ends at its own scale,
+// so what it holds lies where its record puts it and is found there on the next visit.
+TEST_F(GaragePartsPipeTest, APartLandingWhileTheBinWobblesLeavesTheBinAtItsOwnScale) {
+    const engine::Vec2 binFront{200, 345};
+    for (int framesBeforeTap : {0, 5, 11, 14}) {
+        SCOPED_TRACE(framesBeforeTap);
+        h.wait(1);
+        h.tap(test::Harness::centreOf(*pipe()));
+        h.frames(framesBeforeTap);
+        h.tap(binFront);
+        h.wait(1.5);
+        EXPECT_NEAR(bin()->getScaleX(), 1, 1e-9);
+        EXPECT_NEAR(bin()->getScaleY(), 1, 1e-9);
+        EXPECT_FALSE(bin()->_isTouch);
+    }
+    std::vector<engine::Vec2> places;
+    for (common::DynamicNode* d : inBin()) places.push_back(d->convertToWorldSpace({0, 0}));
+    h.leave();
+    h.enter("Garage");
+    h.wait(0.2);
+    ASSERT_EQ(inBin().size(), places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const engine::Vec2 now = inBin()[i]->convertToWorldSpace({0, 0});
+        EXPECT_NEAR(now.x, places[i].x, 1e-6);
+        EXPECT_NEAR(now.y, places[i].y, 1e-6);
+    }
+}
+
 }  // namespace

@@ -93,11 +93,12 @@ bool S_rubbish_box::onTouchBegan2(double, double, const engine::TouchEvent&) {
     if (_isTouch) return true;
     _isTouch = true;
     zk::soundEffect().play(kTapSound);
+    // The wobble is a squash of the shared kind: a part that lands while it runs takes
+    // it over and brings the bin back to its own scale, not to a wobbled one. The busy
+    // flag is freed after the wobble's time, whichever squash ends it.
+    common::ActionFn::squashThrough(*this, {{kTapSquash, 2 - kTapSquash}, {2 - kTapSquash, kTapSquash}}, kTapStepTime);
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    zk::A::at(this, {{"scaleTo", 0.1, 1.04, 0.96},
-                     {"scaleTo", 0.1, 0.96, 1.04},
-                     {"scaleTo", 0.1, 1.0},
-                     {"fn", [weak] {
+    zk::A::at(this, {{"delay", 3 * kTapStepTime}, {"fn", [weak] {
                           if (auto self = std::dynamic_pointer_cast<S_rubbish_box>(weak.lock())) self->_isTouch = false;
                       }}});
     return true;

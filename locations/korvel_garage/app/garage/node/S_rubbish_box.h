@@ -16,6 +16,9 @@ class S_rubbish_box : public common::S_baseDustbin {
 public:
     static constexpr const char* kLandSound = "sfx26119004";
     static constexpr const char* kTapSound = "sfx26102052";
+    // A tap wobbles the bin: wider by 4 %, then taller, then back, a tenth of a second each.
+    static constexpr double kTapSquash = 1.04;
+    static constexpr double kTapStepTime = 0.1;
     // Without its art the bin covers its inside, so that the parts fit in it.
     static constexpr engine::Size kPlaceholderSize{175, 100};
     // An item wider than this without its children is refused.
