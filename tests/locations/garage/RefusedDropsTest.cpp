@@ -117,4 +117,34 @@ TEST_F(RefusedDropsTest, ACharacterPulledOutOfTheRoleBarOntoTheCarParkStandsInFr
     expectInFront(*role, *park, 10, "a character on the car park");
 }
 
+// The lit low lift, holding a vehicle, refuses what is let go on it: its lamps glow below
+// its base, and what it refuses still lands on the floor, where a finger reaches it.
+TEST_F(RefusedDropsTest, WhatTheLitLowLiftRefusesLandsOnTheFloor) {
+    auto* lift = h.as<S_sjyc>("S_sjyc");
+    auto* sports = h.as<D_vehicle>("D_vehicle_sportscar");
+    ASSERT_TRUE(lift && sports);
+    show(*lift);
+    const engine::Size size = lift->getContentSize();
+    // The vehicle is set on the lift as its drop rule places it.
+    common::ZimoTool::instance().pickNode(*sports);
+    const engine::Rect carBox = sports->getWorldBoundingBox();
+    const engine::Node& carParent = *sports->getParent();
+    sports->setPosition(sports->getPosition() +
+                        carParent.convertToNodeSpace(lift->convertToWorldSpace({size.width / 2, 120})) -
+                        carParent.convertToNodeSpace({carBox.midX(), carBox.minY()}));
+    lift->staticJudgeNode(*sports);
+    h.wait(1);
+    ASSERT_TRUE(lift->isHasCar());
+    ASSERT_EQ(lift->_status, S_sjyc::kUp);
+    for (double x : {60.0, 540.0}) {
+        SCOPED_TRACE(x);
+        common::DynamicNode* drink = itemAt(*lift, {x, size.height + 20}, {40, 40});
+        carryOnto(*drink, *lift, {x, size.height / 2 + 40});
+        ASSERT_NE(drink->getParent(), lift);
+        const engine::Rect box = drink->getWorldBoundingBox();
+        EXPECT_GT(box.minY(), 0) << "below the lowest line a finger reaches";
+        EXPECT_LE(box.minY(), lift->getWorldBoundingBox().minY() + 1e-6) << "in front of the lift";
+    }
+}
+
 }  // namespace

@@ -34,6 +34,9 @@ public:
     void initData() override;
 
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // Its lamps, lit while it is raised, glow below its base: what it refuses then would be
+    // sent below the floor's lower edge, out of reach, and is kept on the floor instead.
+    bool keepsLandingOnFloor() const override { return true; }
     void nodeTouchBegan(common::DynamicNode& node) override;
     void roleTouchBegan(common::DynamicNode& role) override { nodeTouchBegan(role); }
     void feedbackEvent(int index);
