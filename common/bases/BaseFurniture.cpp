@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kHopTime = 0.2;
 constexpr double kHopHeight = 20;
+// The hop is a relative move: it carries over any place set while it runs. A piece that
+// a finger takes up or that is set on its floor point stops it first, so that it stands
+// where it is put and not a hop's height lower once the hop would have ended.
+constexpr int kHopTag = 0x4f01;
 constexpr engine::Color3 kFailTint{255, 110, 110};
 constexpr engine::Color3 kNoTint{255, 255, 255};
 constexpr double kHandleZ = 1000;
@@ -204,7 +208,10 @@ void BaseFurniture::showFail(bool fail) { setColor(fail ? kFailTint : kNoTint); 
 
 void BaseFurniture::placeEffect() {
     if (_notJump) return;
-    runAction(engine::JumpBy::create(kHopTime, {0, 0}, kHopHeight, 1));
+    stopActionByTag(kHopTag);
+    auto hop = engine::JumpBy::create(kHopTime, {0, 0}, kHopHeight, 1);
+    hop->setTag(kHopTag);
+    runAction(hop);
 }
 
 // --- touches ---
@@ -244,6 +251,7 @@ bool BaseFurniture::renovationOnTouchBegan(double x, double y, const engine::Tou
     }
     if (!getParent()) return false;
     _touchState = TouchState::Drag;
+    stopActionByTag(kHopTag);
     _grab = getPosition() - getParent()->convertToNodeSpace({x, y});
     if (h) {
         h->closeBtns(this);
@@ -279,6 +287,7 @@ void BaseFurniture::renovationOnTouchEnded(double x, double y, const engine::Tou
         removeForGood();
         return;
     }
+    stopActionByTag(kHopTag);
     const bool stands = judgePosEvent();
     const bool wasFailed = _fail;
     _fail = !stands;

@@ -160,3 +160,26 @@ TEST_F(DiyTest, TheHandlesActWhereverTheyAreDrawn) {
     ASSERT_TRUE(main()->_decorateLock);
     EXPECT_FALSE(sofa->takesTouchBeyondBox(sofa->convertToWorldSpace({0, 100}) + engine::Vec2{0, 2}));
 }
+
+namespace {
+
+// A piece taken up again by a finger while it still hops from the last drop, and let go:
+// it stands where its record puts it once the hop is over, not a hop's height lower.
+TEST_F(DiyTest, APieceTakenUpAgainMidHopStandsWhereItsRecordPutsIt) {
+    h.enter("diyroom");
+    auto* sofa = piece("S_sofa", {700, 150});
+    h.tap(h.centreOf(*main()->_diyUi->_toggle));
+    ASSERT_FALSE(main()->_decorateLock);
+    for (int framesIntoHop : {3, 8, 14}) {
+        SCOPED_TRACE(framesIntoHop);
+        h.drag(h.centreOf(*sofa), h.centreOf(*sofa) + engine::Vec2{60, 0}, 6);
+        h.frames(framesIntoHop);
+        h.drag(h.centreOf(*sofa), h.centreOf(*sofa) + engine::Vec2{-40, -10}, 6);
+        h.wait(1.5);
+        const engine::Vec2 saved = common::Params::point(sofa->_myInfo->params, "position", {});
+        EXPECT_NEAR(sofa->getPositionX(), saved.x, 1e-6);
+        EXPECT_NEAR(sofa->getPositionY(), saved.y, 1e-6);
+    }
+}
+
+}  // namespace
