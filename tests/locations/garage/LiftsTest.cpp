@@ -248,3 +248,30 @@ TEST_F(LiftsTest, TheLiftComesBackRaisedWithWhatItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vehicle taken off the hoist while the hoist still raises it and let go on the floor
+// stands where it was let go: the hoist's move does not carry it on to the raised height
+// (in the floor's units, far off at the hall's left end).
+TEST_F(LiftsTest, AVehicleTakenOffTheRisingHoistStaysWhereItIsLetGo) {
+    D_vehicle* car = lifted(sports(), *crane(), {65, 50});
+    crane()->staticJudgeNode(*car);
+    h.wait(1);
+    ASSERT_EQ(car->getParent(), crane());
+    showCrane();
+    const engine::Rect desk = console()->getWorldBoundingBox();
+    h.tap({desk.maxX() - 10, desk.midY()});
+    h.wait(0.3);
+    ASSERT_EQ(crane()->_status, S_crane::kUp);
+    const engine::Vec2 from = h.centreOf(*car);
+    h.drag(from, from + engine::Vec2{-250, -60}, 8);
+    h.wait(2);
+    ASSERT_NE(car->getParent(), crane());
+    const engine::Vec2 saved = common::Params::point(car->_myInfo->params, "position", {});
+    EXPECT_NEAR(car->getPositionX(), saved.x, 1e-6);
+    EXPECT_NEAR(car->getPositionY(), saved.y, 1e-6);
+    EXPECT_GT(car->getWorldBoundingBox().maxX(), 0) << "on screen";
+}
+
+}  // namespace

@@ -91,6 +91,11 @@ void S_crane::moveChildren(double y, double time) {
     }
 }
 
+void S_crane::stopMove(common::DynamicNode& node) {
+    node.stopActionByTag(kMoveTag);
+    if (auto* car = dynamic_cast<D_vehicle*>(&node)) car->_craneAct.reset();
+}
+
 void S_crane::upEvent(std::optional<double> time) {
     const double t = time.value_or((95 - platformY()) / kSpeed);
     changeStatus(kUp);

@@ -52,6 +52,10 @@ public:
     void downEvent();
     void changeStatus(int status);
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // A thing taken off the hoist leaves its move behind: the move sets a height in the
+    // hoist's units and would carry it there wherever it is put.
+    void nodeTouchBegan(common::DynamicNode& node) override { stopMove(node); }
+    void roleTouchBegan(common::DynamicNode& role) override { stopMove(role); }
     engine::Rect getInteractiveBox() const override;
     // Moves a small item aside from the spot at x 237; true when it moved.
     bool placeJudge(common::DynamicNode& node);
@@ -63,6 +67,7 @@ public:
 
 private:
     void moveChildren(double y, double time);
+    static void stopMove(common::DynamicNode& node);
     int _sound = 0;
 };
 
