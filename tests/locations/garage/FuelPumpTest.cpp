@@ -347,3 +347,38 @@ TEST_F(FuelPumpTest, AFingerOnTheFillerCarriesItsVehicleAndTheNozzleStillFindsIt
 }
 
 }  // namespace
+
+namespace {
+
+// A vehicle shaking with fuel let go on the floor: once the nozzle is taken off it stands
+// where its record puts it, not a shake's height off.
+TEST_F(FuelPumpTest, AVehicleLetGoWhileItShakesWithFuelStandsWhereItsRecordPutsIt) {
+    D_vehicle* car = karting();
+    pressPump();
+    holdAt(fillerPoint(*car));
+    ASSERT_TRUE(gun()->isLinked());
+    h.up(fillerPoint(*car));
+    h.wait(0.4);
+    ASSERT_TRUE(car->isCharging());
+    for (int lift : {30, 55, 80}) {
+        SCOPED_TRACE(lift);
+        const engine::Vec2 body = test::Harness::centreOf(*car) + engine::Vec2{-100, 0};
+        h.down(body);
+        ASSERT_EQ(h.root()->carried(1), car);
+        h.move(body + engine::Vec2{20, static_cast<double>(lift)});
+        h.up(body + engine::Vec2{20, static_cast<double>(lift)});
+        h.wait(1);
+    }
+    // The nozzle taken off the filler and put back in its holder.
+    const engine::Vec2 nozzle = test::Harness::centreOf(*gun());
+    h.down(nozzle);
+    h.move(nozzle + engine::Vec2{0, 200});
+    h.up(nozzle + engine::Vec2{0, 200});
+    h.wait(2);
+    ASSERT_FALSE(car->isCharging());
+    const engine::Vec2 saved = common::Params::point(car->_myInfo->params, "position", {});
+    EXPECT_NEAR(car->getPositionX(), saved.x, 1e-6);
+    EXPECT_NEAR(car->getPositionY(), saved.y, 1e-6);
+}
+
+}  // namespace

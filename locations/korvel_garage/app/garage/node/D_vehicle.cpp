@@ -5,6 +5,8 @@
 #include "common/objects/StaticNode.h"
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
+#include "engine/Director.h"
+#include "engine/actions/ActionManager.h"
 #include "locations/korvel_garage/app/garage/layer/MainLayer.h"
 #include "locations/korvel_garage/app/garage/node/D_bubbleEmptyNode.h"
 #include "locations/korvel_garage/app/garage/node/S_oiling_gun.h"
@@ -77,15 +79,35 @@ void D_vehicle::openOilFiller() {
     if (auto* f = oilFiller()) f->setOpacity(255);
 }
 
+bool D_vehicle::isBeingPlaced() const {
+    return _placeNodeAction && engine::Director::instance().actionManager().isActionRunning(_placeNodeAction);
+}
+
+void D_vehicle::stopShakes() {
+    stopActionByTag(kShakeTag);
+    stopActionByTag(kJoltTag);
+}
+
+void D_vehicle::placeNode(engine::Node* parent, const common::PlaceParams& params) {
+    stopShakes();
+    common::DynamicNode::placeNode(parent, params);
+}
+
+std::optional<double> D_vehicle::placeFloor(std::optional<engine::Vec2> point) {
+    stopShakes();
+    return common::DynamicNode::placeFloor(point);
+}
+
 void D_vehicle::beInterpositionAct() {
     ++_interpositions;
+    if (isBeingPlaced()) return;
     stopActionByTag(kJoltTag);
     auto a = zk::A::at(this, {{"moveBy", 0.05, engine::Vec2{0, -3}}, {"moveBy", 0.05, engine::Vec2{0, 3}}});
     if (a) a->setTag(kJoltTag);
 }
 
 void D_vehicle::beChargingAct() {
-    if (isCharging()) return;
+    if (isCharging() || isBeingPlaced()) return;
     auto a = zk::A::at(this, {{"moveBy", 0.05, engine::Vec2{0, 2}}, {"moveBy", 0.05, engine::Vec2{0, -2}}});
     if (a) a->setTag(kShakeTag);
 }

@@ -62,9 +62,14 @@ public:
     void openOilFiller();
     // The jolt at the end of each insert.
     void beInterpositionAct();
-    // Shakes while fuel flows: one shake, however often it is called.
+    // Shakes while fuel flows: one shake, however often it is called. Neither shakes a
+    // vehicle that is being put somewhere: a shake is a move by, and one that runs beside
+    // the landing would leave the vehicle off the place its record keeps.
     void beChargingAct();
     bool isCharging() const;
+    // A vehicle put somewhere stops its shake and its jolt first, for the same reason.
+    void placeNode(engine::Node* parent, const common::PlaceParams& params) override;
+    std::optional<double> placeFloor(std::optional<engine::Vec2> point = std::nullopt) override;
 
     // --- the wash ---
     // The water splash under the shower at screen x: false when the shower is not over
@@ -92,6 +97,9 @@ public:
     int _interpositions = 0;
 
 private:
+    bool isBeingPlaced() const;
+    void stopShakes();
+
     std::shared_ptr<engine::Node> _water;
 };
 
