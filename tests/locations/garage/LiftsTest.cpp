@@ -275,3 +275,39 @@ TEST_F(LiftsTest, AVehicleTakenOffTheRisingHoistStaysWhereItIsLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vehicle put back on the hoist while the hoist comes down or goes up rides on with the
+// platform to the height of the hoist's status, rather than hanging where it was put.
+TEST_F(LiftsTest, AVehiclePutOnTheMovingHoistRidesOnWithThePlatform) {
+    struct Case {
+        const char* what;
+        int first, then;  // the console buttons: the hoist's status first, then the move
+        double height;    // where the vehicle ends, in the hoist's units
+    };
+    const Case cases[] = {{"coming down", 2, 1, S_crane::kCarDownY}, {"going up", 1, 2, S_crane::kCarUpY}};
+    D_vehicle* car = lifted(sports(), *crane(), {65, 50});
+    crane()->staticJudgeNode(*car);
+    h.wait(1);
+    showCrane();
+    const engine::Rect desk = console()->getWorldBoundingBox();
+    auto press = [&](int button) { h.tap({button == 2 ? desk.maxX() - 10 : desk.minX() + 10, desk.midY()}); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(c.first);
+        h.wait(1.5);
+        press(c.then);
+        h.wait(0.2);
+        const engine::Vec2 from = h.centreOf(*car);
+        h.down(from);
+        ASSERT_EQ(h.root()->carried(1), car);
+        h.move(from + engine::Vec2{0, 30});
+        h.up(from + engine::Vec2{0, 30});
+        ASSERT_EQ(car->getParent(), crane());
+        h.wait(2);
+        EXPECT_NEAR(car->getPositionY(), c.height, 1e-6);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "locations/korvel_garage/app/garage/node/S_crane.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/records/Params.h"
 #include "locations/korvel_garage/app/garage/layer/MainLayer.h"
@@ -91,6 +92,21 @@ void S_crane::moveChildren(double y, double time) {
     }
 }
 
+void S_crane::rideAlong(common::DynamicNode& node, double after) {
+    const engine::SpritePtr& platform = _stages[0].platform;
+    if (!platform || platform->getNumberOfRunningActions() == 0) return;
+    // The platform's way left at its speed; the vehicle sets off once its landing hop
+    // is over, so that the two moves do not run over each other.
+    const bool up = _status == kUp;
+    const double left = std::abs((up ? kPlatformRest + kPlatformRise : kPlatformRest) - platformY()) / kSpeed;
+    auto a = zk::A::at(&node, {{"delay", after},
+                               {"moveTo", std::max(left - after, kMinRideTime),
+                                engine::Vec2{node.getPositionX(), up ? kCarUpY : kCarDownY}}});
+    if (!a) return;
+    a->setTag(kMoveTag);
+    if (auto* car = dynamic_cast<D_vehicle*>(&node)) car->_craneAct = a;
+}
+
 void S_crane::stopMove(common::DynamicNode& node) {
     node.stopActionByTag(kMoveTag);
     if (auto* car = dynamic_cast<D_vehicle*>(&node)) car->_craneAct.reset();
@@ -155,6 +171,7 @@ bool S_crane::staticJudgeNode(common::DynamicNode& node, bool) {
         common::PlaceParams params;
         params.pos = engine::Vec2{65 + dx, platformY() - 20};
         node.placeNode(this, params);
+        rideAlong(node, params.high > 0 ? kPlaceHopTime : 0);
         return true;
     }
     placeJudge(node);

@@ -23,6 +23,9 @@ public:
     static constexpr int kUp = 2;
     static constexpr engine::Size kSize{130, 150};
     static constexpr double kSpeed = 120;
+    // The landing hop of a thing put on a piece, and the shortest ride after it.
+    static constexpr double kPlaceHopTime = 0.2;
+    static constexpr double kMinRideTime = 0.05;
     // The front platform's rest and raised heights; a held vehicle's down and up heights.
     static constexpr double kPlatformRest = -5;
     static constexpr double kPlatformRise = 100;
@@ -68,6 +71,9 @@ public:
 private:
     void moveChildren(double y, double time);
     static void stopMove(common::DynamicNode& node);
+    // A vehicle put on the hoist while it rises or comes down goes on with the platform to
+    // the height of the hoist's status, after `after` seconds.
+    void rideAlong(common::DynamicNode& node, double after);
     int _sound = 0;
 };
 
