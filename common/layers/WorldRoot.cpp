@@ -6,6 +6,7 @@
 #include "common/layers/BaseMainLayer.h"
 #include "common/objects/DynamicNode.h"
 #include "common/objects/StaticNode.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/DrawOrder.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
@@ -134,6 +135,9 @@ void WorldRoot::carry(DynamicNode& node, int fingerId, const engine::Vec2& scree
     }
     if (node._placeNodeAction) node.stopAction(node._placeNodeAction);
     if (node._moveAct) node.stopAction(node._moveAct);
+    // A little jump is a move by: under the finger, and in the landing after it, it would
+    // leave the node off the place it is put.
+    node.stopActionByTag(ActionFn::kJumpTag);
     if (node.getParent() != this) node.changeParentKeepingWorld(this, kCarryZ);
     else node.setLocalZOrder(kCarryZ);
     node.setHolder(nullptr);

@@ -7,6 +7,7 @@
 #include "common/objects/DynamicNode.h"
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/Tool.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/actions/CallFunc.h"
@@ -42,6 +43,9 @@ std::optional<double> Placement::placeNodeToFloor(DynamicNode* node, const Place
     BaseMainLayer* layer = zt.mainLayer();
     if (!layer) return std::nullopt;
     auto keep = std::static_pointer_cast<DynamicNode>(node->shared_from_this());
+    // The landing sets the node's place outright; a little jump still under way (a move
+    // by) would leave it off that place.
+    node->stopActionByTag(ActionFn::kJumpTag);
     engine::Vec2 pos = params.pos.value_or(zt.getFloorPoint(*node));
     std::optional<double> garmentZ;
 

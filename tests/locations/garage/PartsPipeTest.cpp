@@ -251,4 +251,25 @@ TEST_F(GaragePartsPipeTest, APartLandingWhileTheBinWobblesLeavesTheBinAtItsOwnSc
     }
 }
 
+// A part taken out of the bin while it still bounces from landing there, and let go on the
+// floor, lies where its record puts it.
+TEST_F(GaragePartsPipeTest, APartTakenOutOfTheBinWhileItBouncesLiesWhereItsRecordPutsIt) {
+    for (int framesAfterLanding : {12, 14, 16, 18}) {
+        SCOPED_TRACE(framesAfterLanding);
+        const std::size_t before = inBin().size();
+        h.tap(test::Harness::centreOf(*pipe()));
+        for (int i = 0; i < 120 && inBin().size() == before; ++i) h.frames(1);
+        ASSERT_EQ(inBin().size(), before + 1);
+        common::DynamicNode* part = inBin().back();
+        h.frames(framesAfterLanding);
+        const engine::Vec2 from = part->getWorldBoundingBox().center();
+        h.drag(from, from + engine::Vec2{250, -120}, 1);
+        h.wait(2);
+        ASSERT_NE(part->getParent(), bin());
+        const engine::Vec2 saved = common::Params::point(part->_myInfo->params, "position", {});
+        EXPECT_NEAR(part->getPositionX(), saved.x, 1e-6);
+        EXPECT_NEAR(part->getPositionY(), saved.y, 1e-6);
+    }
+}
+
 }  // namespace
