@@ -223,6 +223,13 @@ Reach readWalk(SceneObject& target, const engine::Size& win, const korvel::State
     for (int i = 0; i < kGrid; ++i)
         for (int j = 0; j < kGrid; ++j)
             points.push_back({x0 + (x1 - x0) * (i + 0.5) / kGrid, y0 + (y1 - y0) * (j + 0.5) / kGrid});
+    // A piece that takes touches on one of its pictures only (a brush on a wide arm) may
+    // show that picture between the grid's points: the middle of each is tried too.
+    for (const engine::NodePtr& child : target.getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Vec2 c = child->getWorldBoundingBox().center();
+        if (c.x > x0 && c.x < x1 && c.y > y0 && c.y < y1) points.push_back(c);
+    }
     for (const engine::Vec2& p : points) {
         // Something of the screen in front of the world (a button, a character of the
         // role bar) takes it first; the bar passes on what is not its own.

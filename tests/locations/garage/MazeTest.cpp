@@ -5,6 +5,7 @@
 #include "locations/korvel_garage/app/garage/LabyrinthConfig.h"
 #include "locations/korvel_garage/app/garage/node/Labyrinth_gate.h"
 #include "locations/korvel_garage/app/garage/node/S_library_door.h"
+#include "locations/korvel_garage/app/garage/node/S_wash_car_brush.h"
 #include "support/TouchPoint.h"
 #include "zk/screen/V.h"
 #include "zk/store/Store.h"
@@ -145,9 +146,8 @@ TEST_F(GarageMazeTest, AFingerRollsTheBallToTheStarWhichFallsBeforeTheDoorAsItLo
     ASSERT_NE(g->_star, nullptr);
     const engine::Size starSize = g->_star->getContentSize();
     const engine::Vec2 starWorld = g->convertToWorldSpace(Labyrinth_gate::kStarPoint);
-    // A finger within reach of the ball, left of it (the wash brush's sponge hangs in
-    // front of the maze's right end), pulls it onto the star.
-    const engine::Vec2 grab = ballWorld() - engine::Vec2{60, 0};
+    // A finger on the ball pulls it onto the star.
+    const engine::Vec2 grab = ballWorld();
     h.down(grab);
     ASSERT_TRUE(g->_isTouch);
     for (int i = 1; i <= 10; ++i) {
@@ -179,6 +179,31 @@ TEST_F(GarageMazeTest, AFingerRollsTheBallToTheStarWhichFallsBeforeTheDoorAsItLo
     h.wait(0.5);
     EXPECT_EQ(zk::ST().getNumber("IS_ACTIVE_START"), 2);
     EXPECT_EQ(starItems(), 0);
+}
+
+// The wash brush rests just below the maze's star pocket: a finger on the ball anywhere
+// along the pocket takes the ball, and one on the brush's hub takes the brush.
+TEST_F(GarageMazeTest, TheBallInTheStarPocketTakesTheFingerAndTheBrushBelowItTakesItsOwn) {
+    for (const double shortOfStar : {70.0, 45.0, 20.0}) {
+        reenterWithBallAt(Labyrinth_gate::kStarPoint - engine::Vec2{shortOfStar, 0});
+        test::hideRoleBar(h.root());
+        toMazeEnd();
+        h.wait(0.2);
+        auto* brush = h.as<korvel_garage::S_wash_car_brush>("S_wash_car_brush");
+        ASSERT_NE(brush, nullptr);
+        ASSERT_EQ(brush->_brush->getPosition(), korvel_garage::S_wash_car_brush::kDefaultBrush);
+        const engine::Vec2 ball = ballWorld();
+        h.down(ball);
+        EXPECT_TRUE(gate()->_isTouch) << shortOfStar;
+        EXPECT_FALSE(brush->scrubbing()) << shortOfStar;
+        h.up(ball);
+        h.wait(0.2);
+        const engine::Vec2 hub = test::Harness::centreOf(*brush->_brush);
+        h.down(hub);
+        EXPECT_TRUE(brush->scrubbing()) << shortOfStar;
+        EXPECT_FALSE(gate()->_isTouch) << shortOfStar;
+        h.up(hub);
+    }
 }
 
 TEST_F(GarageMazeTest, ScrollingAwayFreezesTheBallWithItsVelocityAndBackLetsItRollOn) {
