@@ -1,6 +1,7 @@
 #include "common/records/LayoutText.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "zk/store/TableText.h"
 
@@ -26,45 +27,90 @@ bool same(const nlohmann::json& a, const nlohmann::json& b) {
     return a == b;
 }
 
-bool same(const Record& a, const Record& b) {
-    if (a.node != b.node || !same(a.params, b.params) || !same(a.extra, b.extra) || a.child.size() != b.child.size())
-        return false;
-    for (std::size_t i = 0; i < a.child.size(); ++i) {
-        const Record* x = a.child[i].get();
-        const Record* y = b.child[i].get();
-        if (!x || !y ? x != y : !same(*x, *y)) return false;
+}  // namespace
+
+std::optional<std::vector<std::string_view>> LayoutText::of(const std::vector<RecordPtr>& records) {
+    bool changed = false;
+    if (!update(_kept, records, 0, changed)) {
+        _kept.clear();
+        return std::nullopt;
     }
+    std::vector<std::string_view> texts;
+    texts.reserve(_kept.size());
+    for (const Kept& k : _kept) texts.emplace_back(k.text);
+    return texts;
+}
+
+bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,
+                        bool& changed) {
+    // Records mostly stay where they were in their list: each is first looked for at its own
+    // place, and only when one moved are the kept ones looked up by identity.
+    std::unordered_map<const Record*, Kept*> byRecord;
+    bool inOrder = true;
+    std::vector<Kept> now;
+    now.reserve(records.size());
+    for (const RecordPtr& r : records) {
+        if (!r) continue;
+        const std::size_t place = now.size();
+        Kept* k = nullptr;
+        if (place < kept.size() && kept[place].record == r) {
+            k = &kept[place];
+        } else {
+            inOrder = false;
+            if (byRecord.empty())
+                for (Kept& other : kept)
+                    if (other.record) byRecord.emplace(other.record.get(), &other);
+            auto it = byRecord.find(r.get());
+            if (it != byRecord.end() && it->second->record) k = it->second;
+        }
+        if (k) {
+            now.push_back(std::move(*k));
+            k->record.reset();  // taken: a record listed twice is written afresh the second time
+        } else {
+            now.push_back(Kept{r, {}, {}, {}, false, {}, {}});
+        }
+        if (!update(now.back(), *r, depth, changed)) return false;
+    }
+    // Records gone from the list, or moved in it, change the list's text.
+    if (!inOrder || now.size() != kept.size()) changed = true;
+    kept = std::move(now);
     return true;
 }
 
-}  // namespace
-
-std::optional<std::string> LayoutText::of(const std::vector<RecordPtr>& records) {
-    std::unordered_map<const Record*, Kept*> byRecord;
-    for (Kept& k : _kept) byRecord.emplace(k.record.get(), &k);
-    std::vector<Kept> now;
-    now.reserve(records.size());
-    std::string text = "[";
-    for (const RecordPtr& r : records) {
-        if (!r) continue;
-        auto it = byRecord.find(r.get());
-        if (it != byRecord.end() && same(*r, *it->second->copy)) {
-            now.push_back(std::move(*it->second));
-            byRecord.erase(it);
-        } else {
-            std::optional<std::string> one = zk::TableText::encode(r->toJson());
-            if (!one) {
-                _kept.clear();
-                return std::nullopt;
-            }
-            now.push_back({r, r->clone(), std::move(*one)});
+bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, bool& changed) {
+    // A record is an object inside its list; its children's list is one level further in.
+    bool childrenChanged = false;
+    if (!update(kept.child, record.child, depth + 2, childrenChanged)) return false;
+    const bool fresh = kept.text.empty();
+    if (!fresh && !childrenChanged && kept.hadChildren == !record.child.empty() && kept.node == record.node &&
+        same(kept.params, record.params) && same(kept.extra, record.extra))
+        return true;
+    // The text Record::toJson's object is written as: the other fields, the type, the params
+    // and, when the record has a child list, that list made of the children's texts.
+    nlohmann::json own = record.extra.is_object() ? record.extra : nlohmann::json::object();
+    own["node"] = record.node;
+    own["params"] = record.params;
+    std::optional<std::string> text;
+    if (record.child.empty()) {
+        text = zk::TableText::encode(own, depth + 1);
+    } else {
+        own.erase("child");
+        std::string list = "[";
+        for (const Kept& c : kept.child) {
+            if (list.size() > 1) list += ',';
+            list += c.text;
         }
-        if (text.size() > 1) text += ',';
-        text += now.back().text;
+        list += ']';
+        text = zk::TableText::encodeWithMember(own, "child", list, depth + 1);
     }
-    text += ']';
-    _kept = std::move(now);
-    return text;
+    if (!text) return false;
+    kept.text = std::move(*text);
+    kept.node = record.node;
+    kept.params = record.params;
+    kept.extra = record.extra;
+    kept.hadChildren = !record.child.empty();
+    changed = true;
+    return true;
 }
 
 }  // namespace common

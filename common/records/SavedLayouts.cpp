@@ -119,10 +119,10 @@ void SavedLayouts::writeLayout(const std::string& key) {
         _dirty[key] = false;
         return;
     }
-    // Only the records that changed since the last write are encoded again; the store
-    // writes nothing when the text is what it holds.
-    std::optional<std::string> text = _texts[key].of(it->second->child);
-    bool ok = text && inShared([&](zk::Store& st) { return st.setTableFromText(storeKey(key), *text); });
+    // Only the records that changed since the last write are encoded again, and the store
+    // writes only the records whose text is not what it holds.
+    std::optional<std::vector<std::string_view>> texts = _texts[key].of(it->second->child);
+    bool ok = texts && inShared([&](zk::Store& st) { return st.setListFromTexts(storeKey(key), *texts); });
     ++_writes;
     if (ok) _dirty[key] = false;
     else engine::Log::error("saved layout " + key + " could not be written; the previous copy stays");

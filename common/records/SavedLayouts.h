@@ -24,7 +24,8 @@ namespace common {
 // location is left (store()); both then commit the store's writes of the frame in one
 // transaction, so a crash leaves the previous or the new layout, never a mix. A write
 // encodes only the top-level records that changed since the last one (LayoutText), and
-// the store writes nothing for a layout whose text is what it holds.
+// the store keeps a layout record by record and writes only the records whose text is
+// not what it holds.
 class SavedLayouts {
 public:
     static SavedLayouts& instance();

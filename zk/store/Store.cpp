@@ -39,10 +39,24 @@ constexpr const char* kKeptSchema =
     " kind TEXT,"
     " value)";
 
+// A list written entry by entry (setListFromTexts) keeps its entries here, one row each at
+// its position 0, 1, ...; its row in store_entries has the kind "list" and the number of
+// entries as its value. Writing one changed entry then writes one small row, not the list.
+constexpr const char* kListSchema =
+    "CREATE TABLE IF NOT EXISTS store_list_entries("
+    " shared INTEGER NOT NULL,"
+    " package TEXT NOT NULL,"
+    " key TEXT NOT NULL,"
+    " pos INTEGER NOT NULL,"
+    " value,"
+    " PRIMARY KEY(shared, package, key, pos)) WITHOUT ROWID";
+constexpr const char* kListKind = "list";
+
 // The columns of each table of a store file, in order: a file with other tables or other
 // columns belongs to another program.
 constexpr const char* kEntriesColumns = "shared,package,key,kind,value";
 constexpr const char* kKeptColumns = "kept_at,shared,package,key,kind,value";
+constexpr const char* kListColumns = "shared,package,key,pos,value";
 
 constexpr const char* kSelect =
     "SELECT kind, value FROM store_entries WHERE shared = ?1 AND package = ?2 AND key = ?3";
@@ -58,6 +72,20 @@ constexpr const char* kKeep =
     " WHERE e.shared = ?1 AND e.package = ?2 AND e.key = ?3 AND NOT EXISTS("
     "  SELECT 1 FROM store_kept k WHERE k.shared = e.shared AND k.package = e.package AND k.key = e.key"
     "  AND k.kind IS e.kind AND k.value IS e.value)";
+
+constexpr const char* kListRows =
+    "SELECT pos, value FROM store_list_entries WHERE shared = ?1 AND package = ?2 AND key = ?3 ORDER BY pos";
+constexpr const char* kListPut =
+    "INSERT OR REPLACE INTO store_list_entries(shared, package, key, pos, value) VALUES(?1, ?2, ?3, ?4, ?5)";
+// The entries from a position on: all of them from 0.
+constexpr const char* kListCut =
+    "DELETE FROM store_list_entries WHERE shared = ?1 AND package = ?2 AND key = ?3 AND pos >= ?4";
+// A kept copy of a value given as it was read (a list's entries joined into its text).
+constexpr const char* kKeepGiven =
+    "INSERT INTO store_kept(kept_at, shared, package, key, kind, value)"
+    " SELECT ?4, ?1, ?2, ?3, ?5, ?6 WHERE NOT EXISTS("
+    "  SELECT 1 FROM store_kept k WHERE k.shared = ?1 AND k.package = ?2 AND k.key = ?3"
+    "  AND k.kind IS ?5 AND k.value IS ?6)";
 
 // Resets a cached statement when a call is done with it, whatever way the call leaves.
 class StatementUse {
@@ -77,6 +105,29 @@ private:
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // A null pointer would bind SQL NULL; an empty text must stay an empty text.
     sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// Binds a key and its namespace to the parameters 1 to 3 of a statement.
+void bindKey(sqlite3_stmt* statement, bool shared, std::string_view package, std::string_view key) {
+    sqlite3_bind_int(statement, 1, shared ? 1 : 0);
+    bindText(statement, 2, shared ? std::string_view() : package);
+    bindText(statement, 3, key);
+}
+
+// The name a list is known by in memory: its namespace and key.
+std::string listId(bool shared, std::string_view package, std::string_view key) {
+    std::string id(shared ? "1" : "0");
+    if (!shared) id += package;
+    id += '\0';
+    id += key;
+    return id;
+}
+
+// Runs a statement without parameters or rows (a transaction's begin or end) and makes it
+// ready to run again.
+bool step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    return sqlite3_step(statement) == SQLITE_DONE;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -153,6 +204,12 @@ struct Store::Stored {
     int columnType = SQLITE_NULL;
     double number = 0;
     std::string text;
+    // A list kept entry by entry reads as a table whose text is its entries joined; whole is
+    // false when its rows are not the entries 0 to n - 1 its count names (the text is then cut
+    // after the last entry in order, and reads as damaged).
+    bool list = false;
+    bool whole = false;
+    std::vector<std::string> entries;
 };
 
 Store::Store() { startInMemory(); }
@@ -316,7 +373,9 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
         return Attach::Unreadable;
     }
     bool hasEntries = false;
-    if (!ownSchema(hasEntries, reason)) return reason.empty() ? failure(SQLITE_ERROR, false) : Attach::Unreadable;
+    bool hasLists = false;
+    if (!ownSchema(hasEntries, hasLists, reason))
+        return reason.empty() ? failure(SQLITE_ERROR, false) : Attach::Unreadable;
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     if (readOnly) {
@@ -324,6 +383,11 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
         if (!hasEntries) return Attach::Ok;
         for (auto [sql, statement] : {std::pair{kSelect, &_select}, std::pair{kList, &_list}}) {
             rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+            if (rc != SQLITE_OK) return failure(rc, true);
+        }
+        // A file written before lists were kept entry by entry has no table for them, and no list.
+        if (hasLists) {
+            rc = sqlite3_prepare_v3(_db, kListRows, -1, SQLITE_PREPARE_PERSISTENT, &_listRows, nullptr);
             if (rc != SQLITE_OK) return failure(rc, true);
         }
         return Attach::Ok;
@@ -335,12 +399,19 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(rc, false);
     }
-    for (const char* sql : {kSchema, kKeptSchema}) {
+    // A file of an earlier version gets the table of list entries here; its lists stored whole
+    // read as they are and are kept entry by entry from their next write on.
+    for (const char* sql : {kSchema, kKeptSchema, kListSchema}) {
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(rc, true);
     }
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &_select}, {kUpsert, &_upsert}, {kDelete, &_delete}, {kList, &_list}, {kKeep, &_keep}};
+        {kSelect, &_select},       {kUpsert, &_upsert},   {kDelete, &_delete},
+        {kList, &_list},           {kKeep, &_keep},       {kKeepGiven, &_keepGiven},
+        {kListRows, &_listRows},   {kListPut, &_listPut}, {kListCut, &_listCut},
+        {"SAVEPOINT store_list", &_savepoint},            {"RELEASE store_list", &_release},
+        {"ROLLBACK TO store_list", &_rollbackTo},         {"BEGIN", &_begin},
+        {"COMMIT", &_commit}};
     for (auto [sql, statement] : statements) {
         rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return failure(rc, true);
@@ -348,24 +419,28 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
     return Attach::Ok;
 }
 
-bool Store::ownSchema(bool& hasEntries, std::string& reason) const {
+bool Store::ownSchema(bool& hasEntries, bool& hasLists, std::string& reason) const {
     // Only reads: the file is not changed before it is known to be ours.
     reason.clear();
     int rc = SQLITE_OK;
     const std::string others = joinedColumn(
-        _db, "SELECT name FROM sqlite_master WHERE tbl_name NOT IN ('store_entries', 'store_kept') ORDER BY name", rc);
+        _db,
+        "SELECT name FROM sqlite_master WHERE tbl_name NOT IN ('store_entries', 'store_kept', 'store_list_entries')"
+        " ORDER BY name",
+        rc);
     if (rc != SQLITE_OK) return false;
     if (!others.empty()) {
         reason = "it is another program's database, holding " + others.substr(0, 200);
         return false;
     }
-    const std::pair<const char*, const char*> tables[] = {{"store_entries", kEntriesColumns},
-                                                          {"store_kept", kKeptColumns}};
+    const std::pair<const char*, const char*> tables[] = {
+        {"store_entries", kEntriesColumns}, {"store_kept", kKeptColumns}, {"store_list_entries", kListColumns}};
     for (auto [table, expected] : tables) {
         const std::string columns =
             joinedColumn(_db, (std::string("SELECT name FROM pragma_table_info('") + table + "')").c_str(), rc);
         if (rc != SQLITE_OK) return false;
         if (table == std::string_view("store_entries")) hasEntries = !columns.empty();
+        if (table == std::string_view("store_list_entries")) hasLists = !columns.empty();
         if (!columns.empty() && columns != expected) {
             reason = std::string("it is another program's database: its table ") + table + " has the columns " +
                      columns.substr(0, 200);
@@ -378,7 +453,9 @@ bool Store::ownSchema(bool& hasEntries, std::string& reason) const {
 void Store::detach() {
     _batch = false;
     _told.clear();
-    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list, &_keep}) {
+    _lists.clear();
+    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list, &_keep, &_keepGiven, &_listRows, &_listPut,
+                                     &_listCut, &_savepoint, &_release, &_rollbackTo, &_begin, &_commit}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -424,10 +501,10 @@ std::string Store::where(std::string_view key) const {
     return "key \"" + std::string(key) + "\" of " + space;
 }
 
-void Store::warnUnreadable(std::string_view key, std::string_view what) const {
+void Store::warnUnreadable(std::string_view key, std::string_view what, const Stored* stored) const {
     std::string kept;
     if (_readOnly) kept = "; the file is read-only, so it stays as it is";
-    else if (keepAside(key)) kept = "; a copy of it is kept in " + keptPlace();
+    else if (keepCopy(key, stored)) kept = "; a copy of it is kept in " + keptPlace();
     else kept = "; no copy of it could be kept";
     engine::Log::warning("ST: " + where(key) + " holds " + std::string(what) + "; read as absent" + kept);
 }
@@ -438,14 +515,25 @@ std::string Store::keptPlace() const {
 }
 
 bool Store::keepAside(std::string_view key) const {
+    std::optional<Stored> stored = fetch(key);
+    return keepCopy(key, stored ? &*stored : nullptr);
+}
+
+bool Store::keepCopy(std::string_view key, const Stored* stored) const {
     if (!_keep) return false;
-    StatementUse use(_keep);
-    sqlite3_bind_int(_keep, 1, _shared ? 1 : 0);
-    bindText(_keep, 2, _shared ? std::string_view() : std::string_view(_package));
-    bindText(_keep, 3, key);
     const std::string now = utcNow();
-    bindText(_keep, 4, now);
-    if (sqlite3_step(_keep) != SQLITE_DONE) {
+    // A value in one row is copied as it is; a list kept entry by entry is kept as the text of
+    // its entries joined, as it was read.
+    const bool given = stored && stored->list && _keepGiven;
+    sqlite3_stmt* keep = given ? _keepGiven : _keep;
+    StatementUse use(keep);
+    bindKey(keep, _shared, _package, key);
+    bindText(keep, 4, now);
+    if (given) {
+        bindText(keep, 5, kListKind);
+        bindText(keep, 6, stored->text);
+    }
+    if (sqlite3_step(keep) != SQLITE_DONE) {
         engine::Log::error("ST: cannot keep a copy of " + where(key) + ": " + sqlite3_errmsg(_db));
         return false;
     }
@@ -462,9 +550,7 @@ std::optional<json> Store::getLeadingEntries(std::string_view key) const {
 std::optional<Store::Stored> Store::fetch(std::string_view key) const {
     if (!_select) return std::nullopt;
     StatementUse use(_select);
-    sqlite3_bind_int(_select, 1, _shared ? 1 : 0);
-    bindText(_select, 2, _shared ? std::string_view() : std::string_view(_package));
-    bindText(_select, 3, key);
+    bindKey(_select, _shared, _package, key);
     int rc = sqlite3_step(_select);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
@@ -479,14 +565,59 @@ std::optional<Store::Stored> Store::fetch(std::string_view key) const {
     } else {
         stored.text = columnText(_select, 1);
     }
+    if (stored.kind == kListKind) readListEntries(_shared, _package, key, stored);
     return stored;
+}
+
+void Store::readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored) const {
+    // The row's value is the number of entries.
+    const bool counted = stored.columnType == SQLITE_INTEGER && stored.number >= 0;
+    const auto count = static_cast<std::size_t>(counted ? stored.number : 0);
+    stored.list = true;
+    stored.kind = kindName(Kind::Table);
+    stored.columnType = SQLITE_TEXT;
+    stored.entries.clear();
+    bool inOrder = counted && _listRows;
+    if (inOrder) {
+        StatementUse use(_listRows);
+        bindKey(_listRows, shared, package, key);
+        int rc;
+        while (inOrder && (rc = sqlite3_step(_listRows)) == SQLITE_ROW) {
+            inOrder = sqlite3_column_type(_listRows, 0) == SQLITE_INTEGER &&
+                      sqlite3_column_int64(_listRows, 0) == static_cast<sqlite3_int64>(stored.entries.size()) &&
+                      sqlite3_column_type(_listRows, 1) == SQLITE_TEXT;
+            if (inOrder) stored.entries.push_back(columnText(_listRows, 1));
+        }
+        if (inOrder && rc != SQLITE_DONE) {
+            engine::Log::error("ST: cannot read the entries of " + where(key) + ": " + sqlite3_errmsg(_db));
+            inOrder = false;
+        }
+    }
+    stored.whole = inOrder && stored.entries.size() == count;
+    stored.text = joinEntries(stored.entries, stored.whole);
+}
+
+std::string Store::joinEntries(const std::vector<std::string>& entries, bool close) {
+    std::size_t size = 2 + entries.size();
+    for (const std::string& e : entries) size += e.size();
+    std::string text;
+    text.reserve(size);
+    text += '[';
+    for (const std::string& e : entries) {
+        if (text.size() > 1) text += ',';
+        text += e;
+    }
+    // Entries missing, or out of order, leave the list open: its text reads as cut after the
+    // entries that came in order.
+    if (close) text += ']';
+    return text;
 }
 
 std::optional<double> Store::getNumber(std::string_view key, std::optional<double> fallback) const {
     std::optional<Stored> stored = fetch(key);
     if (!stored) return fallback;
     if (stored->kind != kindName(Kind::Number) || !isNumeric(stored->columnType)) {
-        warnUnreadable(key, describeStored(stored->kind, stored->columnType) + ", not a number");
+        warnUnreadable(key, describeStored(stored->kind, stored->columnType) + ", not a number", &*stored);
         return fallback;
     }
     return stored->number;
@@ -499,7 +630,7 @@ std::optional<int> Store::getWholeNumber(std::string_view key, int min, int max,
     std::ostringstream number;
     number << *v;
     warnUnreadable(key, "the number " + number.str() + ", not a whole number of " + std::to_string(min) + " to " +
-                            std::to_string(max));
+                            std::to_string(max), nullptr);
     return fallback;
 }
 
@@ -525,13 +656,14 @@ std::optional<json> Store::readTable(std::string_view key, Kind kind) const {
     if (!stored) return std::nullopt;
     std::string wanted = kind == Kind::Text ? "a table in text form" : "a table";
     if (stored->kind != kindName(kind)) {
-        warnUnreadable(key, describeStored(stored->kind, stored->columnType) + ", not " + wanted);
+        warnUnreadable(key, describeStored(stored->kind, stored->columnType) + ", not " + wanted, &*stored);
         return std::nullopt;
     }
     std::optional<json> table;
     if (stored->columnType == SQLITE_TEXT) table = TableText::decode(stored->text);
     if (!table || !table->is_structured()) {
-        warnUnreadable(key, (stored->columnType == SQLITE_BLOB ? "a blob, not " : "text that is not ") + wanted);
+        warnUnreadable(key, (stored->columnType == SQLITE_BLOB ? "a blob, not " : "text that is not ") + wanted,
+                       &*stored);
         return std::nullopt;
     }
     return table;
@@ -551,28 +683,117 @@ bool Store::writeTable(std::string_view key, Kind kind, const json& table) {
     return put(key, kind, nullptr, &*text, &table);
 }
 
-bool Store::setTableFromText(std::string_view key, const std::string& text) {
-    return put(key, Kind::Table, nullptr, &text, nullptr);
+bool Store::setListFromTexts(std::string_view key, const std::vector<std::string_view>& entries) {
+    if (_readOnly) return false;
+    if (!_listPut) {
+        engine::Log::error("ST: no database; " + where(key) + " is not stored");
+        return false;
+    }
+    const std::string id = listId(_shared, _package, key);
+    auto cached = _lists.find(id);
+    if (cached == _lists.end()) {
+        // Not written entry by entry in this session: what the file holds is read once. A whole
+        // list kept entry by entry is compared entry by entry from now on; a value stored in one
+        // row (as files of an earlier version hold a list) that is the same list writes nothing,
+        // and any other value is replaced by the list's entries, all of them.
+        std::optional<Stored> stored = fetch(key);
+        if (stored && stored->list && stored->whole) {
+            cached = _lists.emplace(id, std::move(stored->entries)).first;
+        } else if (stored && !stored->list && stored->kind == kindName(Kind::Table) &&
+                   stored->columnType == SQLITE_TEXT) {
+            std::string joined = "[";
+            for (std::string_view e : entries) {
+                if (joined.size() > 1) joined += ',';
+                joined += e;
+            }
+            joined += ']';
+            if (joined == stored->text) return true;
+        }
+    }
+    const bool whole = cached == _lists.end();
+    const std::vector<std::string>* before = whole ? nullptr : &cached->second;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (whole || i >= before->size() || (*before)[i] != entries[i]) changed.push_back(i);
+    const bool countChanged = whole || before->size() != entries.size();
+    if (changed.empty() && !countChanged) return true;
+
+    if (!beginBatch()) return false;
+    // Several statements are one change: a failure part-way takes back the ones before it.
+    const bool several = changed.size() + (countChanged ? 2 : 0) > 1;
+    bool ok = !several || step(_savepoint);
+    if (ok && countChanged) {
+        // Every entry from the new end on goes (all of them when the list is written whole).
+        StatementUse use(_listCut);
+        bindKey(_listCut, _shared, _package, key);
+        sqlite3_bind_int64(_listCut, 4, static_cast<sqlite3_int64>(whole ? 0 : entries.size()));
+        ok = sqlite3_step(_listCut) == SQLITE_DONE;
+    }
+    for (std::size_t i : changed) {
+        if (!ok) break;
+        StatementUse use(_listPut);
+        bindKey(_listPut, _shared, _package, key);
+        sqlite3_bind_int64(_listPut, 4, static_cast<sqlite3_int64>(i));
+        bindText(_listPut, 5, entries[i]);
+        ok = sqlite3_step(_listPut) == SQLITE_DONE;
+    }
+    if (ok && countChanged) {
+        StatementUse use(_upsert);
+        bindKey(_upsert, _shared, _package, key);
+        bindText(_upsert, 4, kListKind);
+        sqlite3_bind_int64(_upsert, 5, static_cast<sqlite3_int64>(entries.size()));
+        ok = sqlite3_step(_upsert) == SQLITE_DONE;
+    }
+    if (!ok) {
+        engine::Log::error("ST: cannot store " + where(key) + ": " + sqlite3_errmsg(_db) + "; the stored value is kept");
+        if (several && !sqlite3_get_autocommit(_db)) {
+            step(_rollbackTo);
+            step(_release);
+        }
+        _lists.erase(id);
+        checkBatch();
+        return false;
+    }
+    if (several) step(_release);
+
+    std::vector<std::string>& kept = whole ? _lists[id] : cached->second;
+    kept.resize(entries.size());
+    for (std::size_t i : changed) kept[i] = entries[i];
+    json value;
+    if (_observer) value = TableText::decode(joinEntries(kept, true)).value_or(json());
+    notify(key, Kind::Table, value);
+    return true;
 }
 
 bool Store::remove(std::string_view key) {
     if (_readOnly || !_delete) return false;
     // Removing what is not there changes nothing.
-    if (!fetch(key)) return true;
+    std::optional<Stored> stored = fetch(key);
+    if (!stored) return true;
     if (!beginBatch()) return false;
     {
         StatementUse use(_delete);
-        sqlite3_bind_int(_delete, 1, _shared ? 1 : 0);
-        bindText(_delete, 2, _shared ? std::string_view() : std::string_view(_package));
-        bindText(_delete, 3, key);
+        bindKey(_delete, _shared, _package, key);
         if (sqlite3_step(_delete) != SQLITE_DONE) {
             engine::Log::error("ST: cannot remove " + where(key) + ": " + sqlite3_errmsg(_db));
             checkBatch();
             return false;
         }
     }
+    dropListEntries(key, stored->list);
     notify(key, Kind::Removed, json());
     return true;
+}
+
+void Store::dropListEntries(std::string_view key, bool wasList) {
+    _lists.erase(listId(_shared, _package, key));
+    if (!wasList || !_listCut) return;
+    // The key's row no longer names a list: rows left behind would be read by nothing.
+    StatementUse use(_listCut);
+    bindKey(_listCut, _shared, _package, key);
+    sqlite3_bind_int64(_listCut, 4, 0);
+    if (sqlite3_step(_listCut) != SQLITE_DONE)
+        engine::Log::error("ST: cannot drop the old entries of " + where(key) + ": " + sqlite3_errmsg(_db));
 }
 
 bool Store::put(std::string_view key, Kind kind, const double* number, const std::string* text, const json* value) {
@@ -583,7 +804,8 @@ bool Store::put(std::string_view key, Kind kind, const double* number, const std
         return false;
     }
     // A value written with what the key already holds writes nothing.
-    if (std::optional<Stored> stored = fetch(key); stored && stored->kind == kindName(kind)) {
+    std::optional<Stored> stored = fetch(key);
+    if (stored && stored->kind == kindName(kind)) {
         if (number ? isNumeric(stored->columnType) && stored->number == *number
                    : stored->columnType == SQLITE_TEXT && stored->text == *text)
             return true;
@@ -591,9 +813,7 @@ bool Store::put(std::string_view key, Kind kind, const double* number, const std
     if (!beginBatch()) return false;
     {
         StatementUse use(_upsert);
-        sqlite3_bind_int(_upsert, 1, _shared ? 1 : 0);
-        bindText(_upsert, 2, _shared ? std::string_view() : std::string_view(_package));
-        bindText(_upsert, 3, key);
+        bindKey(_upsert, _shared, _package, key);
         bindText(_upsert, 4, kindName(kind));
         if (number) {
             sqlite3_bind_double(_upsert, 5, *number);
@@ -607,15 +827,14 @@ bool Store::put(std::string_view key, Kind kind, const double* number, const std
             return false;
         }
     }
-    // A text given as it is is read back for an observer only.
-    if (value || !_observer) notify(key, kind, value ? *value : json());
-    else notify(key, kind, TableText::decode(*text).value_or(json()));
+    dropListEntries(key, stored && stored->list);
+    notify(key, kind, value ? *value : json());
     return true;
 }
 
 bool Store::beginBatch() {
     if (_batch) return true;
-    if (sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!_begin || !step(_begin)) {
         engine::Log::error(std::string("ST: cannot begin a transaction: ") + sqlite3_errmsg(_db) +
                            "; nothing is stored");
         return false;
@@ -630,6 +849,7 @@ void Store::checkBatch() {
     if (_batch && sqlite3_get_autocommit(_db)) {
         _batch = false;
         _told.clear();
+        _lists.clear();
         engine::Log::error("ST: the transaction was rolled back; the writes since the last flush are not stored");
     }
 }
@@ -637,11 +857,13 @@ void Store::checkBatch() {
 bool Store::flush() {
     if (!_batch) return true;
     _batch = false;
-    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (_commit && step(_commit)) {
         tell();
         return true;
     }
     _told.clear();
+    // What the lists written entry by entry hold is read again from the file.
+    _lists.clear();
     engine::Log::error(std::string("ST: cannot commit the writes since the last flush: ") + sqlite3_errmsg(_db) +
                        "; they are not stored");
     if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -676,6 +898,18 @@ std::vector<Store::Entry> Store::entries() const {
         std::string kind = columnText(_list, 3);
         int columnType = sqlite3_column_type(_list, 4);
         std::optional<json> value;
+        if (kind == kListKind) {
+            Stored stored;
+            stored.columnType = columnType;
+            if (isNumeric(columnType)) stored.number = sqlite3_column_double(_list, 4);
+            readListEntries(entry.shared, entry.package, entry.key, stored);
+            value = TableText::decode(stored.text);
+            const bool readable = value && value->is_structured();
+            entry.kind = readable ? Kind::Table : Kind::Unreadable;
+            entry.value = readable ? std::move(*value) : json(stored.text);
+            out.push_back(std::move(entry));
+            continue;
+        }
         if (kind == kindName(Kind::Number) && isNumeric(columnType)) {
             entry.kind = Kind::Number;
             value = sqlite3_column_double(_list, 4);

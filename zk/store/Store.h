@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,10 +125,13 @@ public:
     // be committed (the log says why; they are then not stored).
     bool flush();
 
-    // Stores a table already in its text form (TableText::encode's output) as setTable stores it,
-    // for a caller that keeps the text of a large table and encodes only its changed parts again.
-    // The text is taken as it is: it must be such output.
-    bool setTableFromText(std::string_view key, const std::string& text);
+    // Stores a list (read back by getTable) given as the text of each of its entries
+    // (TableText::encode's output of each), for a caller that keeps the texts of a large list
+    // and encodes only its changed entries again. The list is kept entry by entry: only the
+    // entries whose text differs from what the key holds are written, so a write that changes
+    // one entry of a long list costs one small row. The texts are taken as they are: each must
+    // be such output. A key that holds the same list in any form writes nothing.
+    bool setListFromTexts(std::string_view key, const std::vector<std::string_view>& entries);
 
     // For a table whose stored text is cut or damaged part-way: the list of the entries that were
     // complete before the damage (see TableText::decodeLeading). Nothing for a value that is not the
@@ -155,12 +159,16 @@ private:
 
     static bool usable(const std::filesystem::path& file, bool& readOnly, std::string& reason);
     Attach attach(const std::string& name, bool readOnly, std::string& reason);
-    bool ownSchema(bool& hasEntries, std::string& reason) const;
+    bool ownSchema(bool& hasEntries, bool& hasLists, std::string& reason) const;
     void detach();
     void startInMemory();
     std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) const;
 
     std::optional<Stored> fetch(std::string_view key) const;
+    void readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored) const;
+    static std::string joinEntries(const std::vector<std::string>& entries, bool close);
+    void dropListEntries(std::string_view key, bool wasList);
+    bool keepCopy(std::string_view key, const Stored* stored) const;
     std::optional<nlohmann::json> readTable(std::string_view key, Kind kind) const;
     bool writeTable(std::string_view key, Kind kind, const nlohmann::json& table);
     // value is the table or number as given, for the observer; null for a text given as it is.
@@ -170,7 +178,7 @@ private:
     void checkBatch();
     void notify(std::string_view key, Kind kind, const nlohmann::json& value);
     void tell();
-    void warnUnreadable(std::string_view key, std::string_view what) const;
+    void warnUnreadable(std::string_view key, std::string_view what, const Stored* stored) const;
     std::string where(std::string_view key) const;
 
     sqlite3* _db = nullptr;
@@ -179,6 +187,15 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _list = nullptr;
     sqlite3_stmt* _keep = nullptr;
+    sqlite3_stmt* _keepGiven = nullptr;
+    sqlite3_stmt* _listRows = nullptr;
+    sqlite3_stmt* _listPut = nullptr;
+    sqlite3_stmt* _listCut = nullptr;
+    sqlite3_stmt* _savepoint = nullptr;
+    sqlite3_stmt* _release = nullptr;
+    sqlite3_stmt* _rollbackTo = nullptr;
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
     std::filesystem::path _file;
     bool _readOnly = false;
     bool _batch = false;  // a transaction is open, holding the writes since the last flush
@@ -187,6 +204,9 @@ private:
     Observer _observer;
     std::size_t _changes = 0;
     std::vector<Entry> _told;  // changes for the observer, told when they are committed
+    // The entries each list written entry by entry holds, flushed or not (by listId); forgotten
+    // whenever the file may hold something else (a write refused or rolled back, another file).
+    std::map<std::string, std::vector<std::string>> _lists;
 };
 
 // The process-wide store the layers above reach by name.

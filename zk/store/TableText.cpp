@@ -27,8 +27,9 @@ struct TooDeep {};
 // deep cannot overflow it; past TableText::kMaxDepth levels the write is given up.
 class TextWriter {
 public:
-    explicit TextWriter(std::string& out)
-        : _out(out), _serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ') {}
+    // depth: how many arrays and objects what is written sits inside.
+    explicit TextWriter(std::string& out, std::size_t depth = 0)
+        : _out(out), _serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' '), _depth(depth) {}
 
     void write(const json& root) {
         open(root);
@@ -50,6 +51,14 @@ public:
         }
     }
 
+    void writeKey(std::string_view key) {
+        std::string& text = _key.get_ref<std::string&>();
+        text.clear();
+        if (key.starts_with('@')) text += '@';
+        text += key;
+        _serializer.dump(_key, false, false, 0);
+    }
+
 private:
     struct Open {
         const json* value;
@@ -63,23 +72,16 @@ private:
             _serializer.dump(value, false, false, 0);
             return;
         }
-        if (_open.size() >= TableText::kMaxDepth) throw TooDeep{};
+        if (_open.size() + _depth >= TableText::kMaxDepth) throw TooDeep{};
         const bool integerKeyed = value.is_object() && allKeysAreIntegers(value);
         _out += value.is_array() ? '[' : '{';
         if (integerKeyed) _out += "\"@int\":true";
         _open.push_back({&value, value.cbegin(), integerKeyed});
     }
 
-    void writeKey(const std::string& key) {
-        std::string& text = _key.get_ref<std::string&>();
-        text.clear();
-        if (key.starts_with('@')) text += '@';
-        text += key;
-        _serializer.dump(_key, false, false, 0);
-    }
-
     std::string& _out;
     nlohmann::detail::serializer<json> _serializer;
+    std::size_t _depth;
     json _key = json::string_t();
     std::vector<Open> _open;
 };
@@ -201,10 +203,51 @@ bool TableText::isIntegerKey(std::string_view key) {
     return error == std::errc() && end == key.data() + key.size();
 }
 
-std::optional<std::string> TableText::encode(const json& table) {
+std::optional<std::string> TableText::encode(const json& table, std::size_t depth) {
     try {
         std::string text;
-        TextWriter(text).write(table);
+        TextWriter(text, depth).write(table);
+        return text;
+    } catch (const json::exception& error) {
+        engine::Log::warning(std::string("table cannot be written as text: ") + error.what());
+    } catch (const TooDeep&) {
+        engine::Log::warning("table cannot be written as text: it is nested deeper than " +
+                             std::to_string(kMaxDepth) + " levels");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TableText::encodeWithMember(const json& object, std::string_view key,
+                                                    std::string_view valueText, std::size_t depth) {
+    if (!object.is_object() || object.contains(key) || isIntegerKey(key)) {
+        engine::Log::warning("table cannot be written as text: a member given as text needs an object of text keys");
+        return std::nullopt;
+    }
+    try {
+        std::string text;
+        TextWriter writer(text, depth + 1);
+        text += '{';
+        bool placed = false;
+        auto member = [&](std::string_view name) {
+            if (text.size() > 1) text += ',';
+            writer.writeKey(name);
+            text += ':';
+        };
+        // The members in the order the object keeps its keys, the given one in its place.
+        for (auto it = object.cbegin(); it != object.cend(); ++it) {
+            if (!placed && key < std::string_view(it.key())) {
+                member(key);
+                text += valueText;
+                placed = true;
+            }
+            member(it.key());
+            writer.write(*it);
+        }
+        if (!placed) {
+            member(key);
+            text += valueText;
+        }
+        text += '}';
         return text;
     } catch (const json::exception& error) {
         engine::Log::warning(std::string("table cannot be written as text: ") + error.what());

@@ -25,8 +25,17 @@ class TableText {
 public:
     // The text of a table, or nothing when the table cannot be written as JSON text (a string that
     // is not valid UTF-8, or nesting deeper than kMaxDepth levels); the reason is in the log, one line.
-    // Written without recursion.
-    static std::optional<std::string> encode(const nlohmann::json& table);
+    // Written without recursion. depth: how many arrays and objects the table sits in, for a
+    // part of a larger table written on its own (see encodeWithMember).
+    static std::optional<std::string> encode(const nlohmann::json& table, std::size_t depth = 0);
+    // The text encode writes for the object with one more member, `key`, whose value is given
+    // already as text (encode's output), for a caller that keeps the texts of a large table's
+    // parts and puts them together. depth: how many arrays and objects the object sits in, so
+    // that the whole is refused past kMaxDepth as encode refuses it. Nothing, with one line in
+    // the log, when encode would refuse it, when the object holds `key` already, or when `key`
+    // is a whole number (the object might then be one of integer keys).
+    static std::optional<std::string> encodeWithMember(const nlohmann::json& object, std::string_view key,
+                                                       std::string_view valueText, std::size_t depth);
     // The table a text stands for, or nothing when the text is not JSON.
     // Text that is not JSON gives nothing. Any depth of nesting is read without recursion.
     static std::optional<nlohmann::json> decode(std::string_view text);
