@@ -93,8 +93,8 @@ TEST_F(SavedLayoutTest, ManyUpdatesInOneFrameGiveOneStoreWrite) {
     EXPECT_EQ(saved.writeCount(), before + 1);
 }
 
-// The stored text, encoded again only where records changed, is always the text of the
-// whole layout as it stands in memory (compared as text: 1 and 1.0 differ).
+// The stored text, encoded again only where records changed (at any depth), is always
+// the text of the whole layout as it stands in memory (compared as text: 1 and 1.0 differ).
 TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
     enterWith({rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}, {"tag", 3}})}),
                rec("D_ball", {{"position", {1500, 60}}}), rec("D_ball", {{"position", {1600, 60}}})});
@@ -117,6 +117,15 @@ TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
         {"a record moved under another holder",
          [&] { zt.saveData(*h.object("D_ball", 3), engine::Vec2{5, 5}, h.object("S_shelf")); }},
         {"a record's other field", [&] { zt.layoutRoot()->child[1]->extra["note"] = "x"; zt.markDirty(nullptr); }},
+        {"a record added under a child",
+         [&] {
+             zt.layoutRoot()->child[0]->child[0]->child.push_back(common::Record::make("D_ball", {{"position", {1, 1}}}));
+             zt.markDirty(nullptr);
+         }},
+        {"a holder's field whose name starts with @",
+         [&] { zt.layoutRoot()->child[0]->extra["@odd"] = {1, 2}; zt.markDirty(nullptr); }},
+        {"a field named like the child list", [&] { zt.layoutRoot()->child[0]->extra["child"] = "x"; zt.markDirty(nullptr); }},
+        {"a child's child list emptied", [&] { zt.layoutRoot()->child[0]->child[0]->child.clear(); zt.markDirty(nullptr); }},
         {"a record removed", [&] { zt.removeData(*h.object("D_ball", 1)); }},
         {"the records reordered",
          [&] { std::swap(zt.layoutRoot()->child.front(), zt.layoutRoot()->child.back()); zt.markDirty(nullptr); }},

@@ -421,6 +421,55 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
     for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
+// The home's stored layout, kept record by record, with the row of one record gone: the
+// records before it open and are stored again, one line says what was wrong, and the
+// layout as found is kept aside.
+TEST(BadStoredDataEntries, TheHomeOpensWithARecordsRowMissingAndKeepsTheRecordsBeforeIt) {
+    zk::test::TempDir dir;
+    const std::filesystem::path file = dir / "store.sqlite";
+    json good;
+    {
+        Visit first(file);
+        ASSERT_TRUE(first.entered);
+        good = first.leave();
+    }
+    constexpr std::size_t kGone = 7;
+    ASSERT_GT(good.size(), kGone + 1);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string sql = "DELETE FROM store_list_entries WHERE shared = 1 AND key = '" + kLayoutKey +
+                                "' AND pos = " + std::to_string(kGone);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(sqlite3_changes(db), 1) << "the layout is kept record by record";
+        sqlite3_close(db);
+    }
+    std::vector<std::string> warnings;
+    json layout, stored;
+    {
+        test::LogRecorder log;
+        Visit visit(file);
+        ASSERT_TRUE(visit.entered);
+        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
+        layout = visit.layout;
+        stored = visit.leave();
+    }
+    int saying = 0;
+    for (const std::string& line : warnings) saying += line.find("is damaged; the 7 records before") != std::string::npos;
+    EXPECT_EQ(saying, 1);
+    const auto kept = rawRows(file, "store_kept");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].first.kind, "list");
+    ASSERT_GE(layout.size(), kGone);
+    ASSERT_GE(stored.size(), kGone);
+    for (std::size_t i = 0; i < kGone; ++i) {
+        ASSERT_EQ(layout[i], good[i]) << "record " << i << ": " << LayoutCheck::firstDifference(good[i], layout[i]);
+        ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
+    }
+}
+
 // A location entered with a saved layout that holds one damaged record (and, when given,
 // one more record with out-of-range values) after its good ones: it opens, says so once,
 // and keeps every good record.

@@ -42,7 +42,11 @@ namespace zk {
 // step, when a location is left, when a popup that owns a snapshot closes, and at its end (close()
 // and the destructor flush too). Every read sees the writes made before it, flushed or not. A set
 // with the value the key already holds, or a remove of a key that holds nothing, writes nothing
-// and tells the observer nothing. The file is in WAL mode with normal sync: a commit is appended
+// and tells the observer nothing. A list written with setListFromTexts is kept one row an entry
+// (the table "store_list_entries"), so that a write changing one entry of a long list writes
+// one small row; it reads back as any table. A file of an earlier version, which kept such a
+// list in one row, is read as it is, and the list changes form at its first change.
+// The file is in WAL mode with normal sync: a commit is appended
 // to the log without waiting for the disk. A killed process loses at most the writes not yet
 // flushed and never a committed flush, and a flush is never half there (old and new values never
 // mix); a power cut or a crash of the system may also lose the last flushes since the log was

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "zk/store/EntryTexts.h"
 #include "zk/store/LogCapture.h"
 #include "zk/store/TableText.h"
 #include "zk/store/TempDir.h"
@@ -16,16 +17,6 @@ namespace {
 using nlohmann::json;
 using test::LogCapture;
 using test::TempDir;
-
-// The texts of a list's entries as setListFromTexts takes them, alive as long as this is.
-struct EntryTexts {
-    explicit EntryTexts(const json& list) {
-        for (const json& entry : list) texts.push_back(*TableText::encode(entry));
-        for (const std::string& text : texts) views.emplace_back(text);
-    }
-    std::vector<std::string> texts;
-    std::vector<std::string_view> views;
-};
 
 class StoreTest : public testing::Test {
 public:
@@ -317,7 +308,7 @@ TEST_F(StoreTest, AValueWrittenWithWhatItHoldsWritesNothing) {
     const Case same[] = {
         {"the same number", [&] { return store.setNumber("N", 3); }},
         {"the same table", [&] { return store.setTable("T", table); }},
-        {"the same table as the texts of its entries", [&] { return store.setListFromTexts("T", EntryTexts(table).views); }},
+        {"the same table as the texts of its entries", [&] { return store.setListFromTexts("T", test::EntryTexts(table).views); }},
         {"the same table in text form", [&] { return store.setTableText("X", json::object({{"a", 1}})); }},
         {"a remove of nothing", [&] { return store.remove("ABSENT"); }},
     };
@@ -339,7 +330,7 @@ TEST_F(StoreTest, AValueWrittenWithWhatItHoldsWritesNothing) {
     // The observer of a list given as the texts of its entries gets the list.
     std::optional<json> last;
     store.setObserver([&](const Store::Entry& entry) { last = entry.value; });
-    ASSERT_TRUE(store.setListFromTexts("T", EntryTexts(table).views));
+    ASSERT_TRUE(store.setListFromTexts("T", test::EntryTexts(table).views));
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(last, table);
     EXPECT_EQ(store.getTable("T"), table);

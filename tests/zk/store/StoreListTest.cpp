@@ -1,0 +1,251 @@
+// Lists written entry by entry: what the file holds after every kind of change, what a
+// failed write leaves, and files of an earlier version that hold a list in one row.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "zk/store/EntryTexts.h"
+#include "zk/store/LogCapture.h"
+#include "zk/store/Store.h"
+#include "zk/store/TempDir.h"
+
+namespace zk {
+namespace {
+
+using nlohmann::json;
+using test::EntryTexts;
+using test::LogCapture;
+using test::TempDir;
+
+void rawExec(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// One text column of one row of the file, read by another connection: what another
+// process finds there.
+std::optional<std::string> rawText(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+            sqlite3_column_type(st, 0) != SQLITE_NULL)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+json rec(const char* node, double x) { return {{"node", node}, {"params", {{"position", {x, 10}}}}}; }
+
+std::optional<json> reopenedTable(const std::filesystem::path& file, const char* key,
+                                  const char* package = "korvel_garage") {
+    Store reopened;
+    if (!reopened.open(file)) return std::nullopt;
+    reopened.setPackage(package);
+    return reopened.getTable(key);
+}
+
+class StoreListTest : public testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(store.open(file));
+        store.setPackage("korvel_garage");
+    }
+    TempDir dir;
+    std::filesystem::path file = dir / "store.db";
+    Store store;
+};
+
+TEST_F(StoreListTest, OnlyTheEntriesThatChangedAreWrittenAndTheFileAlwaysHoldsTheWholeList) {
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(json::array({rec("A", 1), rec("B", 2), rec("C", 3)})).views));
+    ASSERT_TRUE(store.setNumber("WRITTEN", 0));
+    ASSERT_TRUE(store.flush());
+    // The file counts every entry row written (inserted or replaced) under WRITTEN.
+    rawExec(file, "CREATE TRIGGER counted AFTER INSERT ON store_list_entries BEGIN"
+                  " UPDATE store_entries SET value = value + 1 WHERE key = 'WRITTEN'; END");
+    std::size_t told = 0;
+    store.setObserver([&](const Store::Entry& entry) { told += entry.key == "L"; });
+    struct Case {
+        const char* what;
+        json list;
+        double written;  // entry rows written
+    };
+    const Case cases[] = {
+        {"one entry changed", json::array({rec("A", 1), rec("B", 20), rec("C", 3)}), 1},
+        {"the same list", json::array({rec("A", 1), rec("B", 20), rec("C", 3)}), 0},
+        {"an entry added at the end", json::array({rec("A", 1), rec("B", 20), rec("C", 3), rec("D", 4)}), 1},
+        {"the last two gone", json::array({rec("A", 1), rec("B", 20)}), 0},
+        {"an entry put in front", json::array({rec("Z", 0), rec("A", 1), rec("B", 20)}), 3},
+        {"a fraction made a whole number",
+         json::array({{{"node", "Z"}, {"params", {{"position", {0, 10}}}}}, rec("A", 1), rec("B", 20)}), 1},
+        {"emptied", json::array(), 0},
+        {"filled again", json::array({rec("A", 1), rec("B", 2)}), 2},
+    };
+    std::size_t changes = 0;
+    for (const Case& c : cases) {
+        const double before = *store.getNumber("WRITTEN");
+        ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(c.list).views)) << c.what;
+        EXPECT_EQ(*store.getNumber("WRITTEN") - before, c.written) << c.what;
+        EXPECT_EQ(store.getTable("L"), c.list) << c.what;
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(reopenedTable(file, "L"), c.list) << c.what;
+        changes += std::string_view(c.what) != "the same list";
+        EXPECT_EQ(told, changes) << c.what << ": one observer call a list that changed";
+    }
+    // Another value written over the list leaves none of its entries behind.
+    ASSERT_TRUE(store.setTable("L", json::object({{"a", 1}})));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(reopenedTable(file, "L"), json::object({{"a", 1}}));
+    EXPECT_EQ(rawText(file, "SELECT CAST(count(*) AS TEXT) FROM store_list_entries"), "0");
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(json::array({rec("A", 1)})).views));
+    ASSERT_TRUE(store.remove("L"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(reopenedTable(file, "L"), std::nullopt);
+    EXPECT_EQ(rawText(file, "SELECT CAST(count(*) AS TEXT) FROM store_list_entries"), "0");
+}
+
+TEST_F(StoreListTest, AWriteRefusedPartWayLeavesTheListAsItWasAndTheFramesOtherWrites) {
+    const json before = json::array({rec("A", 1), rec("B", 2), rec("C", 3)});
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(before).views));
+    ASSERT_TRUE(store.flush());
+    // The file takes entry 0 and refuses entry 2.
+    rawExec(file, "CREATE TRIGGER refused BEFORE INSERT ON store_list_entries WHEN NEW.pos = 2 BEGIN"
+                  " SELECT RAISE(ABORT, 'refused'); END");
+    ASSERT_TRUE(store.setNumber("N", 1));
+    const json after = json::array({rec("A", 10), rec("B", 2), rec("C", 30)});
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.setListFromTexts("L", EntryTexts(after).views));
+        EXPECT_EQ(log.lines(engine::LogLevel::Error).size(), 1u);
+    }
+    EXPECT_EQ(store.getTable("L"), before);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(reopenedTable(file, "L"), before) << "never old and new entries mixed";
+    EXPECT_EQ(store.getNumber("N"), 1.0);
+    // Once the file takes it, the list is written as it stands.
+    rawExec(file, "DROP TRIGGER refused");
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(after).views));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(reopenedTable(file, "L"), after);
+}
+
+// A store file as an earlier version made it: no table of list entries, a saved layout
+// in one row.
+void earlierVersionFile(const std::filesystem::path& file, const json& layout) {
+    rawExec(file,
+            "CREATE TABLE store_entries(shared INTEGER NOT NULL, package TEXT NOT NULL, key TEXT NOT NULL,"
+            " kind TEXT NOT NULL, value, PRIMARY KEY(shared, package, key)) WITHOUT ROWID;"
+            "CREATE TABLE store_kept(kept_at TEXT NOT NULL, shared INTEGER NOT NULL, package TEXT NOT NULL,"
+            " key TEXT NOT NULL, kind TEXT, value);"
+            "INSERT INTO store_entries VALUES(1, '', 'KORVEL_SAVED_LAYOUT_9', 'table', '" +
+                *TableText::encode(layout) + "');"
+            "INSERT INTO store_entries VALUES(1, '', 'IS_ACTIVE_START', 'number', 2)");
+}
+
+TEST(StoreListMigration, ALayoutInOneRowLoadsAsItIsAndIsKeptEntryByEntryFromItsNextChange) {
+    TempDir dir;
+    const json layout = json::array({rec("S_bed", 1), rec("D_cup", 2)});
+    const json changed = json::array({rec("S_bed", 1), rec("D_cup", 3)});
+    const char* kKind = "SELECT kind FROM store_entries WHERE key = 'KORVEL_SAVED_LAYOUT_9'";
+
+    // Read-only, it is read as it is.
+    earlierVersionFile(dir / "readonly.db", layout);
+    ASSERT_EQ(chmod((dir / "readonly.db").c_str(), 0444), 0);
+    {
+        LogCapture log;
+        Store store;
+        ASSERT_TRUE(store.open(dir / "readonly.db"));
+        ASSERT_TRUE(store.isReadOnly());
+        store.setCommon(true);
+        EXPECT_EQ(store.getTable("KORVEL_SAVED_LAYOUT_9"), layout);
+        EXPECT_EQ(store.getNumber("IS_ACTIVE_START"), 2.0);
+        EXPECT_TRUE(log.lines(engine::LogLevel::Warning).empty());
+    }
+
+    const std::filesystem::path file = dir / "store.db";
+    earlierVersionFile(file, layout);
+    LogCapture log;
+    Store store;
+    ASSERT_TRUE(store.open(file));
+    store.setCommon(true);
+    EXPECT_EQ(store.getTable("KORVEL_SAVED_LAYOUT_9"), layout);
+    // The same layout written again is no change: the row stays as it was.
+    const std::size_t changes = store.changeCount();
+    ASSERT_TRUE(store.setListFromTexts("KORVEL_SAVED_LAYOUT_9", EntryTexts(layout).views));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.changeCount(), changes);
+    EXPECT_EQ(rawText(file, kKind), "table");
+    // Its first change stores it entry by entry.
+    ASSERT_TRUE(store.setListFromTexts("KORVEL_SAVED_LAYOUT_9", EntryTexts(changed).views));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(rawText(file, kKind), "list");
+    EXPECT_EQ(rawText(file, "SELECT CAST(count(*) AS TEXT) FROM store_list_entries"), "2");
+    EXPECT_EQ(store.getTable("KORVEL_SAVED_LAYOUT_9"), changed);
+    store.close();
+    Store reopened;
+    ASSERT_TRUE(reopened.open(file));
+    reopened.setCommon(true);
+    EXPECT_EQ(reopened.getTable("KORVEL_SAVED_LAYOUT_9"), changed);
+    EXPECT_EQ(reopened.getNumber("IS_ACTIVE_START"), 2.0);
+    EXPECT_TRUE(log.lines(engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(log.lines(engine::LogLevel::Error).empty());
+}
+
+// Entry rows damaged in the file: the list reads as cut after the entries that came whole
+// and in order before the damage, one warning says so, and a copy of it as read is kept.
+TEST(StoreListDamage, AListWithADamagedEntryGivesTheEntriesBeforeItAndIsKeptAside) {
+    const json list = json::array({rec("A", 1), rec("B", 2), rec("C", 3), rec("D", 4)});
+    struct Case {
+        const char* what;
+        const char* sql;
+        std::size_t before;  // entries read before the damage
+    };
+    const Case cases[] = {
+        {"an entry missing", "DELETE FROM store_list_entries WHERE pos = 2", 2},
+        {"an entry that is not a table's text", "UPDATE store_list_entries SET value = '{\"node\": cu' WHERE pos = 1", 1},
+        {"an entry that is a blob", "UPDATE store_list_entries SET value = x'7b7d' WHERE pos = 2", 2},
+        {"an entry that is a number", "UPDATE store_list_entries SET value = 7 WHERE pos = 0", 0},
+        {"an entry out of place", "UPDATE store_list_entries SET pos = 9 WHERE pos = 3", 3},
+        {"more entries counted than there are", "UPDATE store_entries SET value = 6 WHERE key = 'L'", 4},
+        {"a count that is not a number", "UPDATE store_entries SET value = 'four' WHERE key = 'L'", 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::filesystem::path file = dir / "store.db";
+        {
+            Store store;
+            ASSERT_TRUE(store.open(file));
+            ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list).views));
+        }
+        rawExec(file, c.sql);
+        LogCapture log;
+        Store store;
+        ASSERT_TRUE(store.open(file));
+        EXPECT_EQ(store.getTable("L"), std::nullopt) << c.what;
+        std::optional<json> leading = store.getLeadingEntries("L");
+        ASSERT_TRUE(leading) << c.what;
+        EXPECT_EQ(*leading, json(std::vector<json>(list.begin(), list.begin() + static_cast<long>(c.before))))
+            << c.what;
+        const auto warnings = log.lines(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        EXPECT_NE(warnings[0].find("store_kept"), std::string::npos) << c.what;
+        EXPECT_EQ(rawText(file, "SELECT kind FROM store_kept WHERE key = 'L'"), "list") << c.what;
+        // The next write replaces it with the whole list.
+        ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list).views));
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(reopenedTable(file, "L", ""), list) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zk
