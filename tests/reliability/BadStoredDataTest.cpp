@@ -421,6 +421,28 @@ TEST_P(BadStoredData, TheHomeOpensSaysWhatWasWrongOnceAndKeepsEveryGoodRecord) {
     for (std::size_t i = 0; i < whole; ++i) ASSERT_EQ(stored[i], good[i]) << "record " << i << " after leaving";
 }
 
+// A location visited again on a damaged store: the warnings said on the way, the layout
+// in memory once it has opened, and the layout stored on leaving.
+struct Reopened {
+    std::vector<std::string> warnings;
+    json layout;
+    json stored;
+};
+
+Reopened reopen(const std::filesystem::path& file, const char* scene, const char* layoutId) {
+    Reopened out;
+    test::LogRecorder log;
+    Visit visit(file, scene, layoutId);
+    EXPECT_TRUE(visit.entered) << scene << " did not open";
+    EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
+    for (std::size_t i = 0; i < log.lines.size(); ++i)
+        if (log.levels[i] >= engine::LogLevel::Warning) out.warnings.push_back(log.lines[i]);
+    if (!visit.entered) return out;
+    out.layout = visit.layout;
+    out.stored = visit.leave();
+    return out;
+}
+
 // The home's stored layout, kept record by record, with the row of one record gone: the
 // records before it open and are stored again, one line says what was wrong, and the
 // layout as found is kept aside.
@@ -444,20 +466,12 @@ TEST(BadStoredDataEntries, TheHomeOpensWithARecordsRowMissingAndKeepsTheRecordsB
         EXPECT_EQ(sqlite3_changes(db), 1) << "the layout is kept record by record";
         sqlite3_close(db);
     }
-    std::vector<std::string> warnings;
-    json layout, stored;
-    {
-        test::LogRecorder log;
-        Visit visit(file);
-        ASSERT_TRUE(visit.entered);
-        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
-        for (std::size_t i = 0; i < log.lines.size(); ++i)
-            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
-        layout = visit.layout;
-        stored = visit.leave();
-    }
+    const Reopened again = reopen(file, "home", "9");
+    const json& layout = again.layout;
+    const json& stored = again.stored;
     int saying = 0;
-    for (const std::string& line : warnings) saying += line.find("is damaged; the 7 records before") != std::string::npos;
+    for (const std::string& line : again.warnings)
+        saying += line.find("is damaged; the 7 records before") != std::string::npos;
     EXPECT_EQ(saying, 1);
     const auto kept = rawRows(file, "store_kept");
     ASSERT_EQ(kept.size(), 1u);
@@ -489,20 +503,11 @@ void opensWithADamagedRecord(const char* scene, const char* layoutId, std::size_
     if (alsoStored) text = withExtra(json::parse(text), alsoStored);
     writeRaw(file, "table", &text, 0, false, common::SavedLayouts::storeKey(layoutId));
 
-    std::vector<std::string> warnings;
-    json layout, stored;
-    {
-        test::LogRecorder log;
-        Visit visit(file, scene, layoutId);
-        ASSERT_TRUE(visit.entered) << scene << " did not open";
-        EXPECT_TRUE(visit.hookErrors.empty()) << visit.hookErrors.front();
-        for (std::size_t i = 0; i < log.lines.size(); ++i)
-            if (log.levels[i] >= engine::LogLevel::Warning) warnings.push_back(log.lines[i]);
-        layout = visit.layout;
-        stored = visit.leave();
-    }
+    const Reopened again = reopen(file, scene, layoutId);
+    const json& layout = again.layout;
+    const json& stored = again.stored;
     int saying = 0;
-    for (const std::string& line : warnings)
+    for (const std::string& line : again.warnings)
         if (line.find("unknown type \"S_no_such_piece\"") != std::string::npos) ++saying;
     EXPECT_EQ(saying, 1);
     ASSERT_GE(layout.size(), good.size());

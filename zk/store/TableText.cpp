@@ -203,18 +203,28 @@ bool TableText::isIntegerKey(std::string_view key) {
     return error == std::errc() && end == key.data() + key.size();
 }
 
-std::optional<std::string> TableText::encode(const json& table, std::size_t depth) {
+namespace {
+
+// The text write makes, or nothing when it cannot be written (one line in the log says why).
+template <class Write>
+std::optional<std::string> written(Write write) {
     try {
         std::string text;
-        TextWriter(text, depth).write(table);
+        write(text);
         return text;
     } catch (const json::exception& error) {
         engine::Log::warning(std::string("table cannot be written as text: ") + error.what());
     } catch (const TooDeep&) {
         engine::Log::warning("table cannot be written as text: it is nested deeper than " +
-                             std::to_string(kMaxDepth) + " levels");
+                             std::to_string(TableText::kMaxDepth) + " levels");
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> TableText::encode(const json& table, std::size_t depth) {
+    return written([&](std::string& text) { TextWriter(text, depth).write(table); });
 }
 
 std::optional<std::string> TableText::encodeWithMember(const json& object, std::string_view key,
@@ -223,8 +233,7 @@ std::optional<std::string> TableText::encodeWithMember(const json& object, std::
         engine::Log::warning("table cannot be written as text: a member given as text needs an object of text keys");
         return std::nullopt;
     }
-    try {
-        std::string text;
+    return written([&](std::string& text) {
         TextWriter writer(text, depth + 1);
         text += '{';
         bool placed = false;
@@ -248,14 +257,7 @@ std::optional<std::string> TableText::encodeWithMember(const json& object, std::
             text += valueText;
         }
         text += '}';
-        return text;
-    } catch (const json::exception& error) {
-        engine::Log::warning(std::string("table cannot be written as text: ") + error.what());
-    } catch (const TooDeep&) {
-        engine::Log::warning("table cannot be written as text: it is nested deeper than " +
-                             std::to_string(kMaxDepth) + " levels");
-    }
-    return std::nullopt;
+    });
 }
 
 bool TableText::deeperThan(const json& value, std::size_t levels) {
