@@ -15,8 +15,10 @@ namespace engine {
 //
 // A picture drawn through the same matrix (up to a whole-pixel shift, as when the strip
 // scrolls) two frames running is filtered once into a copy of the pixels it covers; from
-// then on that copy is drawn unfiltered at its whole-pixel place, which gives the same
-// pixels for a fraction of the work. A copy unused for kFrames frames is let go, and so
+// then on that copy is drawn unfiltered at its whole-pixel place, for a fraction of the
+// work. The copy gives the pixels a fresh filtering gives but for rounding where the
+// picture's edge or a shift meets the copy's own pixel grid: a few pixels of a picture
+// can differ from a fresh draw by a shade. A copy unused for kFrames frames is let go, and so
 // is one whose picture is let go (this cache alone holds its pixels then), at the end of
 // the next frame; copies are made only while they hold less than kBudgetBytes in all.
 //

@@ -4,9 +4,11 @@
 
 namespace zk {
 
+// Never destroyed: a location still running when the process ends ends its page through
+// it while the scene is torn down, whatever the order in which the process's statics go.
 Analytics& Analytics::instance() {
-    static Analytics service;
-    return service;
+    static Analytics* service = new Analytics;
+    return *service;
 }
 
 void Analytics::reset() { instance() = Analytics(); }

@@ -77,3 +77,24 @@ TEST_F(ServicesTest, RecordersKeepWhatTheyWereTold) {
 
 }  // namespace
 }  // namespace zk
+
+namespace {
+// Ends a page as the process's statics are destroyed, as a location torn down at exit does.
+struct PageEndedAtExit {
+    ~PageEndedAtExit() { zk::Analytics::instance().endPage("park"); }
+};
+}  // namespace
+
+// A recorder used while the process's statics go still works: made before the recorder
+// was first asked for, this object is destroyed after it would be if it were a plain
+// static (the sanitizer build reports the use of a destroyed recorder as an error exit).
+TEST(ServicesAtExitTest, AQuitWithALocationStillRunningCanEndItsPage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static PageEndedAtExit endsLast;
+            zk::Analytics::instance().beginPage("park");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
