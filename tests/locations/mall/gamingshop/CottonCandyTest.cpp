@@ -86,6 +86,37 @@ TEST_F(CottonCandyTest, TenCandiesByTouchLeaveTheMachineWhereItStood) {
     EXPECT_EQ(machine->getPosition(), start);
 }
 
+// The counter's guide turn makes everything on it hop. A candy started by a tap while the
+// machine is in the air, or a machine switching off while it is, leaves it at its own height
+// when the hop is over: the shake's end only takes back the shake's sideways steps.
+TEST_F(CottonCandyTest, ACandyMadeWhileTheCounterHopsLeavesTheMachineAtItsHeight) {
+    auto* counter = h.as<korvel_mall::gamingshop::S_cashier>("S_cashier");
+    ASSERT_NE(counter, nullptr);
+    common::WorldRoot* root = h.root();
+    root->scrollBy(640 - h.centreOf(*machine).x, 0);
+    h.frames(1);
+    const engine::Vec2 start = machine->getPosition();
+    struct Case {
+        const char* when;
+        double hopBeforeTap;  // seconds from the hop's start to the tap, or < 0: the hop comes later
+    };
+    for (const Case c : {Case{"tapped in the air", 0.1}, Case{"switched off in the air", -1}}) {
+        if (c.hopBeforeTap >= 0) {
+            counter->guideAction(false);
+            h.wait(c.hopBeforeTap);
+            h.tap(h.centreOf(*machine));
+        } else {
+            h.tap(h.centreOf(*machine));
+            h.wait(S_cottoncandy_machine::kOffAt - 0.1);
+            counter->guideAction(false);
+        }
+        ASSERT_FALSE(machine->_canTouch) << c.when << ": the tap did not reach the machine";
+        h.wait(S_cottoncandy_machine::kHandOutAt + 1);
+        EXPECT_NEAR(machine->getPositionX(), start.x, 1e-6) << c.when;
+        EXPECT_NEAR(machine->getPositionY(), start.y, 1e-6) << c.when;
+    }
+}
+
 TEST_F(CottonCandyTest, KindsNeverRepeatTwiceInARow) {
     engine::Random::instance().seed(31);
     int last = 0;

@@ -127,10 +127,12 @@ void S_cottoncandy_machine::loadChangeParticle(common::DynamicNode& candy) {
 void S_cottoncandy_machine::switchBody() {
     _body->switchState();
     if (_body->_state == 2) {
-        // The shake may stop mid-cycle: the machine goes back to where it stood.
+        // The shake may stop mid-cycle: the machine goes back to where it stood. The shake
+        // only steps sideways, so only x is taken back: a hop of the counter under way (its
+        // guide turn) keeps its height and ends where it started.
         if (_workAct) {
             stopAction(_workAct);
-            setPosition(_restPoint);
+            setPositionX(_restPoint.x);
         }
         _workAct.reset();
     } else {

@@ -60,7 +60,7 @@ public:
     std::shared_ptr<engine::Sprite> _stick;
     std::shared_ptr<engine::Sprite> _candy;
     engine::ActionPtr _workAct;
-    // Where the machine stands while it is still: the shake ends there.
+    // Where the machine stands while it is still: the shake ends at its x.
     engine::Vec2 _restPoint;
 };
 
