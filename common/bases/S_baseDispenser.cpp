@@ -31,9 +31,11 @@ DynamicNode* S_baseDispenser::press() {
     const engine::Vec2 rest = trayPoint() + Tool::getChangeAnchorOffset(*thing, {0.5, 0});
     thing->setPosition(rest);
     ZimoTool::instance().saveData(*thing);
-    // It drops into the tray; its record holds the resting place from the start.
+    // It drops into the tray; its record holds the resting place from the start. The drop
+    // is its placing move, so a finger that takes it on the way stops it (else the move
+    // would go on in the finger's world, to the tray's point taken as a world point).
     thing->setPosition(rest + engine::Vec2{0, kDropFrom});
-    thing->runAction(engine::MoveTo::create(kDropTime, rest));
+    thing->_placeNodeAction = thing->runAction(engine::MoveTo::create(kDropTime, rest));
     return thing.get();
 }
 

@@ -7,6 +7,7 @@
 #include "common/bases/S_baseSurface.h"
 #include "common/bases/S_baseSwingDoor.h"
 #include "common/objects/RoleNode.h"
+#include "common/records/Params.h"
 #include "common/records/SavedLayouts.h"
 #include "support/RoleBarLook.h"
 #include "support/TouchPoint.h"
@@ -151,6 +152,36 @@ TEST_F(HubHostFurnitureTest, TheMachinesGiveOneThingATheBinsSwallowAndTheScreens
     EXPECT_EQ(h.as<common::S_baseDispenser>("S_egg_machine")->itemCount(), 1);
     EXPECT_EQ(h.as<common::S_baseDispenser>("S_atm")->itemCount(), 0);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// Quick taps on the cash machine's tray take the coin as it drops into the tray and let it go
+// there: each coin stays by the machine, where its record puts it, and none turns up on the
+// bench at the other end of the floor.
+TEST_F(HubHostFurnitureTest, CoinsTakenFromTheTrayAsTheyDropStayByTheMachine) {
+    enterFloor(2);
+    auto* atm = h.as<common::S_baseDispenser>("S_atm");
+    ASSERT_NE(atm, nullptr);
+    show(*atm);
+    const engine::Vec2 tray = atm->convertToWorldSpace(atm->trayPoint() + engine::Vec2{0, 8});
+    for (int i = 0; i < 8; ++i) {
+        h.down(tray);
+        h.frames(2);
+        h.up(tray);
+        h.frames(1);
+    }
+    h.wait(1);
+    const double machineX = h.root()->convertToNodeSpace(atm->getWorldBoundingBox().center()).x;
+    int coins = 0;
+    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+        if (!o->isRunning() || o->_typeName != "D_coin") continue;
+        ++coins;
+        const double x = h.root()->convertToNodeSpace(o->getWorldBoundingBox().center()).x;
+        EXPECT_NEAR(x, machineX, 150) << "a coin went far from the machine";
+        const engine::Vec2 saved = common::Params::point(o->_myInfo->params, "position", {});
+        EXPECT_NEAR(o->getPositionX(), saved.x, 1e-6);
+        EXPECT_NEAR(o->getPositionY(), saved.y, 1e-6);
+    }
+    EXPECT_GE(coins, 1);
 }
 
 TEST_F(HubHostFurnitureTest, TheToiletsTissueBoxGivesTheNextTissueAndTheCafesMachineACup) {
