@@ -2,6 +2,7 @@
 
 #include "ArcadeFixture.h"
 #include "common/layers/WorldRoot.h"
+#include "common/records/Params.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_basketball_machine.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_rim.h"
 
@@ -252,4 +253,26 @@ TEST_F(BasketballTest, ASmallItemFallsThroughTheHoopAndALargeOneDropsStraightDow
     EXPECT_EQ(plays("sfx26106029") + plays("sfx26106030"), 1);
 }
 
+// A finger that takes a small item while it drops through the hoop, and lets it go on the
+// floor, leaves it there: the drop through the ring stops in the finger and does not go on
+// sinking it below the floor afterwards.
+TEST_F(BasketballTest, AnItemTakenWhileItDropsThroughTheHoopStaysWhereItIsLetGo) {
+    auto* rim = h.as<S_rim>("S_rim");
+    ASSERT_NE(rim, nullptr);
+    common::DynamicNode* small = itemAt(*rim, {64, 230}, "D_coin", {{"tag", 1}}, {30, 30});
+    h.drag(h.centreOf(*small), rim->convertToWorldSpace({64, 150}), 6);
+    ASSERT_EQ(small->getParent(), rim);
+    h.wait(0.1);
+    ASSERT_EQ(small->getParent(), rim) << "still dropping through the ring";
+    const engine::Vec2 floorPoint = machine->convertToWorldSpace({-60, 0}) + engine::Vec2{0, 60};
+    h.drag(h.centreOf(*small), floorPoint, 25);
+    h.wait(2);
+    ASSERT_EQ(small->getParent(), h.root());
+    const engine::Vec2 saved = common::Params::point(small->_myInfo->params, "position", {});
+    EXPECT_NEAR(small->getPositionX(), saved.x, 1e-6);
+    EXPECT_NEAR(small->getPositionY(), saved.y, 1e-6) << "it stands where its record says";
+    EXPECT_GE(small->getBottomY(), h.root()->getPositionY()) << "on the floor, not below it";
+}
+
 }  // namespace
+

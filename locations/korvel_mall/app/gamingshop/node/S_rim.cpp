@@ -54,7 +54,9 @@ void S_rim::throw2Rim(common::DynamicNode& node) {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakNode = node.weak_from_this();
     const double size = node._size;
-    zk::A::at(&node, {{"union", {"easing", "sineIn", {"moveTo", 0.3, target}}, {"scaleBy", 0.3, 0.9}},
+    // The drop through the ring is the item's placing move: a finger that takes it on the
+    // way stops it, so it does not go on sinking the item wherever the finger lets it go.
+    node._placeNodeAction = zk::A::at(&node, {{"union", {"easing", "sineIn", {"moveTo", 0.3, target}}, {"scaleBy", 0.3, 0.9}},
                       {"fn", [weak, weakNode] {
                            auto self = std::dynamic_pointer_cast<S_rim>(weak.lock());
                            auto n = weakNode.lock();
