@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "PlayCornerFixture.h"
@@ -6,6 +7,7 @@
 #include "locations/korvel_mall/app/select/node/S_balloon_man.h"
 #include "locations/korvel_mall/app/select/node/S_light_board.h"
 #include "locations/korvel_mall/app/select/node/S_moon_chair.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -60,6 +62,35 @@ TEST_F(PlayCornerTest, TubeManDancesItsStatesInTurnAndKeepsItOverVisits) {
     h.wait(1.0);
     const std::string shown = man->_balloonMan->getPictureName();
     EXPECT_TRUE(shown == folder + "1.png" || shown == folder + "2.png") << shown;
+}
+
+// The tube man's smoke puff reaches below the floor's front edge: a plate let go on him while
+// it shows lands on the floor in front of him, where a finger reaches it, and is there on the
+// next visit.
+TEST_F(PlayCornerTest, APlateLetGoOnTheTubeManLandsOnTheFloorInFrontOfHim) {
+    auto* man = h.as<S_balloon_man>("S_balloon_man");
+    ASSERT_NE(man, nullptr);
+    test::hideRoleBar(h.root());
+    test::scrollToShow(h.root(), *man);
+    h.frames(1);
+    common::DynamicNode* plate = itemAt(*man, {90, 200}, {110, 30}, "D_plate");
+    ASSERT_NE(plate, nullptr);
+    // A tap puffs his smoke, which reaches lower still.
+    h.tap(man->convertToWorldSpace({90, 130}));
+    ASSERT_FALSE(man->_smoke.expired());
+    const engine::Vec2 from = h.centreOf(*plate);
+    h.drag(from, man->convertToWorldSpace({90, 120}), 8);
+    h.wait(2);
+    const double lowest = h.root()->getPositionY();
+    EXPECT_GT(plate->getWorldBoundingBox().maxY(), lowest) << "its top is above the lowest line a finger reaches";
+    EXPECT_GE(plate->getBottomY(), lowest) << "it lies on the floor";
+    const engine::Vec2 at = plate->getPosition();
+    revisit();
+    bool found = false;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (o->isRunning() && o->_typeName == "D_plate" && std::hypot(o->getPositionX() - at.x, o->getPositionY() - at.y) <= 1)
+            found = true;
+    EXPECT_TRUE(found) << "the plate is where it landed on the next visit";
 }
 
 TEST_F(PlayCornerTest, TubeManDanceRunsItsFramesBackAndForth) {

@@ -29,6 +29,9 @@ public:
     void onEnterTransitionFinish() override;
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override;
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
+    // His smoke puff takes his lowest edge below the floor's front edge: what he sends to the
+    // floor stays on it.
+    bool keepsLandingOnFloor() const override { return true; }
 
     void smokeEffect();
     void changeState();
