@@ -2,10 +2,12 @@
 
 #include "HubFixture.h"
 #include "common/objects/DynamicNode.h"
+#include "common/records/Params.h"
 #include "locations/korvel_mall/app/select/node/S_bell_flower.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_cabinet.h"
 #include "locations/korvel_mall/app/select/node/S_coffee_shelf.h"
 #include "locations/korvel_mall/com/node/D_cup.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -101,6 +103,32 @@ TEST_F(CafeTest, TheCabinetTakesSmallItemsOnItsCounterAndBehindTheOpenDoor) {
     cabinet->staticJudgeNode(*role);
     h.wait(0.6);
     EXPECT_NE(role->getParent(), cabinet);
+}
+
+// A mug taken off its hook by a finger and let go over the shelf again hangs there and comes
+// to rest where its record puts it, at the height the layout's mugs hang at, so the next visit
+// shows it where it hung.
+TEST_F(CafeTest, AMugHungAgainByTouchRestsWhereItsRecordPutsIt) {
+    auto* shelf = h.as<S_coffee_shelf>("S_coffee_shelf");
+    ASSERT_NE(shelf, nullptr);
+    test::hideRoleBar(h.root());
+    test::scrollToShow(h.root(), *shelf);
+    h.frames(1);
+    common::DynamicNode* mug = nullptr;
+    for (const auto& c : shelf->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get())) mug = d;
+    ASSERT_NE(mug, nullptr);
+    const engine::Vec2 hookAt = mug->getPosition();
+    const engine::Vec2 grip = h.centreOf(*mug);
+    const engine::Vec2 away = grip + engine::Vec2{-250, -150};
+    h.drag(grip, away, 6);
+    h.wait(1);
+    h.drag(test::touchPoint(h.root(), *mug), shelf->convertToWorldSpace({100, 45}), 6);
+    h.wait(1);
+    ASSERT_EQ(mug->getParent(), shelf);
+    const engine::Vec2 saved = common::Params::point(mug->_myInfo->params, "position", {});
+    EXPECT_NEAR(mug->getPositionY(), saved.y, 1e-6) << "it rests where its record says";
+    EXPECT_NEAR(mug->getPositionY(), hookAt.y, 1e-6) << "at the height the layout's mugs hang at";
 }
 
 TEST_F(CafeTest, TheShelfHangsMugsOnTheNearestFreeHooksAndRefusesAFourth) {

@@ -70,13 +70,19 @@ bool S_coffee_shelf::placeNodeToShelf(common::DynamicNode& node) {
     node.setLocalZOrder(kLiftZ);
     std::weak_ptr<engine::Node> weakItem = node.weak_from_this();
     std::weak_ptr<engine::Node> weakShelf = weak_from_this();
-    zk::A::at(&node, {{"union", {"rotateTo", kHangTime, kHangAngle}, {"moveTo", kHangTime, engine::Vec2{x, kHangY}}},
+    // The hanging is the mug's placing move (a finger that takes it on the way stops it); it
+    // ends dropped onto the hook, 10 below the hanging point, and its record is written there,
+    // where it rests.
+    node._placeNodeAction = zk::A::at(&node, {{"union", {"rotateTo", kHangTime, kHangAngle}, {"moveTo", kHangTime, engine::Vec2{x, kHangY}}},
                       {"fn", [weakItem, weakShelf] {
                            auto item = weakItem.lock();
                            if (item) item->setLocalZOrder(kHungZ);
                            if (auto s = std::dynamic_pointer_cast<S_coffee_shelf>(weakShelf.lock())) s->shakeAction();
                        }},
-                      {"moveBy", 0.05, engine::Vec2{0, -10}}});
+                      {"moveBy", 0.05, engine::Vec2{0, -10}},
+                      {"fn", [weakItem] {
+                           if (auto item = std::dynamic_pointer_cast<common::DynamicNode>(weakItem.lock())) item->updateNodeData();
+                       }}});
     return true;
 }
 
