@@ -1,5 +1,6 @@
 #include "ArcadeFixture.h"
 #include "common/layers/WorldRoot.h"
+#include "common/records/Params.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_cabinet1.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
@@ -153,6 +154,29 @@ TEST_F(JuiceBarTest, TheGuidesFirstCallPlaysNoVoiceAndALaterOneReturnsItsLength)
     EXPECT_EQ(plays(S_cashier::kGuideVoice), 1);
     h.wait(1);
     EXPECT_NEAR(counter->getScaleX(), counter->_size, 1e-6);
+}
+
+// The guide's turn makes the counter and what lies on it hop. A coin a finger takes in the
+// air and lets go elsewhere stops hopping in the finger: it stands where it lands, as its
+// record says, and not where the rest of the hop would have taken it.
+TEST_F(JuiceBarTest, ACoinTakenWhileTheCounterHopsStandsWhereItIsLetGo) {
+    h.root()->scrollBy(640 - h.centreOf(*counter).x);
+    h.frames(1);
+    common::DynamicNode* coin = nullptr;
+    for (const auto& c : counter->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->_typeName == "D_coin" && !coin) coin = d;
+    ASSERT_NE(coin, nullptr);
+    counter->guideAction(false);
+    h.wait(0.1);
+    const engine::Vec2 floorPoint = counter->convertToWorldSpace({-40, 0}) + engine::Vec2{0, 30};
+    const engine::Vec2 at = h.centreOf(*coin);
+    h.down(at);
+    for (int i = 1; i <= 3; ++i) h.move(at + (floorPoint - at) * (i / 3.0));
+    h.up(floorPoint);
+    h.wait(2);
+    const engine::Vec2 saved = common::Params::point(coin->_myInfo->params, "position", {});
+    EXPECT_NEAR(coin->getPositionX(), saved.x, 1e-6);
+    EXPECT_NEAR(coin->getPositionY(), saved.y, 1e-6) << "it stands where its record says";
 }
 
 }  // namespace
