@@ -71,6 +71,9 @@ std::optional<double> Placement::placeNodeToFloor(DynamicNode* node, const Place
     engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
     node->changeParent(floor, z);
     node->setPosition(floor->convertToNodeSpace(world));
+    // On the floor the node belongs to the floor, whichever piece handed it there: its
+    // record is filed with the floor's, in the floor's units.
+    node->setHolder(nullptr);
 
     double height = node->getPositionY() - pos.y;
     double time = fallTime(height, params.timeFactor);

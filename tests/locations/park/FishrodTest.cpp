@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ParkFixture.h"
 #include "TestPond.h"
 #include "engine/nodes/DrawNode.h"
@@ -51,6 +53,15 @@ protected:
         return v ? *v : nlohmann::json();
     }
     const engine::TouchEvent none{};
+    int count(const std::string& type) const {
+        int n = 0;
+        while (h.object(type, n + 1)) ++n;
+        return n;
+    }
+    static engine::Vec2 worldPlace(const engine::Node& n) {
+        return common::ZimoTool::instance().rootNode()->convertToNodeSpace(
+            n.getParent()->convertToWorldSpace(n.getPosition()));
+    }
 };
 
 TEST_F(ParkFishrodTest, ANewParksRodHoldsBaitFeedAndItsLineRunsFromTipToHook) {
@@ -270,6 +281,32 @@ TEST_F(ParkFishrodTest, AVisitLeftWithTheHookInTheWaterComesBackCastWithABareHoo
     h.wait(1);
     EXPECT_TRUE(r->_isTouch);
     expectHookNear(*r, S_fishrod::kHookHome);
+}
+
+// A catch lands on the bank below the rod and is filed with the floor's records there,
+// not with the pond it came out of: the next visit finds it where it lay.
+TEST_F(ParkFishrodTest, ACatchComesBackWhereItLayOnTheBank) {
+    enterWithPond();
+    tap();
+    h.wait(3);
+    ASSERT_TRUE(rod()->_isBite);
+    tap();
+    h.wait(3);
+    ASSERT_EQ(pond()->catches.size(), 1u);
+    common::DynamicNode* fish = pond()->catches[0].get();
+    ASSERT_EQ(fish->getParent(), h.root());
+    EXPECT_EQ(common::ZimoTool::instance().findParentRecord(fish->_myInfo.get()), h.root()->_myInfo);
+    const engine::Vec2 at = worldPlace(*fish);
+    const std::string type = fish->_typeName;
+    const int caught = count(type);
+    comeBack();
+    ASSERT_EQ(count(type), caught);
+    bool found = false;
+    for (int n = 1; n <= caught; ++n) {
+        const engine::Vec2 q = worldPlace(*h.object(type, n));
+        if (std::hypot(q.x - at.x, q.y - at.y) <= 1) found = true;
+    }
+    EXPECT_TRUE(found) << "the catch lay at " << at.x << ", " << at.y;
 }
 
 // A damaged saved state gives a rod that works: an unknown status is idle, a bait number

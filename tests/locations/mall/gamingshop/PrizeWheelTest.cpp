@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "ArcadeFixture.h"
@@ -26,6 +27,11 @@ protected:
         for (const auto& o : common::ZimoTool::instance().builtObjects())
             if (auto* e = dynamic_cast<common::D_egg2*>(o.get()); e && e->isRunning()) found.push_back(e);
         return found;
+    }
+    // Where a node stands in the world, whatever holds it.
+    static engine::Vec2 worldPlace(const engine::Node& n) {
+        return common::ZimoTool::instance().rootNode()->convertToNodeSpace(
+            n.getParent()->convertToWorldSpace(n.getPosition()));
     }
     S_prizewheel* wheel = nullptr;
 };
@@ -104,12 +110,40 @@ TEST_F(PrizeWheelTest, TheEggRollsOutOntoTheFloorAndIsKeptWhereItLands) {
     EXPECT_NE(common::ZimoTool::instance().findParentRecord(egg->_myInfo.get()), nullptr);
     EXPECT_EQ(egg->_myInfo->params.value("reward", 0), egg->_reward);
 
-    const engine::Vec2 at = egg->getPosition();
+    // Filed with the floor's records, so the next visit puts it back where it lies.
+    EXPECT_EQ(common::ZimoTool::instance().findParentRecord(egg->_myInfo.get()), h.root()->_myInfo);
+    const engine::Vec2 at = worldPlace(*egg);
     h.leave();
     h.enter("gamingshop");
     auto again = eggs();
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_NEAR(again[0]->getPositionX(), at.x, 1e-6);
+    EXPECT_NEAR(worldPlace(*again[0]).x, at.x, 1);
+    EXPECT_NEAR(worldPlace(*again[0]).y, at.y, 1);
+}
+
+TEST_F(PrizeWheelTest, AnEggWonByATapComesBackOnTheFloorWhereItLandedWhenTheArcadeIsLeftSoonAfter) {
+    // Left as it lands, and left once it has lain a while.
+    for (const double settle : {1.0, 5.0}) {
+        h.tap(wheel->convertToWorldSpace({85, 400}));
+        ASSERT_EQ(wheel->_isPlaying, Play::Playing);
+        h.wait(settle);
+        while (eggs().empty()) h.wait(0.1);
+        h.wait(1);
+        const engine::Vec2 at = worldPlace(*eggs().back());
+        const std::size_t count = eggs().size();
+        h.leave();
+        h.enter("gamingshop");
+        wheel = h.as<S_prizewheel>("S_prizewheel");
+        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
+        h.frames(1);
+        ASSERT_EQ(eggs().size(), count) << settle;
+        bool found = false;
+        for (common::D_egg2* e : eggs()) {
+            const engine::Vec2 p = worldPlace(*e);
+            if (std::hypot(p.x - at.x, p.y - at.y) <= 1) found = true;
+        }
+        EXPECT_TRUE(found) << "the egg lay at " << at.x << ", " << at.y << " (" << settle << " s)";
+    }
 }
 
 TEST_F(PrizeWheelTest, ATapSpinsButAScrollingDragDoesNot) {
