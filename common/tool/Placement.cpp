@@ -69,11 +69,13 @@ std::optional<double> Placement::placeNodeToFloor(DynamicNode* node, const Place
     if (!floor) return std::nullopt;
     double z = garmentZ.value_or(-10 * (pos.y + (node->getBottomY() - worldY(*node))));
     engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+    // A node that stood in its holder and now goes down to the floor belongs to the floor:
+    // its record is filed with the floor's, in the floor's units. (One that hangs from the
+    // world root for a holder that keeps it stays that holder's.)
+    const bool leavesHolder = node->holder().get() == node->getParent();
     node->changeParent(floor, z);
     node->setPosition(floor->convertToNodeSpace(world));
-    // On the floor the node belongs to the floor, whichever piece handed it there: its
-    // record is filed with the floor's, in the floor's units.
-    node->setHolder(nullptr);
+    if (leavesHolder) node->setHolder(nullptr);
 
     double height = node->getPositionY() - pos.y;
     double time = fallTime(height, params.timeFactor);

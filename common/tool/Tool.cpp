@@ -123,12 +123,14 @@ void Tool::changePolySprite(engine::MeshSprite& poly, int index, double offsetX,
 }
 
 void Tool::resetParent(engine::Node& node, engine::Node& parent, double z, std::optional<double> scale) {
+    auto* object = dynamic_cast<SceneObject*>(&node);
+    const bool leavesHolder = object && object->holder().get() == node.getParent();
     node.changeParentKeepingWorld(&parent, z);
     if (scale) node.setScale(*scale);
-    // A scene object handed on belongs to what it now stands in (the piece above its new
-    // parent, or the floor): its record follows it there when it is next saved.
-    if (auto* object = dynamic_cast<SceneObject*>(&node); object && node.getParent() == &parent)
-        object->setHolder(nullptr);
+    // A scene object handed on from the holder it stood in belongs to what it now stands
+    // in (the piece above its new parent, or the floor): its record follows it there when
+    // it is next saved.
+    if (leavesHolder && node.getParent() == &parent) object->setHolder(nullptr);
 }
 
 void Tool::changeAnchorP(engine::Node& node, const engine::Vec2& anchor) {
