@@ -114,8 +114,12 @@ void BaseMainLayer::loadRoleRecords(std::vector<SceneObjectPtr>& built) {
             } else {
                 // Its holder is gone (a reset took away a hole dug later): the character
                 // stands on the world root now, and its record says so, so that a holder
-                // made later under the same table index does not claim it.
+                // made later under the same table index does not claim it. Without the
+                // holder that posed it, it stands.
                 r->clearParentId();
+                if (r->params.contains("status")) r->params["status"] = 1;
+                r->params.erase("liePose");
+                r->params.erase("raisedLeg");
                 SavedLayouts::instance().markRolesDirty();
             }
         }

@@ -31,9 +31,40 @@ double RoleNode::sitDropOf(const std::string& kind) {
     return 0;
 }
 
+void RoleNode::initData() {
+    DynamicNode::initData();
+    _liePose = Params::integer(_myInfo ? _myInfo->params : nlohmann::json(), "liePose", 0);
+    const int leg = Params::integer(_myInfo ? _myInfo->params : nlohmann::json(), "raisedLeg", 0);
+    // The record's place already has the pose's drop in it: only the pose is taken again.
+    if (_status == 2) sitAction();
+    else if (_status == 3 && _liePose != 0) lieLeftAction(true, _liePose);
+    else if (_status == 3) lieAction();
+    else if (_status == kOneLegStatus && leg != 0) legRaiseAction(leg, true);
+}
+
+void RoleNode::savePose() {
+    if (!_myInfo) return;
+    const bool named = _myInfo->params.contains("status");
+    setParam("status", _status == 1 && !named ? nlohmann::json() : nlohmann::json(_status));
+    setParam("liePose", _status == 3 && _liePose != 0 ? nlohmann::json(_liePose) : nlohmann::json());
+    setParam("raisedLeg", _status == kOneLegStatus && _raisedLeg != 0 ? nlohmann::json(_raisedLeg) : nlohmann::json());
+}
+
 double RoleNode::sitAction() {
     _status = 2;
+    savePose();
     return sitDropOf(_categoryName) * getContentSize().height;
+}
+
+void RoleNode::lieAction() {
+    _status = 3;
+    _liePose = 0;
+    savePose();
+}
+
+void RoleNode::recovery() {
+    _status = 1;
+    savePose();
 }
 
 void RoleNode::setIgnoreDetect(bool flag) {
@@ -99,6 +130,7 @@ void RoleNode::legRaiseAction(int part, bool atBuild) {
     if (!leg) return;
     _status = kOneLegStatus;
     _raisedLeg = part;
+    savePose();
     // The left leg lifts out to the left, the right one to the right.
     const double angle = part == kLeftLegPart ? kLegRaiseDegrees : -kLegRaiseDegrees;
     leg->stopAllActions();
@@ -131,6 +163,7 @@ void RoleNode::loadChangeParticle() {
 void RoleNode::lieLeftAction(bool, int pose) {
     _status = 3;
     _liePose = pose == 2 ? 2 : 1;
+    savePose();
 }
 
 void RoleNode::roleNodeFall() {

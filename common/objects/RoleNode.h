@@ -22,6 +22,15 @@ public:
     RoleNode();
     std::string TAG() const override { return "RoleNode"; }
     void ctor(const nlohmann::json& params) override;
+    // A character built from its record takes the pose the record keeps (see savePose).
+    void initData() override;
+
+    // The pose a holder gave the character, written into its record so that it comes
+    // back in it on the next visit: status 2 sitting, 3 lying (liePose: which lying pose),
+    // kOneLegStatus on one leg (raisedLeg: the leg part). A standing character's record
+    // names no pose unless it already did. The pose operations below write it; saving the
+    // character's place writes it too, for holders that set _status themselves.
+    void savePose();
 
     // Sits down; returns how far the seat must lower the character: the legs of a child
     // or a baby fold under it, by a share of its height (sitDropOf); other kinds sit on
@@ -29,8 +38,8 @@ public:
     virtual double sitAction();
     // The seat drop of a kind of character, as a share of its height.
     static double sitDropOf(const std::string& kind);
-    virtual void lieAction() { _status = 3; }
-    virtual void lieLeftAction() { _status = 3; }
+    virtual void lieAction();
+    virtual void lieLeftAction() { lieAction(); }
     // Lies down facing left in one of the two lying poses (1 or 2; anything else is 1).
     // noSnd: without the character's voice.
     virtual void lieLeftAction(bool noSnd, int pose);
@@ -48,7 +57,7 @@ public:
     bool isBaby() const { return _categoryName == "baby"; }
     virtual void downAction(const engine::Vec2& p) {}
     // Back to standing.
-    virtual void recovery() { _status = 1; }
+    virtual void recovery();
     virtual void detectZimoMirror(const engine::Vec2& p) {}
     // 1 or 4 is a boy.
     virtual int getRoleSex() const { return _sex; }

@@ -248,6 +248,8 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
             SavedLayouts::instance().markRolesDirty();
         }
         if (BaseMainLayer* layer = mainLayer()) layer->stampRole(*rec);
+        // The pose its holder gave it comes back with it.
+        if (auto* role = dynamic_cast<RoleNode*>(&node)) role->savePose();
         auto* seat = dynamic_cast<StaticNode*>(holder.get());
         if (seat && seat->_tblIndex != 0) rec->setParentId(seat->_tblIndex);
         else rec->clearParentId();

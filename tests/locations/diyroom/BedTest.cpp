@@ -126,6 +126,7 @@ TEST_F(DiyBedTest, TheSleeperIsStillInBedOverTwoVisitsAndKeepsTheBedTaken) {
         ASSERT_NE(again, nullptr) << visit;
         EXPECT_EQ(again->_status, 1) << visit;
         ASSERT_EQ(held<common::RoleNode>(*again, "R_role").size(), 1u) << visit;
+        EXPECT_EQ(held<common::RoleNode>(*again, "R_role")[0]->_status, 3) << visit << ": it still lies";
         common::RoleNode* other = roleAt(*again, {170, 150}, {{"name", "23"}});
         ASSERT_TRUE(again->staticJudgeNode(*other)) << visit;
         h.wait(1);

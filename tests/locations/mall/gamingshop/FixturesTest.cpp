@@ -1,4 +1,6 @@
 #include "ArcadeFixture.h"
+#include "support/RoleBarLook.h"
+#include "common/bars/RoleBar.h"
 #include "common/layers/WorldRoot.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_cashier.h"
 #include "locations/korvel_mall/app/gamingshop/node/S_chair.h"
@@ -54,6 +56,38 @@ TEST_F(FixturesTest, TheBenchSeatsCharactersAndItemsOnePerSeat) {
             EXPECT_LT(n->getBottomY(), bench->getBottomY() + 10);
         }
     }
+}
+
+TEST_F(FixturesTest, ACharacterSatOnTheBenchFromTheRoleBarStillSitsThereOnTheNextVisit) {
+    auto* bench = h.as<S_chair>("S_chair");
+    ASSERT_NE(bench, nullptr);
+    show(*bench);
+    common::RoleBar* bar = h.layer()->roleBar();
+    ASSERT_TRUE(bar && !bar->_items.empty());
+    common::RoleNode* role = bar->_items.front().get();
+    const std::string name = role->_name, type = role->_typeName;
+    // A finger pulls the character straight up out of the bar, carries it over the first
+    // seat and lets it go there.
+    const engine::Vec2 from = h.centreOf(*role);
+    const engine::Vec2 up = from + engine::Vec2{0, 150};
+    const engine::Vec2 to = bench->convertToWorldSpace({62.5, 90});
+    h.down(from);
+    for (int i = 1; i <= 6; ++i) h.move(from + (up - from) * (i / 6.0));
+    for (int i = 1; i <= 12; ++i) h.move(up + (to - up) * (i / 12.0));
+    h.up(to);
+    h.wait(1);
+    ASSERT_EQ(role->getParent(), bench);
+    ASSERT_EQ(role->_status, 2);
+    h.leave();
+    h.enter("gamingshop");
+    common::RoleNode* again = test::roleNamed(h, type, name);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getParent(), h.as<S_chair>("S_chair"));
+    EXPECT_EQ(again->_status, 2) << "it sits, as it did";
+    // Picked up, it stands, and stands on the visit after.
+    h.as<S_chair>("S_chair")->roleTouchBegan(*again);
+    common::ZimoTool::instance().saveData(*again);
+    EXPECT_EQ(again->_myInfo->params.value("status", 1), 1);
 }
 
 TEST_F(FixturesTest, AnItemTakesItsSeatClampedIntoTheBandAndAfterwardsThatSeatIsTaken) {
