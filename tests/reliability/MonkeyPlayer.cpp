@@ -167,6 +167,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     LayoutCheck::Records saved = LayoutCheck::stored(key);
     // The reset button rebuilds the location from its shipped layout on purpose.
     if (here && scene->_isReset) {
+        _roundTrip.forget();
         note("(the location was rebuilt from its shipped layout)");
         return;
     }
@@ -179,6 +180,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
         }
     }
     ++_reentries;
+    _roundTrip.comeBack(problems);
     // A location of several floors may open on another floor than the one it was left on
     // (the mall hub opens on its default floor): what it built is then that floor's layout
     // as stored when play last left it.
@@ -208,6 +210,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
 std::vector<std::string> MonkeyPlayer::leaveAndComeBack() {
     std::vector<std::string> problems;
     note("leave for the location list");
+    _roundTrip.look();
     if (!_session.enter("locationList", nlohmann::json::object())) problems.push_back("cannot leave the location");
     else comeBack(problems);
     return problems;

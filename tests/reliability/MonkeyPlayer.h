@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "reliability/RoundTripCheck.h"
 
 namespace korvel {
 class GameSession;
@@ -82,6 +83,7 @@ private:
     std::deque<std::string> _recent;
     long _played = 0;
     long _reentries = 0;
+    RoundTripCheck _roundTrip{_scene};
 };
 
 }  // namespace reliability

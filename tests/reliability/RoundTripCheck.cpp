@@ -1,0 +1,257 @@
+#include "reliability/RoundTripCheck.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "common/layers/BaseMainLayer.h"
+#include "common/layers/WorldRoot.h"
+#include "common/objects/RoleNode.h"
+#include "common/objects/SceneObject.h"
+#include "common/records/Record.h"
+#include "common/records/SavedLayouts.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace reliability {
+namespace {
+
+using common::Record;
+using common::SceneObject;
+
+// Within this distance in world units an object counts as back at its place.
+constexpr double kSamePlace = 1;
+
+using Paths = std::map<const Record*, std::string>;
+
+void collectPaths(const Record& record, const std::string& prefix, Paths& paths, int depth) {
+    if (depth > Record::kMaxDepth) return;
+    for (std::size_t i = 0; i < record.child.size(); ++i)
+        if (const Record* r = record.child[i].get()) {
+            const std::string path = prefix + std::to_string(i);
+            paths.emplace(r, path);
+            collectPaths(*r, path + "/", paths, depth + 1);
+        }
+}
+
+// Every record of the running location's saved layout and of the character table, with
+// its path ("3/0", "roles/2").
+Paths recordPaths() {
+    Paths paths;
+    if (common::RecordPtr root = common::ZimoTool::instance().layoutRoot()) collectPaths(*root, "", paths, 0);
+    const auto& roles = common::SavedLayouts::instance().roles();
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        if (roles[i]) paths.emplace(roles[i].get(), "roles/" + std::to_string(i));
+    return paths;
+}
+
+// Whether the object stands in the world (below the world root, not in its screen-fixed
+// layer with the bars).
+bool inWorld(const engine::Node& o, const common::WorldRoot& root) {
+    for (const engine::Node* p = o.getParent(); p; p = p->getParent()) {
+        if (p == &root) return true;
+        if (p == root._fixedNode.get()) return false;
+    }
+    return false;
+}
+
+// Whether neither the object nor anything it stands in is moving or carried by a finger.
+bool standsStill(const engine::Node& o, const common::WorldRoot& root) {
+    const engine::Node* carried[] = {root.carried(1), root.carried(2), root.carried(-1)};
+    for (const engine::Node* n = &o; n && n != &root; n = n->getParent()) {
+        if (n->getNumberOfRunningActions() > 0) return false;
+        for (const engine::Node* c : carried)
+            if (c == n) return false;
+    }
+    return true;
+}
+
+// The records the location keeps now below root, and those of the characters that stand
+// in it, with all they hold.
+std::set<const Record*> keptRecords(const common::RecordPtr& root) {
+    std::set<const Record*> kept;
+    std::function<void(const Record&, int)> walk = [&](const Record& r, int depth) {
+        if (depth > Record::kMaxDepth || !kept.insert(&r).second) return;
+        for (const auto& c : r.child)
+            if (c) walk(*c, depth + 1);
+    };
+    if (root) walk(*root, 0);
+    const common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
+    for (const auto& r : common::SavedLayouts::instance().roles())
+        if (r && layer && layer->showsRole(*r)) walk(*r, 0);
+    return kept;
+}
+
+// Whether a child can see the object: nothing it stands in is hidden, and no clipping
+// holder's window cuts it away whole.
+bool shown(const engine::Node& o, const common::WorldRoot& root) {
+    if (!o.isVisible()) return false;
+    const engine::Rect box = o.getWorldBoundingBox();
+    for (const engine::Node* p = o.getParent(); p && p != &root; p = p->getParent()) {
+        if (!p->isVisible()) return false;
+        if (std::optional<engine::Rect> window = p->childrenWindow(); window && !window->intersectsRect(box))
+            return false;
+    }
+    return true;
+}
+
+std::string pointText(const engine::Vec2& p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", p.x, p.y);
+    return buf;
+}
+
+std::string keyOf(const SceneObject& o) {
+    if (const auto* role = dynamic_cast<const common::RoleNode*>(&o)) return o._typeName + " \"" + role->_name + "\"";
+    return o._typeName;
+}
+
+}  // namespace
+
+RoundTripCheck::RoundTripCheck(std::string scene)
+    : _scene(std::move(scene)), _listenerKey("reliability.roundTrip." + _scene) {
+    // The frames of a scene change that leaves the location: the location is still the
+    // running scene, entered long ago.
+    engine::Director::instance().addFrameListener(_listenerKey, [this](double) {
+        engine::Director& d = engine::Director::instance();
+        engine::Scene* s = d.getRunningScene();
+        if (d.isInTransition() && s && s->isEnterTransitionFinished()) look();
+    });
+}
+
+RoundTripCheck::~RoundTripCheck() { engine::Director::instance().removeFrameListener(_listenerKey); }
+
+void RoundTripCheck::look() {
+    engine::ScenePtr s = engine::Director::instance().getRunningScenePtr();
+    if (!s || s->getName() != _scene || !common::ZimoTool::instance().layoutRoot()) return;
+    _looked = true;
+    _lookedAt = s;
+    _layoutKey = common::ZimoTool::instance().layoutKey();
+    _layoutRoot = common::ZimoTool::instance().layoutRoot();
+    _before = objects();
+}
+
+void RoundTripCheck::forget() {
+    _looked = false;
+    _lookedAt.reset();
+    _layoutRoot.reset();
+    _before.clear();
+}
+
+void RoundTripCheck::comeBack(std::vector<std::string>& problems) {
+    const bool another = _lookedAt.lock() != engine::Director::instance().getRunningScenePtr();
+    if (_looked && another && _layoutKey == common::ZimoTool::instance().layoutKey()) {
+        // The layout as it was stored on leaving, and the characters that still stand here.
+        const std::set<const Record*> kept = keptRecords(_layoutRoot);
+        std::vector<Seen> expected;
+        for (Seen& b : _before)
+            if (kept.count(b.record.get())) expected.push_back(std::move(b));
+        for (std::string& line : missing(expected, objects())) problems.push_back(std::move(line));
+    }
+    forget();
+    for (std::string& line : outOfReach()) problems.push_back(std::move(line));
+}
+
+std::vector<RoundTripCheck::Seen> RoundTripCheck::objects() {
+    std::vector<Seen> out;
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    const common::WorldRoot* root = zt.rootNode();
+    if (!root) return out;
+    const Paths paths = recordPaths();
+    for (const auto& o : zt.builtObjects()) {
+        if (!o->isRunning() || !o->_myInfo || !o->getParent()) continue;
+        auto path = paths.find(o->_myInfo.get());
+        if (path == paths.end() || !inWorld(*o, *root)) continue;
+        out.push_back({keyOf(*o), path->second,
+                       root->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition())),
+                       standsStill(*o, *root), o->_myInfo});
+    }
+    return out;
+}
+
+std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before, const std::vector<Seen>& after) {
+    std::vector<std::string> lines;
+    std::map<std::string, std::vector<const Seen*>> byKey;
+    for (const Seen& a : after) byKey[a.key].push_back(&a);
+    // What stood still must be back at its place; the rest (and what moves now) only has to
+    // be there. Places are matched first, so a moving one does not take another's match.
+    std::vector<const Seen*> unplaced;
+    for (const Seen& b : before) {
+        auto& candidates = byKey[b.key];
+        auto at = candidates.end();
+        if (b.still)
+            for (auto it = candidates.begin(); it != candidates.end(); ++it)
+                if ((*it)->still && std::hypot((*it)->place.x - b.place.x, (*it)->place.y - b.place.y) <= kSamePlace) {
+                    at = it;
+                    break;
+                }
+        if (at != candidates.end()) candidates.erase(at);
+        else unplaced.push_back(&b);
+    }
+    for (const Seen* b : unplaced) {
+        auto& candidates = byKey[b->key];
+        // A moving one on either side stands for it; otherwise the nearest one names where it went.
+        auto pick = candidates.end();
+        double best = std::numeric_limits<double>::infinity();
+        for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+            if (!b->still || !(*it)->still) {
+                pick = it;
+                best = -1;
+                break;
+            }
+            const double d = std::hypot((*it)->place.x - b->place.x, (*it)->place.y - b->place.y);
+            if (d < best) best = d, pick = it;
+        }
+        if (pick != candidates.end() && best < 0) {
+            candidates.erase(pick);
+            continue;
+        }
+        std::string line = "\"" + b->key + "\" (record " + b->path + ") was at " + pointText(b->place) +
+                           " in the world when the location was left";
+        if (pick == candidates.end()) line += " and did not come back";
+        else {
+            line += " and came back at " + pointText((*pick)->place) + " (record " + (*pick)->path + ")";
+            candidates.erase(pick);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> RoundTripCheck::outOfReach() {
+    std::vector<std::string> lines;
+    common::ZimoTool& zt = common::ZimoTool::instance();
+    const common::WorldRoot* root = zt.rootNode();
+    if (!root || root->getScaleX() == 0 || root->getScaleY() == 0) return lines;
+    const engine::Size win = engine::Director::instance().getWinSize();
+    const double sx = root->getScaleX(), sy = root->getScaleY();
+    // What some scroll brings on screen, in world units.
+    const double left = -root->maxX / sx, right = (win.width - root->minX) / sx;
+    const double lowest = -root->maxY / sy;
+    const Paths paths = recordPaths();
+    for (const auto& o : zt.builtObjects()) {
+        if (!o->isRunning() || !o->_myInfo || !(o->isItem() || o->isRole())) continue;
+        auto path = paths.find(o->_myInfo.get());
+        if (path == paths.end() || !inWorld(*o, *root) || !shown(*o, *root) || !standsStill(*o, *root)) continue;
+        const engine::Rect box = o->getWorldBoundingBox();
+        const engine::Vec2 low = root->convertToNodeSpace(box.origin);
+        const engine::Vec2 high = root->convertToNodeSpace({box.maxX(), box.maxY()});
+        const double middle = (low.x + high.x) / 2;
+        std::string where;
+        if (middle < left || middle > right) where = "beyond the ends of the world a scroll brings on screen";
+        else if (high.y <= lowest) where = "below the lowest line a finger reaches";
+        if (where.empty()) continue;
+        char box_text[96];
+        std::snprintf(box_text, sizeof box_text, "[%.1f, %.1f to %.1f, %.1f]", low.x, low.y, high.x, high.y);
+        lines.push_back("\"" + keyOf(*o) + "\" (record " + path->second + ") lies " + where + ": its box " +
+                        box_text + " in the world, the reachable world " + pointText({left, lowest}) + " to x " +
+                        std::to_string(static_cast<long>(right)));
+    }
+    return lines;
+}
+
+}  // namespace reliability

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/records/Record.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace reliability {
+
+// What leaving a location and coming back must keep, seen on the live scene:
+//   - every object the location held when it was left (an item, a piece or a character
+//     whose record the saved layout or the character table holds) is there again, by
+//     record type (a character by its name), at the same place in the world within a
+//     unit; what was still moving or carried when the location was left, or moves when
+//     it is entered again, only has to be there. What the location's own rules took
+//     away as it was left (its record left the stored layout, or a character went on to
+//     another location) is not looked for;
+//   - every item and character lies where a child can reach it: its middle inside the
+//     stretch of world that some scroll brings on screen and its top above the lowest
+//     line a finger reaches on any scroll. Things a piece keeps out of sight (hidden,
+//     or cut away by the window of a clipping holder) are the piece's to show again.
+//
+// While it lives it looks at the location on every frame of a scene change that leaves
+// it (a frame listener), so the last look before it goes is the one compared. A change
+// without a fade gives no such frame: call look() before it.
+class RoundTripCheck {
+public:
+    explicit RoundTripCheck(std::string scene);
+    ~RoundTripCheck();
+    RoundTripCheck(const RoundTripCheck&) = delete;
+    RoundTripCheck& operator=(const RoundTripCheck&) = delete;
+
+    // Notes the location as it stands now, when it is the running scene.
+    void look();
+    // The location was entered again: adds a line for each object that did not come back
+    // where it was and for each thing out of a child's reach. Without a look at the
+    // instance that was left (a reset rebuilt it, another floor opened) only the reach is
+    // checked.
+    void comeBack(std::vector<std::string>& problems);
+    // Forgets the last look (the location was rebuilt on purpose).
+    void forget();
+
+    // One object as seen: its record type (a character's with its name), its record path,
+    // its place in world units, and whether it stood still.
+    struct Seen {
+        std::string key;
+        std::string path;
+        engine::Vec2 place;
+        bool still = true;
+        common::RecordPtr record;
+    };
+    // The objects of the running location that the saved layout keeps, and the lines for
+    // those out of reach.
+    static std::vector<Seen> objects();
+    static std::vector<std::string> outOfReach();
+    // The lines for the objects of before that after does not have at their place.
+    static std::vector<std::string> missing(const std::vector<Seen>& before, const std::vector<Seen>& after);
+
+private:
+    std::string _scene;
+    std::string _listenerKey;
+    // The last look: from which instance of the location, on which layout.
+    bool _looked = false;
+    std::weak_ptr<engine::Scene> _lookedAt;
+    std::string _layoutKey;
+    common::RecordPtr _layoutRoot;
+    std::vector<Seen> _before;
+};
+
+}  // namespace reliability
