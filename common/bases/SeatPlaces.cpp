@@ -86,10 +86,7 @@ void SeatPlaces::sitHeld() {
 }
 
 void SeatPlaces::standUp(DynamicNode& node) {
-    auto* role = dynamic_cast<RoleNode*>(&node);
-    if (!role || role->_status == 1) return;
-    role->recovery();
-    role->resetLegs();
+    if (auto* role = dynamic_cast<RoleNode*>(&node)) role->standUp();
 }
 
 }  // namespace common

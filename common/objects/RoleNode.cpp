@@ -140,6 +140,12 @@ void RoleNode::legRaiseAction(int part, bool atBuild) {
         leg->runAction(engine::RotateTo::create(kLegRaiseTime, angle));
 }
 
+void RoleNode::standUp() {
+    if (_status == 1) return;
+    recovery();
+    resetLegs();
+}
+
 void RoleNode::resetLegs() {
     _raisedLeg = 0;
     for (int part : {kLeftLegPart, kRightLegPart})

@@ -58,6 +58,9 @@ public:
     virtual void downAction(const engine::Vec2& p) {}
     // Back to standing.
     virtual void recovery();
+    // Stands up from whatever pose a holder gave it (sitting, lying, one leg): its status
+    // and its legs; nothing when it stands.
+    void standUp();
     virtual void detectZimoMirror(const engine::Vec2& p) {}
     // 1 or 4 is a boy.
     virtual int getRoleSex() const { return _sex; }

@@ -75,7 +75,12 @@ std::optional<double> Placement::placeNodeToFloor(DynamicNode* node, const Place
     const bool leavesHolder = node->holder().get() == node->getParent();
     node->changeParent(floor, z);
     node->setPosition(floor->convertToNodeSpace(world));
-    if (leavesHolder) node->setHolder(nullptr);
+    if (leavesHolder) {
+        node->setHolder(nullptr);
+        // The pose was the holder's: on the floor a character stands, so that a child can
+        // seat it or lay it down somewhere else.
+        if (auto* role = dynamic_cast<RoleNode*>(node)) role->standUp();
+    }
 
     double height = node->getPositionY() - pos.y;
     double time = fallTime(height, params.timeFactor);
