@@ -34,11 +34,16 @@ void StaticNode::placeFloor(DynamicNode& thing, double disy, bool behind) {
         if (pieceBottom >= 10 * scale) target -= static_cast<double>(engine::Random::instance().integer(5, 10)) * scale;
         anchorWorld.y += target - thingBottom;
         // A piece whose lowest edge moves (a rocking chair) may draw the line below the
-        // floor's lower edge: its landing is kept on the floor.
+        // floor's lower edge: its landing is kept on the floor. Any other piece at an end of
+        // the world sends it down within the floor's ends, where a finger finds it on some scroll.
         if (root && keepsLandingOnFloor()) {
             const engine::Vec2 bottomWorld{thing.getCascadeBoundingBox().midX(), target};
             const engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
             anchorWorld = anchorWorld + (root->convertToWorldSpace(zt.keepOnFloor(bottom)) - bottomWorld);
+        } else if (root) {
+            engine::Vec2 inRoot = root->convertToNodeSpace(anchorWorld);
+            inRoot.x = zt.withinFloorEnds(inRoot.x);
+            anchorWorld = root->convertToWorldSpace(inRoot);
         }
         thing.placeFloor(floorPointRule(floor->convertToNodeSpace(anchorWorld)));
         return;

@@ -62,7 +62,8 @@ public:
     // Puts a thing the piece does not keep on the floor: unless behind, a thing whose
     // bottom is above the piece's bottom + disy goes down onto that line (5 to 10 x the
     // world scale further at random when that line is at least 10 x the scale above
-    // the world's bottom); otherwise onto the floor point below it.
+    // the world's bottom), its x kept within the floor's ends; otherwise onto the floor
+    // point below it.
     void placeFloor(DynamicNode& thing, double disy = 0, bool behind = false);
 
     // Before the piece goes for good: every item and character it holds (among its

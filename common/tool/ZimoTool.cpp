@@ -404,12 +404,7 @@ engine::Vec2 ZimoTool::keepOnFloor(engine::Vec2 bottom) const {
     if (!layer) return bottom;
     const auto& poly = layer->getFloorEdgePos();
     if (poly.size() < 3) return bottom;
-    double minX = poly[0].x, maxX = poly[0].x;
-    for (const auto& p : poly) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-    }
-    bottom.x = std::clamp(bottom.x, minX + 1, maxX - 1);
+    bottom.x = withinFloorEnds(bottom.x);
     // Where the vertical line at x crosses the polygon's edges.
     std::vector<double> ys;
     for (std::size_t i = 0; i < poly.size(); ++i) {
@@ -442,6 +437,18 @@ engine::Vec2 ZimoTool::keepOnFloor(engine::Vec2 bottom) const {
         bottom.y = best + (lowerEdge ? 1 : -1);
     }
     return bottom;
+}
+
+double ZimoTool::withinFloorEnds(double x) const {
+    const BaseMainLayer* layer = mainLayer();
+    if (!layer || layer->getFloorEdgePos().size() < 3) return x;
+    const auto& poly = layer->getFloorEdgePos();
+    double minX = poly[0].x, maxX = poly[0].x;
+    for (const auto& p : poly) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    return std::clamp(x, minX + 1, maxX - 1);
 }
 
 std::optional<double> ZimoTool::getMaxPosY(const SceneObject& node) const {
