@@ -78,6 +78,20 @@ void S_drawer::initData() {
 
 void S_drawer::updateNodeData(std::optional<engine::Vec2>) { common::S_baseDrawer::updateNodeData(_position); }
 
+void S_drawer::onExitTransitionStart() {
+    common::S_baseDrawer::onExitTransitionStart();
+    if (!isOpen() && !isSliding()) return;
+    stopSlide();
+    _orientation = kClosed;
+    setPosition(_position);
+    setPicture(_imgPath + "drawer2.png");
+    if (_mask) {
+        _mask->_ignoreDetect = false;
+        _mask->_ignoreTouch = false;
+    }
+    zorderUporDown(-1);
+}
+
 bool S_drawer::onTouchBegan2(double x, double y, const engine::TouchEvent&) {
     if (isSliding() || !_top || !_top->getWorldBoundingBox().containsPoint({x, y})) return false;
     _orientation = -_orientation;

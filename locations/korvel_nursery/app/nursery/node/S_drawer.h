@@ -41,6 +41,11 @@ public:
     // The record keeps the closed place.
     void updateNodeData(std::optional<engine::Vec2> savePosition = std::nullopt) override;
 
+    // Every visit finds the drawers pushed in: one left open or on its way is pushed in
+    // at once as the nursery is left, so that its contents are left where the next visit
+    // finds them.
+    void onExitTransitionStart() override;
+
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override;
     void drawerEvent();
     // dir 1: every held thing's depth made non-negative; -1: negated (behind the tray).
