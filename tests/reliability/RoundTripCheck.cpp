@@ -112,14 +112,34 @@ std::string keyOf(const SceneObject& o) {
 
 }  // namespace
 
+namespace {
+
+// A node without content, the last child of the location's scene: the scene's exit hooks
+// reach it after every other node's, so the location it sees is the one as left (a piece
+// that tidies itself up as the location is left has done so).
+class ExitProbe : public engine::Node {
+public:
+    explicit ExitProbe(std::function<void()> seen) : _seen(std::move(seen)) {}
+    void onExitTransitionDidStart() override {
+        if (_seen) _seen();
+        engine::Node::onExitTransitionDidStart();
+    }
+
+private:
+    std::function<void()> _seen;
+};
+
+}  // namespace
+
 RoundTripCheck::RoundTripCheck(std::string scene)
     : _scene(std::move(scene)), _listenerKey("reliability.roundTrip." + _scene) {
-    // The frames of a scene change that leaves the location: the location is still the
-    // running scene, entered long ago.
+    // Each instance of the location gets its probe once it is entered.
     engine::Director::instance().addFrameListener(_listenerKey, [this](double) {
         engine::Director& d = engine::Director::instance();
-        engine::Scene* s = d.getRunningScene();
-        if (d.isInTransition() && s && s->isEnterTransitionFinished()) look();
+        engine::ScenePtr s = d.getRunningScenePtr();
+        if (!s || d.isInTransition() || s->getName() != _scene || _probed.lock() == s) return;
+        _probed = s;
+        s->addChild(std::make_shared<ExitProbe>([this] { look(); }));
     });
 }
 
@@ -247,7 +267,9 @@ std::vector<std::string> RoundTripCheck::outOfReach() {
         if (where.empty()) continue;
         char box_text[96];
         std::snprintf(box_text, sizeof box_text, "[%.1f, %.1f to %.1f, %.1f]", low.x, low.y, high.x, high.y);
-        lines.push_back("\"" + keyOf(*o) + "\" (record " + path->second + ") lies " + where + ": its box " +
+        const auto* holder = dynamic_cast<const SceneObject*>(o->getParent());
+        lines.push_back("\"" + keyOf(*o) + "\" (record " + path->second + ") lies " + where + " on " +
+                        (holder ? "\"" + holder->_typeName + "\"" : std::string("the floor")) + ": its box " +
                         box_text + " in the world, the reachable world " + pointText({left, lowest}) + " to x " +
                         std::to_string(static_cast<long>(right)));
     }

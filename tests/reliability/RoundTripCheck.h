@@ -26,9 +26,9 @@ namespace reliability {
 //     line a finger reaches on any scroll. Things a piece keeps out of sight (hidden,
 //     or cut away by the window of a clipping holder) are the piece's to show again.
 //
-// While it lives it looks at the location on every frame of a scene change that leaves
-// it (a frame listener), so the last look before it goes is the one compared. A change
-// without a fade gives no such frame: call look() before it.
+// While it lives it looks at the location as its scene starts to leave, after every
+// piece's own exit hook (a probe node it adds to each instance of the location's scene
+// once entered).
 class RoundTripCheck {
 public:
     explicit RoundTripCheck(std::string scene);
@@ -71,6 +71,8 @@ private:
     std::string _layoutKey;
     common::RecordPtr _layoutRoot;
     std::vector<Seen> _before;
+    // The instance of the location that has its probe.
+    std::weak_ptr<engine::Scene> _probed;
 };
 
 }  // namespace reliability
