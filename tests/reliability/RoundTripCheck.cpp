@@ -139,7 +139,11 @@ RoundTripCheck::RoundTripCheck(std::string scene)
         engine::ScenePtr s = d.getRunningScenePtr();
         if (!s || d.isInTransition() || s->getName() != _scene || _probed.lock() == s) return;
         _probed = s;
-        s->addChild(std::make_shared<ExitProbe>([this] { look(); }));
+        // The scene may outlive the check: the probe then does nothing.
+        std::weak_ptr<RoundTripCheck*> self = _self;
+        s->addChild(std::make_shared<ExitProbe>([self] {
+            if (auto alive = self.lock()) (*alive)->look();
+        }));
     });
 }
 

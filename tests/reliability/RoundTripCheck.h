@@ -71,8 +71,10 @@ private:
     std::string _layoutKey;
     common::RecordPtr _layoutRoot;
     std::vector<Seen> _before;
-    // The instance of the location that has its probe.
+    // The instance of the location that has its probe, and what the probe finds the
+    // check through while it lives.
     std::weak_ptr<engine::Scene> _probed;
+    std::shared_ptr<RoundTripCheck*> _self = std::make_shared<RoundTripCheck*>(this);
 };
 
 }  // namespace reliability

@@ -416,4 +416,33 @@ TEST_F(ParkMountainTest, TheBoxAndItsMermaidStayBehindTheShutDoorUntilThePuzzleO
     EXPECT_NE(b->getParent(), mountain());
 }
 
+// The mountain stands at the world's left end: a character let go over its left edge
+// goes down in front of it within the floor's ends, where a finger finds it again.
+TEST_F(ParkMountainTest, ACharacterLetGoOverItsLeftEndLandsWithinTheFloorsEnds) {
+    enter();
+    h.wait(0.5);
+    h.root()->scrollBy(100000, 0);
+    h.frames(1);
+    common::RoleNode* role = roleAt(*h.root(), {200, 20}, "child", "8", {60, 120});
+    ASSERT_NE(role, nullptr);
+    h.frames(1);
+    const engine::Vec2 grab = h.centreOf(*role);
+    // Carried by its middle and let go high up at the world's left end.
+    const engine::Vec2 to = h.root()->convertToWorldSpace({1, 400});
+    ASSERT_TRUE(mountain()->getWorldBoundingBox().containsPoint(to));
+    h.drag(grab, to, 12);
+    h.wait(2);
+    ASSERT_EQ(role->getParent(), h.root()) << "it went down to the floor";
+    const double x = role->getPositionX();
+    EXPECT_GE(x, 20) << "inside the floor's left end";
+    EXPECT_LT(role->getPositionY(), 100) << "on the floor";
+    // It is where its record says, on the next visit too.
+    comeBack();
+    common::SceneObject* again = nullptr;
+    for (const auto& o : common::ZimoTool::instance().builtObjects())
+        if (auto* r = dynamic_cast<common::RoleNode*>(o.get()); r && r->_name == "8") again = r;
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->getPositionX(), x, 1);
+}
+
 }  // namespace
