@@ -210,6 +210,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
 std::vector<std::string> MonkeyPlayer::leaveAndComeBack() {
     std::vector<std::string> problems;
     note("leave for the location list");
+    _roundTrip.look();
     if (!_session.enter("locationList", nlohmann::json::object())) problems.push_back("cannot leave the location");
     else comeBack(problems);
     return problems;

@@ -133,16 +133,23 @@ private:
 
 RoundTripCheck::RoundTripCheck(std::string scene)
     : _scene(std::move(scene)), _listenerKey("reliability.roundTrip." + _scene) {
-    // Each instance of the location gets its probe once it is entered.
     engine::Director::instance().addFrameListener(_listenerKey, [this](double) {
         engine::Director& d = engine::Director::instance();
         engine::ScenePtr s = d.getRunningScenePtr();
-        if (!s || d.isInTransition() || s->getName() != _scene || _probed.lock() == s) return;
+        if (!s || s->getName() != _scene) return;
+        // A frame with a scene change under way that has not reached the location's
+        // exit hooks yet: what moves now is seen moving.
+        if (d.isInTransition()) {
+            if (s->isEnterTransitionFinished()) look();
+            return;
+        }
+        // Each instance of the location gets its probe once it is entered. The scene may
+        // outlive the check: the probe then does nothing.
+        if (_probed.lock() == s) return;
         _probed = s;
-        // The scene may outlive the check: the probe then does nothing.
         std::weak_ptr<RoundTripCheck*> self = _self;
         s->addChild(std::make_shared<ExitProbe>([self] {
-            if (auto alive = self.lock()) (*alive)->look();
+            if (auto alive = self.lock()) (*alive)->lookAsLeft();
         }));
     });
 }
@@ -157,6 +164,20 @@ void RoundTripCheck::look() {
     _layoutKey = common::ZimoTool::instance().layoutKey();
     _layoutRoot = common::ZimoTool::instance().layoutRoot();
     _before = objects();
+}
+
+void RoundTripCheck::lookAsLeft() {
+    // The exit hooks stop what was moving: whatever the last look before them saw moving
+    // counts as moving.
+    // Without such a look (a change with no frame and no look() before it) there is
+    // nothing to tell what was moving: the leave is not compared.
+    if (!_looked || _lookedAt.lock() != engine::Director::instance().getRunningScenePtr()) return;
+    std::set<const Record*> moving;
+    for (const Seen& b : _before)
+        if (!b.still) moving.insert(b.record.get());
+    look();
+    for (Seen& b : _before)
+        if (moving.count(b.record.get())) b.still = false;
 }
 
 void RoundTripCheck::forget() {

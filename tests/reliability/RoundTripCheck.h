@@ -26,9 +26,12 @@ namespace reliability {
 //     line a finger reaches on any scroll. Things a piece keeps out of sight (hidden,
 //     or cut away by the window of a clipping holder) are the piece's to show again.
 //
-// While it lives it looks at the location as its scene starts to leave, after every
-// piece's own exit hook (a probe node it adds to each instance of the location's scene
-// once entered).
+// While it lives it looks at the location on the frames of a scene change that leaves it
+// (a frame listener), and once more as its scene starts to leave, after every piece's own
+// exit hook (a probe node it adds to each instance of the location's scene once entered):
+// places are taken from that last look, and what was moving in the look before it counts
+// as moving (the exit hooks stop it). A change without a fade gives no such frame: call
+// look() before it.
 class RoundTripCheck {
 public:
     explicit RoundTripCheck(std::string scene);
@@ -38,6 +41,9 @@ public:
 
     // Notes the location as it stands now, when it is the running scene.
     void look();
+    // The same once the location's exit hooks have run, keeping what the last look saw
+    // moving as moving; nothing without a look at this instance before.
+    void lookAsLeft();
     // The location was entered again: adds a line for each object that did not come back
     // where it was and for each thing out of a child's reach. Without a look at the
     // instance that was left (a reset rebuilt it, another floor opened) only the reach is
