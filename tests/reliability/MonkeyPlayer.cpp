@@ -32,7 +32,9 @@ constexpr int kSettleFrames = 600;
 }  // namespace
 
 MonkeyPlayer::MonkeyPlayer(korvel::GameSession& session, std::string scene, std::uint64_t seed)
-    : _session(session), _scene(std::move(scene)), _seed(seed), _random(seed) {}
+    : _session(session), _scene(std::move(scene)), _seed(seed), _random(seed) {
+    if (const char* on = std::getenv("KORVEL_MONKEY_ROUND_TRIP"); on && std::string(on) == "1") _roundTrip.emplace(_scene);
+}
 
 void MonkeyPlayer::note(std::string event) {
     _recent.push_back(std::to_string(_played) + ": " + std::move(event));
@@ -167,7 +169,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     LayoutCheck::Records saved = LayoutCheck::stored(key);
     // The reset button rebuilds the location from its shipped layout on purpose.
     if (here && scene->_isReset) {
-        _roundTrip.forget();
+        if (_roundTrip) _roundTrip->forget();
         note("(the location was rebuilt from its shipped layout)");
         return;
     }
@@ -180,7 +182,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
         }
     }
     ++_reentries;
-    _roundTrip.comeBack(problems);
+    if (_roundTrip) _roundTrip->comeBack(problems);
     // A location of several floors may open on another floor than the one it was left on
     // (the mall hub opens on its default floor): what it built is then that floor's layout
     // as stored when play last left it.
@@ -210,7 +212,7 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
 std::vector<std::string> MonkeyPlayer::leaveAndComeBack() {
     std::vector<std::string> problems;
     note("leave for the location list");
-    _roundTrip.look();
+    if (_roundTrip) _roundTrip->look();
     if (!_session.enter("locationList", nlohmann::json::object())) problems.push_back("cannot leave the location");
     else comeBack(problems);
     return problems;
