@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "apps/korvel/StateDump.h"
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/RoleNode.h"
@@ -26,28 +27,11 @@ using common::SceneObject;
 // Within this distance in world units an object counts as back at its place.
 constexpr double kSamePlace = 1;
 
-using Paths = std::map<const Record*, std::string>;
-
-void collectPaths(const Record& record, const std::string& prefix, Paths& paths, int depth) {
-    if (depth > Record::kMaxDepth) return;
-    for (std::size_t i = 0; i < record.child.size(); ++i)
-        if (const Record* r = record.child[i].get()) {
-            const std::string path = prefix + std::to_string(i);
-            paths.emplace(r, path);
-            collectPaths(*r, path + "/", paths, depth + 1);
-        }
-}
+using Paths = korvel::StateDump::Paths;
 
 // Every record of the running location's saved layout and of the character table, with
-// its path ("3/0", "roles/2").
-Paths recordPaths() {
-    Paths paths;
-    if (common::RecordPtr root = common::ZimoTool::instance().layoutRoot()) collectPaths(*root, "", paths, 0);
-    const auto& roles = common::SavedLayouts::instance().roles();
-    for (std::size_t i = 0; i < roles.size(); ++i)
-        if (roles[i]) paths.emplace(roles[i].get(), "roles/" + std::to_string(i));
-    return paths;
-}
+// its path ("3/0", "roles/2"), as the state dump names them.
+Paths recordPaths() { return korvel::StateDump::recordPaths(); }
 
 // Whether the object stands in the world (below the world root, not in its screen-fixed
 // layer with the bars).
