@@ -367,19 +367,13 @@ void ZimoTool::placeNodeSide(const StaticNode& zone, DynamicNode& node) {
     const engine::Rect nodeBox = node.getWorldBoundingBox();
     const double nodeAnchorWorldX = node.getParent()->convertToWorldSpace(node.getPosition()).x;
     const double zoneX = root->convertToNodeSpace(zoneBox.center()).x;
-    auto leftOf = [&] {
+    if (p.x < zoneX) {
         const double r = static_cast<double>(engine::Random::instance().integer(15, 20));
-        return zoneX - r - (zoneBox.size.width / 2 + (nodeBox.maxX() - nodeAnchorWorldX)) / scale;
-    };
-    auto rightOf = [&] {
+        p.x = zoneX - r - (zoneBox.size.width / 2 + (nodeBox.maxX() - nodeAnchorWorldX)) / scale;
+    } else {
         const double r = static_cast<double>(engine::Random::instance().integer(35, 40));
-        return zoneX + r + (zoneBox.size.width / 2 + (nodeAnchorWorldX - nodeBox.minX())) / scale;
-    };
-    const bool left = p.x < zoneX;
-    p.x = left ? leftOf() : rightOf();
-    // A zone at an end of the world puts the node on its other side, inside the floor's
-    // ends, where a finger finds it again.
-    if (withinFloorEnds(p.x) != p.x) p.x = withinFloorEnds(left ? rightOf() : leftOf());
+        p.x = zoneX + r + (zoneBox.size.width / 2 + (nodeAnchorWorldX - nodeBox.minX())) / scale;
+    }
     node.placeFloor(p);
 }
 

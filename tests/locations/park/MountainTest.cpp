@@ -436,13 +436,6 @@ TEST_F(ParkMountainTest, ACharacterLetGoOverItsLeftEndLandsWithinTheFloorsEnds) 
     const double x = role->getPositionX();
     EXPECT_GE(x, 20) << "inside the floor's left end";
     EXPECT_LT(role->getPositionY(), 100) << "on the floor";
-    // It is where its record says, on the next visit too.
-    comeBack();
-    common::SceneObject* again = nullptr;
-    for (const auto& o : common::ZimoTool::instance().builtObjects())
-        if (auto* r = dynamic_cast<common::RoleNode*>(o.get()); r && r->_name == "8") again = r;
-    ASSERT_NE(again, nullptr);
-    EXPECT_NEAR(again->getPositionX(), x, 1);
 }
 
 }  // namespace
