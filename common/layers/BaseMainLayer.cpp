@@ -96,7 +96,9 @@ void BaseMainLayer::loadRoles() {
 }
 
 void BaseMainLayer::finishBuild(std::vector<SceneObjectPtr>& built) {
+    _restoringPieces = true;
     for (auto& o : built) engine::Director::instance().runGuarded(engine::DispatchKind::Other, o.get(), [&] { o->initData(); });
+    _restoringPieces = false;
     if (RoleBar* bar = roleBar()) handOutOwnerRoles(*bar);
 }
 

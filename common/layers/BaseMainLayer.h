@@ -186,6 +186,10 @@ public:
 
     // The scene that holds this layer.
     BaseScene* scene() const;
+    // Whether the built pieces' initData are running: the pieces take again what their
+    // records keep, and a character a holder poses again then keeps the pose its record
+    // names (RoleNode::savePose writes nothing meanwhile).
+    bool restoringPieces() const { return _restoringPieces; }
 
 protected:
     void handOutOwnerRoles(RoleBar& bar);
@@ -199,6 +203,7 @@ private:
     zk::SoundScope _sounds;
     // The music plays instrumentsStop turned down, with the volume each goes back to.
     std::map<zk::SoundHandle, double> _instrumentsVolume;
+    bool _restoringPieces = false;
 };
 
 using BaseMainLayerPtr = std::shared_ptr<BaseMainLayer>;

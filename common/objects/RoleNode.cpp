@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "common/layers/BaseMainLayer.h"
 #include "common/records/Params.h"
 #include "common/tool/Tool.h"
+#include "common/tool/ZimoTool.h"
 #include "engine/actions/RotateTo.h"
 
 namespace common {
@@ -44,6 +46,9 @@ void RoleNode::initData() {
 
 void RoleNode::savePose() {
     if (!_myInfo) return;
+    // While the location is built, a holder laying or seating a character again does so
+    // from what the records keep; its own initData then takes the pose its record names.
+    if (BaseMainLayer* layer = ZimoTool::instance().mainLayer(); layer && layer->restoringPieces()) return;
     const bool named = _myInfo->params.contains("status");
     setParam("status", _status == 1 && !named ? nlohmann::json() : nlohmann::json(_status));
     setParam("liePose", _status == 3 && _liePose != 0 ? nlohmann::json(_liePose) : nlohmann::json());

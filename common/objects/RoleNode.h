@@ -29,7 +29,8 @@ public:
     // back in it on the next visit: status 2 sitting, 3 lying (liePose: which lying pose),
     // kOneLegStatus on one leg (raisedLeg: the leg part). A standing character's record
     // names no pose unless it already did. The pose operations below write it; saving the
-    // character's place writes it too, for holders that set _status themselves.
+    // character's place writes it too, for holders that set _status themselves. Nothing is
+    // written while the location's pieces are restored (BaseMainLayer::restoringPieces).
     void savePose();
 
     // Sits down; returns how far the seat must lower the character: the legs of a child

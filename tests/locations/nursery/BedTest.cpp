@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bed1.h"
 #include "locations/korvel_nursery/app/nursery/node/S_bedlamp.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -168,6 +169,51 @@ TEST_F(BedTest, BabiesTakePoseOneThenPoseTwo) {
     common::RoleNode* second = babyAt(*b, {90, 60}, "104");
     ASSERT_TRUE(b->staticJudgeNode(*second, false));
     EXPECT_EQ(second->_liePose, 2);
+}
+
+// The bed lays its baby down again as the nursery is built; the baby keeps the pose its
+// record names, and building writes nothing into the character table.
+TEST_F(BedTest, ABabyLaidDownTwiceByTouchComesBackInItsSecondPose) {
+    common::RoleNode* baby = nullptr;
+    for (int n = 1; auto* r = h.as<common::RoleNode>("R_baby", n); ++n)
+        if (r->_name == "102") baby = r;
+    ASSERT_NE(baby, nullptr);
+    S_bed1* b = bed(1);
+    test::scrollToShow(h.root(), *b);
+    // The role bar along the bottom of the screen would take a baby let go over it.
+    test::hideRoleBar(h.root());
+    baby->setPosition(h.root()->convertToNodeSpace(b->convertToWorldSpace({-150, 0})));
+    h.frames(1);
+    const auto& box = b->dropBox();
+    const engine::Vec2 into = b->convertToWorldSpace({box.x + box.w / 2, box.y + box.h / 2});
+    auto layDown = [&] {
+        const engine::Vec2 from = test::touchPoint(h.root(), *baby);
+        const engine::Rect held = baby->getWorldBoundingBox();
+        h.drag(from, from + (into - engine::Vec2{held.midX(), held.minY()}));
+        h.wait(1);
+    };
+    layDown();
+    ASSERT_EQ(baby->getParent(), b);
+    EXPECT_EQ(baby->_liePose, 1);
+    // Lifted out and let go beside the bed, then laid down again.
+    h.drag(test::touchPoint(h.root(), *baby), b->convertToWorldSpace({-150, 0}));
+    h.wait(1);
+    ASSERT_NE(baby->getParent(), b);
+    layDown();
+    ASSERT_EQ(baby->getParent(), b);
+    EXPECT_EQ(baby->_liePose, 2);
+    EXPECT_EQ(baby->_myInfo->params.value("liePose", 0), 2);
+
+    h.leave();
+    const nlohmann::json left = common::Record::listToJson(common::SavedLayouts::instance().roles());
+    common::SavedLayouts::instance().clearMemory();
+    enter();
+    EXPECT_EQ(common::Record::listToJson(common::SavedLayouts::instance().roles()), left);
+    common::RoleNode* again = babyIn(*bed(1));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->_name, "102");
+    EXPECT_EQ(again->_status, 3);
+    EXPECT_EQ(again->_liePose, 2);
 }
 
 TEST_F(BedTest, TheLampShinesWhileABabyLiesInTheLampBed) {
