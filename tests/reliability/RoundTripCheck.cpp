@@ -221,23 +221,35 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         if (at != candidates.end()) candidates.erase(at);
         else unplaced.push_back(&b);
     }
-    for (const Seen* b : unplaced) {
+    // Then a moving one on either side stands for one that is not back at its place: one
+    // of the same record path first, then, for what stood still, any moving one, and last
+    // anything left for what was moving. In that order a moving thing does not take the
+    // match another needs.
+    auto standIn = [&](const Seen& b, bool samePath) {
+        auto& candidates = byKey[b.key];
+        for (auto it = candidates.begin(); it != candidates.end(); ++it)
+            if ((!b.still || !(*it)->still) && (!samePath || (*it)->path == b.path)) {
+                candidates.erase(it);
+                return true;
+            }
+        return false;
+    };
+    std::vector<const Seen*> stillLeft, movingLeft;
+    for (const Seen* b : unplaced)
+        if (!standIn(*b, true)) (b->still ? stillLeft : movingLeft).push_back(b);
+    std::vector<const Seen*> lost;
+    for (const Seen* b : stillLeft)
+        if (!standIn(*b, false)) lost.push_back(b);
+    for (const Seen* b : movingLeft)
+        if (!standIn(*b, false)) lost.push_back(b);
+    for (const Seen* b : lost) {
         auto& candidates = byKey[b->key];
-        // A moving one on either side stands for it; otherwise the nearest one names where it went.
+        // The nearest one names where it went.
         auto pick = candidates.end();
         double best = std::numeric_limits<double>::infinity();
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-            if (!b->still || !(*it)->still) {
-                pick = it;
-                best = -1;
-                break;
-            }
             const double d = std::hypot((*it)->place.x - b->place.x, (*it)->place.y - b->place.y);
             if (d < best) best = d, pick = it;
-        }
-        if (pick != candidates.end() && best < 0) {
-            candidates.erase(pick);
-            continue;
         }
         std::string line = "\"" + b->key + "\" (record " + b->path + ") was at " + pointText(b->place) +
                            " in the world when the location was left";

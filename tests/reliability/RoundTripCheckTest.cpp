@@ -56,5 +56,39 @@ TEST(RoundTripCheck, ANurseryDrawerPulledOutWhenTheNurseryIsLeftIsFoundWhereItWa
     }
 }
 
+// What the check asks of a round trip, on places alone: a thing that stood still is back
+// within a unit, a moving one on either side only has to be there, and a moving thing does
+// not take the match of another of its kind that a restore sets moving (a lift raising
+// what it holds on entering).
+TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatch) {
+    using Seen = RoundTripCheck::Seen;
+    auto seen = [](const char* path, engine::Vec2 at, bool still) { return Seen{"D_dticker", path, at, still, {}}; };
+    struct Case {
+        const char* what;
+        std::vector<Seen> before, after;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"back at its place", {seen("4/0", {10, 20}, true)}, {seen("4/0", {10.5, 20}, true)}, {}},
+        {"a still thing a little away",
+         {seen("4/0", {10, 20}, true)},
+         {seen("4/0", {10, 22}, true)},
+         {"\"D_dticker\" (record 4/0) was at (10.0, 20.0) in the world when the location was left and came back at "
+          "(10.0, 22.0) (record 4/0)"}},
+        {"gone",
+         {seen("4/0", {10, 20}, true)},
+         {},
+         {"\"D_dticker\" (record 4/0) was at (10.0, 20.0) in the world when the location was left and did not come back"}},
+        {"one falling when left, one set rising on entering",
+         {seen("7", {300, 40}, false), seen("27/1", {2725, 187.5}, true)},
+         {seen("27/1", {2725, 180}, false), seen("7", {300, 0}, true)},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after), c.lines);
+    }
+}
+
 }  // namespace
 }  // namespace reliability
