@@ -17,6 +17,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "reliability/RoundTripRules.h"
 
 namespace reliability {
 namespace {
@@ -197,7 +198,7 @@ std::vector<RoundTripCheck::Seen> RoundTripCheck::objects() {
         if (path == paths.end() || !inWorld(*o, *root)) continue;
         out.push_back({keyOf(*o), path->second,
                        root->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition())),
-                       standsStill(*o, *root), o->_myInfo});
+                       standsStill(*o, *root), o->_myInfo, RoundTripRules::placeOnEntering(*o, *root)});
     }
     return out;
 }
@@ -214,7 +215,7 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         auto at = candidates.end();
         if (b.still)
             for (auto it = candidates.begin(); it != candidates.end(); ++it)
-                if ((*it)->still && std::hypot((*it)->place.x - b.place.x, (*it)->place.y - b.place.y) <= kSamePlace) {
+                if ((*it)->still && std::hypot((*it)->place.x - b.expected().x, (*it)->place.y - b.expected().y) <= kSamePlace) {
                     at = it;
                     break;
                 }
@@ -248,11 +249,12 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         auto pick = candidates.end();
         double best = std::numeric_limits<double>::infinity();
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-            const double d = std::hypot((*it)->place.x - b->place.x, (*it)->place.y - b->place.y);
+            const double d = std::hypot((*it)->place.x - b->expected().x, (*it)->place.y - b->expected().y);
             if (d < best) best = d, pick = it;
         }
         std::string line = "\"" + b->key + "\" (record " + b->path + ") was at " + pointText(b->place) +
                            " in the world when the location was left";
+        if (b->placeOnEntering) line += " (the game's rules put it at " + pointText(*b->placeOnEntering) + " on entering)";
         if (pick == candidates.end()) line += " and did not come back";
         else {
             line += " and came back at " + pointText((*pick)->place) + " (record " + (*pick)->path + ")";

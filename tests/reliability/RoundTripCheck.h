@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,16 @@ public:
     void forget();
 
     // One object as seen: its record type (a character's with its name), its record path,
-    // its place in world units, and whether it stood still.
+    // its place in world units, and whether it stood still; and where it stands once the
+    // location is entered again when the game's rules move it there (RoundTripRules).
     struct Seen {
         std::string key;
         std::string path;
         engine::Vec2 place;
         bool still = true;
         common::RecordPtr record;
+        std::optional<engine::Vec2> placeOnEntering;
+        engine::Vec2 expected() const { return placeOnEntering.value_or(place); }
     };
     // The objects of the running location that the saved layout keeps, and the lines for
     // those out of reach.

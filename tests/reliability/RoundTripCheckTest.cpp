@@ -62,7 +62,12 @@ TEST(RoundTripCheck, ANurseryDrawerPulledOutWhenTheNurseryIsLeftIsFoundWhereItWa
 // what it holds on entering).
 TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatch) {
     using Seen = RoundTripCheck::Seen;
-    auto seen = [](const char* path, engine::Vec2 at, bool still) { return Seen{"D_dticker", path, at, still, {}}; };
+    auto seen = [](const char* path, engine::Vec2 at, bool still) { return Seen{"D_dticker", path, at, still, {}, {}}; };
+    auto moved = [&](const char* path, engine::Vec2 at, engine::Vec2 to) {
+        Seen s = seen(path, at, true);
+        s.placeOnEntering = to;
+        return s;
+    };
     struct Case {
         const char* what;
         std::vector<Seen> before, after;
@@ -83,6 +88,13 @@ TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatc
          {seen("7", {300, 40}, false), seen("27/1", {2725, 187.5}, true)},
          {seen("27/1", {2725, 180}, false), seen("7", {300, 0}, true)},
          {}},
+        {"set by the game's rules on entering", {moved("8/0", {1825.5, 146}, {1825.5, 151})},
+         {seen("8/0", {1825.5, 151}, true)}, {}},
+        {"not where the game's rules set it",
+         {moved("8/0", {1825.5, 146}, {1825.5, 151})},
+         {seen("8/0", {1825.5, 146}, true)},
+         {"\"D_dticker\" (record 8/0) was at (1825.5, 146.0) in the world when the location was left (the game's "
+          "rules put it at (1825.5, 151.0) on entering) and came back at (1825.5, 146.0) (record 8/0)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

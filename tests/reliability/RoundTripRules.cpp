@@ -1,0 +1,44 @@
+#include "reliability/RoundTripRules.h"
+
+#include "common/layers/WorldRoot.h"
+#include "common/objects/SceneObject.h"
+#include "common/records/Params.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
+#include "locations/korvel_garage/app/garage/node/S_crane.h"
+#include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
+
+namespace reliability {
+namespace {
+
+// Where the object itself will stand in its holder's units, when a rule moves it there.
+std::optional<engine::Vec2> ownPlaceOnEntering(const common::SceneObject& o) {
+    // The raised hoist sets what it holds at the raised vehicle height when it is built.
+    if (const auto* crane = dynamic_cast<const korvel_garage::S_crane*>(o.getParent());
+        crane && crane->_status == korvel_garage::S_crane::kUp && !o.myType().empty())
+        return engine::Vec2{o.getPositionX(), korvel_garage::S_crane::kCarUpY};
+    if (const auto* drawer = dynamic_cast<const korvel_diyroom::S_drawer*>(&o); drawer && drawer->isOut())
+        return drawer->_inPos;
+    // Busy means its show runs and it is up out of view.
+    if (const auto* lamp = dynamic_cast<const korvel_nursery::S_ufolamp*>(&o); lamp && lamp->_isTouch && o._myInfo)
+        return common::Params::point(o._myInfo->params, "position", o.getPosition());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> RoundTripRules::placeOnEntering(const common::SceneObject& o, const common::WorldRoot& root) {
+    for (const engine::Node* n = &o; n && n != &root && n->getParent(); n = n->getParent()) {
+        const auto* piece = dynamic_cast<const common::SceneObject*>(n);
+        if (!piece) continue;
+        std::optional<engine::Vec2> to = ownPlaceOnEntering(*piece);
+        if (!to) continue;
+        const engine::Node& holder = *n->getParent();
+        // The move of that holder (or of the object itself), carried over to the object.
+        const engine::Vec2 by = root.convertToNodeSpace(holder.convertToWorldSpace(*to)) -
+                                root.convertToNodeSpace(holder.convertToWorldSpace(n->getPosition()));
+        return root.convertToNodeSpace(o.getParent()->convertToWorldSpace(o.getPosition())) + by;
+    }
+    return std::nullopt;
+}
+
+}  // namespace reliability
