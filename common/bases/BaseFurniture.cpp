@@ -1,5 +1,6 @@
 #include "common/bases/BaseFurniture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/layers/BaseMainLayer.h"
@@ -153,17 +154,28 @@ void BaseFurniture::resetFlip() {
 }
 
 void BaseFurniture::mirrorChildren(bool flag) {
-    // Every child piece mirrors across this piece's width: its picture and its place.
+    for (const auto& c : std::vector<engine::NodePtr>(getChildren()))
+        if (auto* piece = dynamic_cast<StaticNode*>(c.get())) mirrorChild(*piece, flag);
+}
+
+void BaseFurniture::mirrorChild(StaticNode& piece, bool flag) {
+    // The piece mirrors across this piece's width: its picture and its place.
     const double w = getContentSize().width;
+    piece.setFlippedX(!piece.isFlippedX());
+    const double a = piece.getAnchorPoint().x;
+    const double pw = piece.getContentSize().width * piece.getScaleX();
+    // The box [x - a pw, x + (1 - a) pw] maps to [w - x - (1 - a) pw, w - x + a pw].
+    piece.setPositionX(w - piece.getPositionX() + (2 * a - 1) * pw);
+    piece.setFilpXStatus(flag);
+}
+
+void BaseFurniture::mirrorRecordChildren() {
+    if (!_isFlip || !_myInfo) return;
+    const std::vector<RecordPtr>& records = _myInfo->child;
     for (const auto& c : std::vector<engine::NodePtr>(getChildren())) {
         auto* piece = dynamic_cast<StaticNode*>(c.get());
-        if (!piece) continue;
-        piece->setFlippedX(!piece->isFlippedX());
-        const double a = piece->getAnchorPoint().x;
-        const double pw = piece->getContentSize().width * piece->getScaleX();
-        // The box [x - a pw, x + (1 - a) pw] maps to [w - x - (1 - a) pw, w - x + a pw].
-        piece->setPositionX(w - piece->getPositionX() + (2 * a - 1) * pw);
-        piece->setFilpXStatus(flag);
+        if (piece && piece->_myInfo && std::find(records.begin(), records.end(), piece->_myInfo) != records.end())
+            mirrorChild(*piece, true);
     }
 }
 

@@ -72,6 +72,10 @@ public:
     void resetFlip();
     // Mirrored pieces place their parts themselves.
     virtual void updateFlipPos(bool flag) {}
+    // Once the children its record names are built under it (ZimoTool::build): a mirrored
+    // piece mirrors the pieces among them. They are built after it and their records keep
+    // their places in its unmirrored layout, so each visit shows them as the flip left them.
+    void mirrorRecordChildren();
 
     // --- placing after a decoration drag ---
     // Whether the piece may stand where it is; places it there (floor point, wall) when so:
@@ -137,6 +141,7 @@ private:
     // Every child piece mirrors across this piece's width, then mirrors its own parts
     // (its setFilpXStatus).
     void mirrorChildren(bool flag);
+    void mirrorChild(StaticNode& piece, bool flag);
     bool hits(const engine::Sprite* handle, double x, double y) const;
     engine::Vec2 _grab;
     bool _joined = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "common/bases/BaseFurniture.h"
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/DynamicNode.h"
@@ -106,6 +107,9 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
     if (obj->isItem() || obj->isRole()) _mapDirty = true;
     built.push_back(obj);
     for (const RecordPtr& c : std::vector<RecordPtr>(record->child)) build(c, obj.get(), obj, built);
+    // Furniture shown mirrored mirrors the pieces built from its records with it.
+    if (auto* furniture = dynamic_cast<BaseFurniture*>(obj.get()); furniture && !record->child.empty())
+        engine::Director::instance().runGuarded(engine::DispatchKind::Other, obj.get(), [&] { furniture->mirrorRecordChildren(); });
     return obj;
 }
 

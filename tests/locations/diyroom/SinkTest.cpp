@@ -180,7 +180,8 @@ TEST_F(DiySinkTest, MirroringMovesTheTapStreamAndSplashAndTwiceBringsThemBack) {
     EXPECT_TRUE(tap->isFlippedX());
     EXPECT_NEAR(tap->getAnchorPoint().x, 0.78, 1e-9);
     EXPECT_NEAR(tap->_button->getPositionX(), tap->getContentSize().width - leverX, 1e-9);
-    EXPECT_NEAR(common::Params::point(tap->_myInfo->params, "position", {}).x, w - tapAt.x, 1e-9);
+    // The record keeps the tap's place in the unmirrored sink.
+    EXPECT_NEAR(common::Params::point(tap->_myInfo->params, "position", {}).x, tapAt.x, 1e-9);
     s->setFilpXStatus(false);
     EXPECT_NEAR(tap->getPositionX(), tapAt.x, 1e-9);
     EXPECT_NEAR(s->_water->getPositionX(), streamX, 1e-9);

@@ -54,10 +54,8 @@ void S_cabinet_door::initData() {
     setPicture(picture(kClosed));
     setScale(_size);
     _shownOpen = false;
+    // In mirrored furniture the furniture has mirrored the door by now.
     auto* holder = dynamic_cast<common::BaseFurniture*>(getParent());
-    // Built in mirrored furniture (whose children are built after it), the door mirrors
-    // itself here.
-    if (holder && holder->_isFlip) setFilpXStatus(true);
     if (holder && holder->_isCanRenovation) return;
     doorEvent(true);
 }

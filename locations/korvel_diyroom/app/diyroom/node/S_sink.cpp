@@ -76,9 +76,6 @@ void S_sink::initData() {
     for (const auto& c : std::vector<engine::NodePtr>(getChildren()))
         if (auto* item = dynamic_cast<common::DynamicNode*>(c.get()); item && item->isItem())
             common::Tool::cascadeSetIgnoreDetect(*item, true);
-    // A sink built in mirrored furniture mirrors its parts with it.
-    if (auto* holder = dynamic_cast<common::SceneObject*>(getParent()); holder && holder->isFurniture() && holder->_isFlip)
-        mirrorParts(true, false);
     // A tap left on runs the water once more.
     if (auto tap = std::dynamic_pointer_cast<S_tap>(_tap.lock()); tap && tap->isOpen()) waterFlowsOut();
 }
@@ -147,9 +144,7 @@ void S_sink::nodeTouchBegan(common::DynamicNode& node) {
     common::Tool::cascadeSetIgnoreDetect(node, false);
 }
 
-void S_sink::setFilpXStatus(bool flag) { mirrorParts(flag, true); }
-
-void S_sink::mirrorParts(bool flag, bool moveTap) {
+void S_sink::setFilpXStatus(bool flag) {
     const double w = getContentSize().width;
     std::vector<engine::Node*> parts;
     if (auto tap = _tap.lock()) parts.push_back(tap.get());
@@ -159,10 +154,9 @@ void S_sink::mirrorParts(bool flag, bool moveTap) {
         if (!part || part->getParent() != this) continue;
         auto* piece = dynamic_cast<common::StaticNode*>(part);
         if (piece) piece->setFilpXStatus(flag);
-        // The tap's mirrored place is saved: a rebuilt tap already stands there.
-        if (piece && !moveTap) continue;
+        // The tap's record keeps its place in the unmirrored sink, as the furniture's
+        // records keep theirs: the next visit mirrors it again with its furniture.
         part->setPositionX(w - part->getPositionX());
-        if (piece) piece->updateNodeData();
     }
 }
 

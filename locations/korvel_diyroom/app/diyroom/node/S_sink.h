@@ -50,6 +50,7 @@ public:
     bool staticJudgeNode(common::DynamicNode& node, bool behind = false) override;
     engine::Rect getInteractiveBox() const override;
     void nodeTouchBegan(common::DynamicNode& node) override;
+    // The tap, the stream and the splash to the other side of the basin.
     void setFilpXStatus(bool flag) override;
 
     int _parentTag = 1;
@@ -59,11 +60,6 @@ public:
 
 protected:
     void loadOther() override;
-
-private:
-    // The tap, the stream and the splash to the other side; moveTap false leaves the
-    // tap's place (a rebuilt tap stands at its saved mirrored place).
-    void mirrorParts(bool flag, bool moveTap);
 };
 
 }  // namespace korvel_diyroom

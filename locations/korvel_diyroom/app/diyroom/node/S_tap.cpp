@@ -78,10 +78,6 @@ void S_tap::loadOther() {
 }
 
 void S_tap::initData() {
-    // A tap built on mirrored furniture mirrors with it (the furniture mirrored before
-    // its children were built).
-    if (auto* holder = dynamic_cast<common::SceneObject*>(getParent()); holder && holder->isFurniture() && holder->_isFlip)
-        setFilpXStatus(true);
     // A bathtub tap saved on showers again.
     if (_status == kOpen) createWaterParticle();
 }
