@@ -221,6 +221,24 @@ TEST_F(RunCommandTest, AtTheStageATapHopsARabbitAndOneBesideItReachesTheSpotligh
     EXPECT_EQ(floorLamp, (std::vector<int>{1, 2}));
 }
 
+// The list of places shows three to a row: a tap anywhere on a place's picture enters
+// that place, and one in the gap between two pictures enters none.
+TEST_F(RunCommandTest, OnTheListOfPlacesATapOnAPicturesEdgeEntersItsPlaceAndOneBetweenTwoEntersNone) {
+    struct Case {
+        const char* tap;
+        const char* enters;  // "" for none
+    };
+    for (const Case& c : {Case{"430,480", "home"}, Case{"210,400", "home"}, Case{"640,320", "Nursery"},
+                          Case{"480,480", ""}, Case{"640,360", ""}}) {
+        const Outcome o = run(std::string("date 2026-06-10\nenter locationList\nwait 1\ntap ") + c.tap + "\nwait 1.5\n");
+        ASSERT_EQ(o.status, 0) << o.err;
+        std::string last;
+        for (const nlohmann::json& line : lines(o.out))
+            if (line["ev"] == "scene") last = line["name"].get<std::string>();
+        EXPECT_EQ(last, *c.enters ? c.enters : "locationList") << c.tap;
+    }
+}
+
 // The dumps of a run, by what they show, the last of each kind.
 std::map<std::string, nlohmann::json> dumps(const std::vector<nlohmann::json>& trace) {
     std::map<std::string, nlohmann::json> out;
