@@ -378,6 +378,9 @@ void ZimoTool::placeNodeSide(const StaticNode& zone, DynamicNode& node) {
         const double r = static_cast<double>(engine::Random::instance().integer(35, 40));
         p.x = zoneX + r + (zoneBox.size.width / 2 + (nodeAnchorWorldX - nodeBox.minX())) / scale;
     }
+    // A zone at an end of the world (the yard's hamster fence starts at its left end) would
+    // put the node beyond it, where no scroll shows it: it stays within the floor's ends.
+    p.x = withinFloorEnds(p.x);
     node.placeFloor(p);
 }
 

@@ -95,7 +95,7 @@ public:
     std::optional<double> placeNodeToFloor(DynamicNode* node, const PlaceParams& params, bool force = false);
     // Puts node on the floor beside the zone, not in it: on the side of the zone's middle
     // its floor point lies on, its near edge 15 to 20 units clear of the zone on the
-    // left and 35 to 40 on the right (at random).
+    // left and 35 to 40 on the right (at random), within the floor's ends.
     void placeNodeSide(const StaticNode& zone, DynamicNode& node);
     // A dragged fixture scrolls the world in dir (1 right, -1 left) until stopped.
     void sceneMove(const engine::Node& node, int dir);

@@ -2,6 +2,7 @@
 #include "common/objects/RoleNode.h"
 #include "common/records/Params.h"
 #include "common/records/SavedLayouts.h"
+#include "support/RoleBarLook.h"
 #include "locations/korvel_home/app/home/node/D_hamster.h"
 #include "locations/korvel_home/app/home/node/S_flower_shelf.h"
 #include "locations/korvel_home/app/home/node/S_hamster_nest.h"
@@ -153,14 +154,45 @@ TEST_F(YardTest, CharactersGoAboveOrBesideTheHamsterFence) {
     EXPECT_TRUE(area->staticJudgeNode(*over, false));
     EXPECT_EQ(over->getParent(), h.root());
     EXPECT_NEAR(over->getBottomY(), h.root()->getPositionY() + 150, 1e-6);
-    // Beyond the left end: 15 to 20 units left of the fence.
-    auto* left = roleAt(*area, {-60, 100});
-    EXPECT_TRUE(area->staticJudgeNode(*left, false));
+    // Beyond the right end: 35 to 40 units right of the fence. (Left of it lies the world's
+    // end: see the next test.)
+    auto* right = roleAt(*area, {600, 100});
+    EXPECT_TRUE(area->staticJudgeNode(*right, false));
     h.wait(1);
-    const double fenceLeft = area->getBoundingBox().minX();
-    const double gap = fenceLeft - left->getBoundingBox().maxX();
-    EXPECT_GE(gap, 15 - 1e-6);
-    EXPECT_LE(gap, 20 + 1e-6);
+    const double fenceRight = area->getBoundingBox().maxX();
+    const double gap = right->getBoundingBox().minX() - fenceRight;
+    EXPECT_GE(gap, 35 - 1e-6);
+    EXPECT_LE(gap, 40 + 1e-6);
+}
+
+// The fence starts at the world's left end: a character let go past it, held by its right
+// side at the edge of the screen, lands on the floor where a finger finds it again, and is
+// there on the next visit.
+TEST_F(YardTest, ACharacterLetGoLeftOfTheHamsterFenceLandsWithinReach) {
+    h.root()->scrollTo(0, 0);
+    h.frames(1);
+    common::RoleNode* ky = test::roleNamed(h, "R_role", "ky");
+    ASSERT_NE(ky, nullptr);
+    // Out of the bar onto the floor, then taken by its right side to the screen's left edge.
+    h.drag(h.centreOf(*ky), {400, 330}, 15);
+    h.wait(2);
+    const engine::Rect box = ky->getWorldBoundingBox();
+    const engine::Vec2 grip{box.maxX() - 3, box.minY() + 20};
+    h.drag(grip, {2, 120}, 15);
+    h.wait(2);
+    ASSERT_EQ(ky->getParent(), h.root());
+    const engine::Rect landed = ky->getWorldBoundingBox();
+    const double middle = h.root()->convertToNodeSpace(landed.center()).x;
+    EXPECT_GE(middle, 0) << "its middle lies inside the world a scroll brings on screen";
+    EXPECT_GE(ky->getPositionX(), 150) << "it stands on the floor, which starts at x 150.66";
+    const engine::Vec2 at = ky->getPosition();
+
+    h.leave();
+    h.enter("home");
+    common::RoleNode* again = test::roleNamed(h, "R_role", "ky");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->getPositionX(), at.x, 1);
+    EXPECT_NEAR(again->getPositionY(), at.y, 1);
 }
 
 TEST_F(YardTest, TheRabbitPenLevels) {
