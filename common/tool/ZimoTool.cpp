@@ -455,6 +455,13 @@ double ZimoTool::withinFloorEnds(double x) const {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
     }
+    // A floor drawn past the world strip's ends (the salon's runs 20 units beyond its right
+    // end) counts only up to them: what stood beyond would be cut off by the screen's edge on
+    // every scroll.
+    if (const WorldRoot* root = rootNode(); root && root->getScaleX() > 0 && root->myWidth > 0) {
+        const double stripMin = std::max(minX, 0.0), stripMax = std::min(maxX, root->myWidth / root->getScaleX());
+        if (stripMax - stripMin > 2) minX = stripMin, maxX = stripMax;
+    }
     return std::clamp(x, minX + 1, maxX - 1);
 }
 

@@ -111,8 +111,9 @@ public:
     // A bottom point (world-root units) kept on the floor polygon the same way: x within
     // its x range, moved onto the polygon when outside; unchanged without a polygon.
     engine::Vec2 keepOnFloor(engine::Vec2 bottom) const;
-    // x (world-root units) kept inside the floor polygon's x range, one unit in from its
-    // ends; x itself when the location has no floor polygon.
+    // x (world-root units) kept inside the floor polygon's x range, as far as it lies
+    // within the world strip, one unit in from its ends; x itself when the location has no
+    // floor polygon.
     double withinFloorEnds(double x) const;
     // The highest y at which node may land, or nothing.
     std::optional<double> getMaxPosY(const SceneObject& node) const;

@@ -2,9 +2,11 @@
 #include "common/layers/BaseButtonLayer.h"
 #include "common/layers/ScreenButton.h"
 #include "common/layers/WorldRoot.h"
+#include "common/roles/RoleRoster.h"
 #include "common/scenes/BaseScene.h"
 #include "locations/korvel_mall/app/beautyroom/node/S_nail_desk.h"
 #include "locations/korvel_mall/com/node/S_door.h"
+#include "support/RoleBarLook.h"
 #include "zk/geometry/PT.h"
 
 namespace {
@@ -57,6 +59,46 @@ TEST_F(SalonMainTest, TheStripItsFloorAndThePhotoArea) {
     EXPECT_NE(h.object("S_nail_desk"), nullptr);
     EXPECT_EQ(main()->_shampooCurtains.size(), 2u);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// The floor is drawn 20 units past the strip's right end: a character let go at the screen's
+// right edge, held by its left side, lands with its middle inside the strip, where a finger
+// finds it, and is there on the next visit.
+TEST_F(SalonMainTest, ACharacterLetGoAtTheRightEndStandsInsideTheStrip) {
+    common::RoleRoster::seed();
+    h.enter("beautyroom");
+    common::WorldRoot* root = h.root();
+    root->scrollTo(root->minX, 0);
+    h.frames(1);
+    common::RoleBar* bar = h.layer()->roleBar();
+    ASSERT_TRUE(bar && !bar->_items.empty());
+    common::RoleNode* ky = bar->_items.front().get();
+    const std::string name = ky->_name, type = ky->_typeName;
+    // Pulled straight up out of the bar onto the floor, carried to the right, the world
+    // scrolled to its right end, then taken by its left side to the screen's right edge.
+    const engine::Vec2 from = h.centreOf(*ky);
+    h.drag(from, from + engine::Vec2{0, 200}, 10);
+    h.wait(1);
+    hideBar();
+    carry(*ky, {1000, 300});
+    root->scrollTo(root->minX, 0);
+    h.frames(1);
+    const engine::Rect box = ky->getWorldBoundingBox();
+    const engine::Vec2 grip{box.minX() + 3, box.minY() + 20};
+    h.drag(grip, {1279, 25}, 15);
+    h.wait(2);
+    ASSERT_EQ(ky->getParent(), root);
+    const double middle = root->convertToNodeSpace(ky->getWorldBoundingBox().center()).x;
+    EXPECT_LT(middle, Main::kStripWidth) << "its middle lies inside the strip a scroll brings on screen";
+    EXPECT_GT(middle, Main::kStripWidth - 40) << "it stands where it was let go";
+    const engine::Vec2 at = ky->getPosition();
+
+    leaveForGood();
+    h.enter("beautyroom");
+    common::RoleNode* again = test::roleNamed(h, type, name);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->getPositionX(), at.x, 1);
+    EXPECT_NEAR(again->getPositionY(), at.y, 1);
 }
 
 TEST_F(SalonMainTest, EveryEntryEndsWithMusic043AndTheDoorTheWelcomeOnlyWithoutAReset) {
