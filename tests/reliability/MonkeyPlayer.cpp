@@ -135,6 +135,9 @@ void MonkeyPlayer::twoFingers() {
 
 void MonkeyPlayer::back() {
     note("back");
+    // The back key comes between frames: the scene change it asks for reaches the exit
+    // hooks at the start of the next frame, before any frame could look at the location.
+    if (_roundTrip) _roundTrip->look();
     _session.back();
     steps(1);
 }
