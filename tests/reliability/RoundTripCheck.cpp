@@ -10,13 +10,17 @@
 #include "apps/korvel/StateDump.h"
 #include "common/layers/BaseMainLayer.h"
 #include "common/layers/WorldRoot.h"
+#include "common/objects/DynamicNode.h"
 #include "common/objects/RoleNode.h"
 #include "common/objects/SceneObject.h"
+#include "common/records/Params.h"
 #include "common/records/Record.h"
 #include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "locations/korvel_mall/app/gamingshop/node/S_automatic_road.h"
+#include "locations/korvel_mall/app/toyshop/node/S_train.h"
 #include "reliability/RoundTripRules.h"
 
 namespace reliability {
@@ -53,6 +57,28 @@ bool standsStill(const engine::Node& o, const common::WorldRoot& root) {
             if (c == n) return false;
     }
     return true;
+}
+
+// Whether a piece moves the object on its own clock, with no action of the object's: a
+// rider of the arcade's belt steps along it every frame (the belt's ride loop), saved as it
+// goes, and rides on after a reload.
+bool carriedAlong(const engine::Node& o) {
+    const auto* belt = dynamic_cast<const korvel_mall::gamingshop::S_automatic_road*>(o.getParent());
+    const auto* thing = dynamic_cast<const common::DynamicNode*>(&o);
+    return belt && thing && belt->isRiding(*thing);
+}
+
+// Whether the object stands in (or is) the toy shop's train while the train stands away from
+// its saved place: a running train saves its place every tenth of a second and its brake
+// slides it on after the last save, so it comes back, with all it draws, where it was saved.
+bool inTrainAwayFromItsSave(const engine::Node& o, const common::WorldRoot& root) {
+    for (const engine::Node* n = &o; n && n != &root; n = n->getParent()) {
+        const auto* train = dynamic_cast<const korvel_mall::toyshop::S_train*>(n);
+        if (!train || !train->_myInfo) continue;
+        const engine::Vec2 saved = common::Params::point(train->_myInfo->params, "position", train->getPosition());
+        return std::hypot(saved.x - train->getPositionX(), saved.y - train->getPositionY()) > kSamePlace;
+    }
+    return false;
 }
 
 // The records the location keeps now below root, and those of the characters that stand
@@ -198,7 +224,8 @@ std::vector<RoundTripCheck::Seen> RoundTripCheck::objects() {
         if (path == paths.end() || !inWorld(*o, *root)) continue;
         out.push_back({keyOf(*o), path->second,
                        root->convertToNodeSpace(o->getParent()->convertToWorldSpace(o->getPosition())),
-                       standsStill(*o, *root), o->_myInfo, RoundTripRules::placeOnEntering(*o, *root)});
+                       standsStill(*o, *root) && !carriedAlong(*o) && !inTrainAwayFromItsSave(*o, *root),
+                       o->_myInfo, RoundTripRules::placeOnEntering(*o, *root)});
     }
     return out;
 }

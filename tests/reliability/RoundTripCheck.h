@@ -19,7 +19,9 @@ namespace reliability {
 //     whose record the saved layout or the character table holds) is there again, by
 //     record type (a character by its name), at the same place in the world within a
 //     unit; what was still moving or carried when the location was left, or moves when
-//     it is entered again, only has to be there. What the location's own rules took
+//     it is entered again, only has to be there (a rider of the arcade's belt moves on the
+//     belt's clock; the toy shop's train, standing away from its last save, comes back
+//     there with all it draws). What the location's own rules took
 //     away as it was left (its record left the stored layout, or a character went on to
 //     another location) is not looked for;
 //   - every item and character lies where a child can reach it: its middle inside the
