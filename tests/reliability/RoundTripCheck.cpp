@@ -307,7 +307,12 @@ std::vector<std::string> RoundTripCheck::outOfReach() {
         if (!o->isRunning() || !o->_myInfo || !(o->isItem() || o->isRole())) continue;
         auto path = paths.find(o->_myInfo.get());
         if (path == paths.end() || !inWorld(*o, *root) || !shown(*o, *root) || !standsStill(*o, *root)) continue;
-        const engine::Rect box = o->getWorldBoundingBox();
+        // A thing that lies on another movable thing (food on a plate) comes along when a
+        // finger takes that one: it is within reach when the thing that carries it is.
+        const engine::Node* reached = o.get();
+        while (const auto* carrier = dynamic_cast<const common::DynamicNode*>(reached->getParent()))
+            reached = carrier;
+        const engine::Rect box = reached->getWorldBoundingBox();
         const engine::Vec2 low = root->convertToNodeSpace(box.origin);
         const engine::Vec2 high = root->convertToNodeSpace({box.maxX(), box.maxY()});
         const double middle = (low.x + high.x) / 2;

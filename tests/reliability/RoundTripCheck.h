@@ -26,8 +26,9 @@ namespace reliability {
 //     another location) is not looked for;
 //   - every item and character lies where a child can reach it: its middle inside the
 //     stretch of world that some scroll brings on screen and its top above the lowest
-//     line a finger reaches on any scroll. Things a piece keeps out of sight (hidden,
-//     or cut away by the window of a clipping holder) are the piece's to show again.
+//     line a finger reaches on any scroll (a thing lying on another movable thing, food
+//     on a plate, by the place of what carries it). Things a piece keeps out of sight
+//     (hidden, or cut away by the window of a clipping holder) are the piece's to show again.
 //
 // While it lives it looks at the location on the frames of a scene change that leaves it
 // (a frame listener), and once more as its scene starts to leave, after every piece's own
