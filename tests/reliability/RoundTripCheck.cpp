@@ -1,5 +1,6 @@
 #include "reliability/RoundTripCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -250,17 +251,21 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         else unplaced.push_back(&b);
     }
     // Then a moving one on either side stands for one that is not back at its place: one
-    // of the same record path first, then, for what stood still, any moving one, and last
-    // anything left for what was moving. In that order a moving thing does not take the
-    // match another needs.
+    // of the same record path first, then, for what stood still, the nearest moving one, and
+    // last the nearest left for what was moving. In that order a moving thing does not take
+    // the match another needs.
     auto standIn = [&](const Seen& b, bool samePath) {
         auto& candidates = byKey[b.key];
+        auto pick = candidates.end();
+        double best = std::numeric_limits<double>::infinity();
         for (auto it = candidates.begin(); it != candidates.end(); ++it)
             if ((!b.still || !(*it)->still) && (!samePath || (*it)->path == b.path)) {
-                candidates.erase(it);
-                return true;
+                const double d = std::hypot((*it)->place.x - b.expected().x, (*it)->place.y - b.expected().y);
+                if (d < best) best = d, pick = it;
             }
-        return false;
+        if (pick == candidates.end()) return false;
+        candidates.erase(pick);
+        return true;
     };
     std::vector<const Seen*> stillLeft, movingLeft;
     for (const Seen* b : unplaced)
