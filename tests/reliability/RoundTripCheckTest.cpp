@@ -102,5 +102,35 @@ TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatc
     }
 }
 
+// Matching what was left with what came back, by type: a thing that stood still and moves
+// now (it rides again) stands for itself, however the things that were moving are listed,
+// and only a thing that is really somewhere else is reported.
+TEST(RoundTripCheck, WhatStoodStillAndMovesNowIsMatchedBeforeWhatMovedTakesAny) {
+    using Seen = RoundTripCheck::Seen;
+    auto seen = [](const char* path, double x, double y, bool still) { return Seen{"D_food2", path, {x, y}, still, {}, {}}; };
+    struct Case {
+        const char* what;
+        std::vector<Seen> before, after;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {"a moving one listed first does not take the match of one that stood still",
+         {seen("7/0", 100, 50, false), seen("7/1", 800, 60, true)},
+         {seen("7/0", 800, 60, false), seen("7/1", 130, 50, true)},
+         0},
+        {"one that stood still and came back elsewhere, standing, is reported",
+         {seen("7/0", 800, 60, true)},
+         {seen("7/0", 300, 60, true)},
+         1},
+        {"one that did not come back is reported",
+         {seen("7/0", 800, 60, true), seen("7/1", 100, 50, true)},
+         {seen("7/0", 800, 60, true)},
+         1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after).size(), c.problems)
+            << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
+}
+
 }  // namespace
 }  // namespace reliability
