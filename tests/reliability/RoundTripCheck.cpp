@@ -250,10 +250,10 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         if (at != candidates.end()) candidates.erase(at);
         else unplaced.push_back(&b);
     }
-    // Then a moving one on either side stands for one that is not back at its place: one
-    // of the same record path first, then, for what stood still, the nearest moving one, and
-    // last the nearest left for what was moving. In that order a moving thing does not take
-    // the match another needs.
+    // Then a moving one on either side stands for one that is not back at its place: for
+    // what stood still the nearest that moves now, first; then for what was moving one of
+    // its own record path, and last the nearest left. In that order a moving thing does not
+    // take the match another needs (records may come back in another order).
     auto standIn = [&](const Seen& b, bool samePath) {
         auto& candidates = byKey[b.key];
         auto pick = candidates.end();
@@ -268,12 +268,13 @@ std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before
         return true;
     };
     std::vector<const Seen*> stillLeft, movingLeft;
-    for (const Seen* b : unplaced)
-        if (!standIn(*b, true)) (b->still ? stillLeft : movingLeft).push_back(b);
-    std::vector<const Seen*> lost;
+    for (const Seen* b : unplaced) (b->still ? stillLeft : movingLeft).push_back(b);
+    std::vector<const Seen*> lost, movingRest;
     for (const Seen* b : stillLeft)
         if (!standIn(*b, false)) lost.push_back(b);
     for (const Seen* b : movingLeft)
+        if (!standIn(*b, true)) movingRest.push_back(b);
+    for (const Seen* b : movingRest)
         if (!standIn(*b, false)) lost.push_back(b);
     for (const Seen* b : lost) {
         auto& candidates = byKey[b->key];
