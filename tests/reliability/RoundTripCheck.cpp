@@ -122,6 +122,70 @@ std::string keyOf(const SceneObject& o) {
     return o._typeName;
 }
 
+using Seen = RoundTripCheck::Seen;
+using SeenByKey = std::map<std::string, std::vector<const Seen*>>;
+
+double distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Pairs each thing of before that stood still with one that stands still now within a unit
+// of where it belongs, as many pairs as the places allow (a largest matching, each trying
+// its nearest first): things lying close together, candies side by side on a strip, then
+// never take each other's places so that one is left over. The pairs found leave byKey;
+// the things of before without one are returned, in their order.
+std::vector<const Seen*> notBackInPlace(const std::vector<Seen>& before, SeenByKey& byKey) {
+    SeenByKey stillByKey;
+    for (const Seen& b : before)
+        if (b.still) stillByKey[b.key].push_back(&b);
+    std::set<const Seen*> placed;
+    for (auto& [key, still] : stillByKey) {
+        std::vector<const Seen*>& candidates = byKey[key];
+        // For each one of before, the candidates within a unit, nearest (then of the same
+        // record path) first.
+        std::vector<std::vector<std::size_t>> near(still.size());
+        for (std::size_t i = 0; i < still.size(); ++i) {
+            for (std::size_t j = 0; j < candidates.size(); ++j)
+                if (candidates[j]->still && distance(candidates[j]->place, still[i]->expected()) <= kSamePlace)
+                    near[i].push_back(j);
+            std::stable_sort(near[i].begin(), near[i].end(), [&](std::size_t x, std::size_t y) {
+                const double dx = distance(candidates[x]->place, still[i]->expected());
+                const double dy = distance(candidates[y]->place, still[i]->expected());
+                if (dx != dy) return dx < dy;
+                return candidates[x]->path == still[i]->path && candidates[y]->path != still[i]->path;
+            });
+        }
+        // Augmenting paths: a candidate taken can be handed on when its holder has another.
+        std::vector<int> takenBy(candidates.size(), -1);
+        std::vector<char> tried;
+        std::function<bool(std::size_t)> take = [&](std::size_t i) {
+            for (std::size_t j : near[i]) {
+                if (tried[j]) continue;
+                tried[j] = 1;
+                if (takenBy[j] < 0 || take(static_cast<std::size_t>(takenBy[j]))) {
+                    takenBy[j] = static_cast<int>(i);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (std::size_t i = 0; i < still.size(); ++i) {
+            if (near[i].empty()) continue;
+            tried.assign(candidates.size(), 0);
+            take(i);
+        }
+        std::vector<const Seen*> left;
+        for (std::size_t j = 0; j < candidates.size(); ++j) {
+            if (takenBy[j] >= 0) placed.insert(still[static_cast<std::size_t>(takenBy[j])]);
+            else left.push_back(candidates[j]);
+        }
+        candidates = std::move(left);
+    }
+    // In the order of before, with the moving ones where they stood.
+    std::vector<const Seen*> out;
+    for (const Seen& b : before)
+        if (!placed.count(&b)) out.push_back(&b);
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -233,23 +297,11 @@ std::vector<RoundTripCheck::Seen> RoundTripCheck::objects() {
 
 std::vector<std::string> RoundTripCheck::missing(const std::vector<Seen>& before, const std::vector<Seen>& after) {
     std::vector<std::string> lines;
-    std::map<std::string, std::vector<const Seen*>> byKey;
+    SeenByKey byKey;
     for (const Seen& a : after) byKey[a.key].push_back(&a);
     // What stood still must be back at its place; the rest (and what moves now) only has to
     // be there. Places are matched first, so a moving one does not take another's match.
-    std::vector<const Seen*> unplaced;
-    for (const Seen& b : before) {
-        auto& candidates = byKey[b.key];
-        auto at = candidates.end();
-        if (b.still)
-            for (auto it = candidates.begin(); it != candidates.end(); ++it)
-                if ((*it)->still && std::hypot((*it)->place.x - b.expected().x, (*it)->place.y - b.expected().y) <= kSamePlace) {
-                    at = it;
-                    break;
-                }
-        if (at != candidates.end()) candidates.erase(at);
-        else unplaced.push_back(&b);
-    }
+    std::vector<const Seen*> unplaced = notBackInPlace(before, byKey);
     // Then a moving one on either side stands for one that is not back at its place: for
     // what stood still the nearest that moves now, first; then for what was moving one of
     // its own record path, and last the nearest left. In that order a moving thing does not

@@ -132,5 +132,35 @@ TEST(RoundTripCheck, WhatStoodStillAndMovesNowIsMatchedBeforeWhatMovedTakesAny) 
             << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
 }
 
+// Things lying within a unit of each other (candies side by side on the cotton-candy
+// machine's strip) that all came back where they lay are all found in place, whatever order
+// the records come back in; one of them that really moved is still reported.
+TEST(RoundTripCheck, ThingsLyingCloseTogetherEachFindTheirOwnPlace) {
+    using Seen = RoundTripCheck::Seen;
+    auto at = [](const char* path, double x) { return Seen{"D_food2", path, {x, 311}, true, {}, {}}; };
+    struct Case {
+        const char* what;
+        std::vector<Seen> before, after;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {"four on a strip, listed in another order when left",
+         {at("5/1/2", 553.48), at("5/1/1", 552.62), at("5/1/0", 551.85), at("5/1/3", 554.45)},
+         {at("5/1/0", 551.85), at("5/1/1", 552.62), at("5/1/2", 553.48), at("5/1/3", 554.45)},
+         0},
+        {"the nearest pairing leaves one over, another pairing places both",
+         {at("1", 100), at("2", 101)},
+         {at("1", 100.1), at("2", 99.05)},
+         0},
+        {"one of three really moved",
+         {at("1", 100), at("2", 100.8), at("3", 101.6)},
+         {at("1", 100), at("2", 100.8), at("3", 104)},
+         1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after).size(), c.problems)
+            << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
+}
+
 }  // namespace
 }  // namespace reliability
