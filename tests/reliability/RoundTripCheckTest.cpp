@@ -9,11 +9,25 @@ namespace reliability {
 namespace {
 
 using Phase = engine::TouchDispatcher::Phase;
+using Seen = RoundTripCheck::Seen;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += "  " + l + "\n";
     return out;
+}
+
+// A round trip on places alone and how many lines the check gives for it.
+struct CountCase {
+    const char* what;
+    std::vector<Seen> before, after;
+    std::size_t problems;
+};
+
+void expectProblems(const std::vector<CountCase>& cases) {
+    for (const CountCase& c : cases)
+        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after).size(), c.problems)
+            << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
 }
 
 // The nursery's drawers start every visit pushed in: one a finger pulled out (or that is
@@ -61,7 +75,6 @@ TEST(RoundTripCheck, ANurseryDrawerPulledOutWhenTheNurseryIsLeftIsFoundWhereItWa
 // not take the match of another of its kind that a restore sets moving (a lift raising
 // what it holds on entering).
 TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatch) {
-    using Seen = RoundTripCheck::Seen;
     auto seen = [](const char* path, engine::Vec2 at, bool still) { return Seen{"D_dticker", path, at, still, {}, {}}; };
     auto moved = [&](const char* path, engine::Vec2 at, engine::Vec2 to) {
         Seen s = seen(path, at, true);
@@ -106,14 +119,8 @@ TEST(RoundTripCheck, PlacesAreMatchedByKindAndAMovingThingTakesNoOtherThingsMatc
 // now (it rides again) stands for itself, however the things that were moving are listed,
 // and only a thing that is really somewhere else is reported.
 TEST(RoundTripCheck, WhatStoodStillAndMovesNowIsMatchedBeforeWhatMovedTakesAny) {
-    using Seen = RoundTripCheck::Seen;
     auto seen = [](const char* path, double x, double y, bool still) { return Seen{"D_food2", path, {x, y}, still, {}, {}}; };
-    struct Case {
-        const char* what;
-        std::vector<Seen> before, after;
-        std::size_t problems;
-    };
-    const Case cases[] = {
+    expectProblems({
         {"a moving one listed first does not take the match of one that stood still",
          {seen("7/0", 100, 50, false), seen("7/1", 800, 60, true)},
          {seen("7/0", 800, 60, false), seen("7/1", 130, 50, true)},
@@ -126,24 +133,15 @@ TEST(RoundTripCheck, WhatStoodStillAndMovesNowIsMatchedBeforeWhatMovedTakesAny) 
          {seen("7/0", 800, 60, true), seen("7/1", 100, 50, true)},
          {seen("7/0", 800, 60, true)},
          1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after).size(), c.problems)
-            << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
+    });
 }
 
 // Things lying within a unit of each other (candies side by side on the cotton-candy
 // machine's strip) that all came back where they lay are all found in place, whatever order
 // the records come back in; one of them that really moved is still reported.
 TEST(RoundTripCheck, ThingsLyingCloseTogetherEachFindTheirOwnPlace) {
-    using Seen = RoundTripCheck::Seen;
     auto at = [](const char* path, double x) { return Seen{"D_food2", path, {x, 311}, true, {}, {}}; };
-    struct Case {
-        const char* what;
-        std::vector<Seen> before, after;
-        std::size_t problems;
-    };
-    const Case cases[] = {
+    expectProblems({
         {"four on a strip, listed in another order when left",
          {at("5/1/2", 553.48), at("5/1/1", 552.62), at("5/1/0", 551.85), at("5/1/3", 554.45)},
          {at("5/1/0", 551.85), at("5/1/1", 552.62), at("5/1/2", 553.48), at("5/1/3", 554.45)},
@@ -156,10 +154,7 @@ TEST(RoundTripCheck, ThingsLyingCloseTogetherEachFindTheirOwnPlace) {
          {at("1", 100), at("2", 100.8), at("3", 101.6)},
          {at("1", 100), at("2", 100.8), at("3", 104)},
          1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RoundTripCheck::missing(c.before, c.after).size(), c.problems)
-            << c.what << ":\n" << joined(RoundTripCheck::missing(c.before, c.after));
+    });
 }
 
 }  // namespace
