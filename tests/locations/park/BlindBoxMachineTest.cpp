@@ -232,3 +232,48 @@ TEST_F(ParkBlindBoxTest, ACoinLetGoAnywhereOnTheBodyGivesABox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A visit left while a box slides out of the exit or drops from it: on the next visit the
+// box stands at the exit's mouth, once, a finger can take it, and the draw that made it
+// is not made again.
+class ParkBlindBoxLeftTest : public ParkBlindBoxTest {
+protected:
+    void leaveWhileABoxComesOut(bool dropping) {
+        enter();
+        S_blind_box_machine* m = machine();
+        pieceAtScreenX(*m, 640);
+        h.tap(m->convertToWorldSpace({120, 200}));
+        for (int n = 0; boxes().empty() && n < 600; ++n) h.frames(1);
+        ASSERT_EQ(boxes().size(), 1u);
+        D_blind_box* out = boxes().front();
+        // Past the slide the box has left the exit window and falls to the platform.
+        if (dropping)
+            for (int n = 0; out->getParent() == m->_exitWindow.get() && n < 60; ++n) h.frames(1);
+        h.frames(2);
+        ASSERT_EQ(out->getParent() != m->_exitWindow.get(), dropping);
+        ASSERT_NE(out->getParent(), platform());
+        const int tag = out->_tag, id = out->_id;
+        comeBack();
+        m = machine();
+        ASSERT_EQ(boxes().size(), 1u);
+        D_blind_box* back = boxes().front();
+        EXPECT_EQ(back->_tag, tag);
+        EXPECT_EQ(back->_id, id);
+        const engine::Vec2 at = m->convertToNodeSpace(back->getParent()->convertToWorldSpace(back->getPosition()));
+        const engine::Vec2 mouth = m->convertToNodeSpace(m->_exitWindow->convertToWorldSpace({0, 0}));
+        EXPECT_NEAR(at.x, mouth.x, 1);
+        EXPECT_NEAR(at.y, mouth.y, 1);
+        EXPECT_EQ(m->_blindBoxPool.size(), 18u);
+        EXPECT_EQ(std::count(m->_blindBoxIds.begin(), m->_blindBoxIds.end(), id), 0);
+        pieceAtScreenX(*m, 640);
+        h.down(test::Harness::centreOf(*back));
+        EXPECT_EQ(h.root()->carried(1), back);
+    }
+};
+
+TEST_F(ParkBlindBoxLeftTest, WhileItSlidesOut) { leaveWhileABoxComesOut(false); }
+TEST_F(ParkBlindBoxLeftTest, WhileItDrops) { leaveWhileABoxComesOut(true); }
+
+}  // namespace

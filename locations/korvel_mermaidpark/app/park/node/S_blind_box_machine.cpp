@@ -267,9 +267,13 @@ std::shared_ptr<common::DynamicNode> S_blind_box_machine::createBlindBox() {
     auto box =
         std::dynamic_pointer_cast<common::DynamicNode>(common::ZimoTool::instance().loadUI(record, _exitWindow.get()));
     if (!box) return nullptr;
-    // Filed at once, so that a visit left while it comes out keeps it; not to be taken
-    // before it lands.
-    common::ZimoTool::instance().saveData(*box);
+    // Filed at once at the exit's mouth, where its slide ends, so that a visit left while
+    // it comes out finds it standing there and not shut inside the machine; the draw that
+    // made it is kept with it. It is on its way to the floor: nothing holds it on to the
+    // machine once it leaves the exit window. Not to be taken before it lands.
+    box->setHolder(nullptr);
+    common::ZimoTool::instance().saveData(*box, convertToNodeSpace(_exitWindow->convertToWorldSpace({0, 0})));
+    updateBlindBox();
     box->_ignoreTouch = true;
     return box;
 }
