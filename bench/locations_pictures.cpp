@@ -41,7 +41,7 @@
 #include "engine/resources/TextureCache.h"
 #include "support/BenchStart.h"
 #include "support/Spread.h"
-#include "support/StandInArt.h"
+#include "support/StandInFolder.h"
 
 namespace {
 
@@ -143,17 +143,13 @@ const Folders& folders() {
     useRenderer(true);
     engine::Director::instance().setWinSize({1280, 720});
     f.bare = engine::FileUtils::instance().resourceRoot();
-    for (const Location& l : kLocations) {
-        enter(l);
-        longestOf(2);
-        leave();
-    }
+    std::vector<bench::Visit> visits;
+    for (const Location& l : kLocations) visits.push_back({l.scene, paramsOf(l)});
     std::string folder = (std::filesystem::temp_directory_path() / "korvel-pictures-XXXXXX").string();
     if (!mkdtemp(folder.data())) std::abort();
-    const std::filesystem::path art = folder;
-    std::filesystem::copy(std::filesystem::path(f.bare) / "res", art / "res", std::filesystem::copy_options::recursive);
-    f.pictures = support::StandInArt::write(art, engine::TextureCache::instance().missingPictures());
-    f.art = art.string();
+    f.pictures = bench::writeStandInFolder(folder, visits);
+    if (f.pictures < 0) std::abort();
+    f.art = folder;
     return f;
 }
 
