@@ -252,3 +252,35 @@ TEST_F(YardTest, TheHutchHoldsOneOccupantAndFreesItWhateverItsPose) {
 }
 
 }  // namespace
+
+// A hamster lifted out of the wheel while it is still hopping in is let go in its house:
+// it rests where its house put it, and is there on the next visit.
+TEST_F(YardTest, AHamsterTakenOutOfTheWheelMidHopRestsWhereItIsPutDown) {
+    h.root()->scrollTo(0, 0);
+    h.frames(1);
+    auto* nest = h.as<korvel_home::S_hamster_nest>("S_hamster_nest");
+    auto* roller = h.as<korvel_home::S_roller>("S_roller");
+    auto* hamster = h.as<korvel_home::D_hamster>("D_hamster");
+    ASSERT_TRUE(nest && roller && hamster);
+    ASSERT_EQ(hamster->getParent(), nest);
+
+    const engine::Vec2 intoWheel = roller->convertToWorldSpace({40, 50});
+    h.drag(h.centreOf(*hamster), intoWheel, 8);
+    ASSERT_EQ(hamster->getParent(), roller);
+    // Out again while it still hops (the hop lasts 18 frames), back into the house.
+    h.frames(12);
+    const engine::Vec2 intoHouse = nest->convertToWorldSpace({100, 60});
+    h.drag(h.centreOf(*hamster), intoHouse, 3);
+    ASSERT_EQ(hamster->getParent(), nest);
+    h.wait(1);
+    EXPECT_NEAR(hamster->getPositionX(), restingPoint(*hamster).x, 1e-6);
+    EXPECT_NEAR(hamster->getPositionY(), restingPoint(*hamster).y, 1e-6) << "it rests at its saved place";
+    const engine::Vec2 at = hamster->getPosition();
+
+    h.leave();
+    h.enter("home");
+    auto* again = h.as<korvel_home::D_hamster>("D_hamster");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->getPositionX(), at.x, 1e-6);
+    EXPECT_NEAR(again->getPositionY(), at.y, 1e-6);
+}

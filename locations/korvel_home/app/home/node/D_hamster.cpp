@@ -1,7 +1,7 @@
 #include "locations/korvel_home/app/home/node/D_hamster.h"
 
 #include "common/records/Params.h"
-#include "engine/actions/JumpBy.h"
+#include "common/tool/ActionFn.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -20,7 +20,9 @@ void D_hamster::ctor(const nlohmann::json& params) {
 
 void D_hamster::jumpAction() {
     stopActionByTag(kBreathTag);
-    runAction(engine::JumpBy::create(0.3, {0, 0}, 10, 1));
+    // The shared hop: a finger that takes the hamster out mid-hop ends it, so the rest of
+    // the hop does not carry it below where it is put down next.
+    common::ActionFn::jumpAction(*this, 0, 10);
 }
 
 void D_hamster::breathAction1() {
