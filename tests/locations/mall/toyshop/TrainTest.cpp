@@ -199,3 +199,33 @@ TEST_F(TrainTest, TheRightTunnelHandsThingsToThePitTheLeftOneSetsThemDown) {
 }
 
 }  // namespace
+
+// The shop left while the train runs right (mirrored, its position its right end): it comes
+// back facing left over the stretch of track it had reached, with the toy in its carriage.
+TEST_F(TrainTest, LeftWhileRunningRightTheTrainComesBackOverTheSameStretchOfTrack) {
+    enter();
+    hideBar();
+    show(carriage(1));
+    common::DynamicNode* toy = itemAt(carriage(1), {44, -60}, {30, 30}, "D_toy");
+    carry(*toy, carriage(1).convertToWorldSpace({44, 50}));
+    ASSERT_EQ(toy->getParent(), &carriage(1));
+    h.tap(reach(*train()._parts[1]));
+    ASSERT_EQ(train()._status, 1);
+    ASSERT_TRUE(runUntil([&] { return train()._dir == 1 && train().getPositionX() > 3800; }, 25));
+    ASSERT_LT(train().getScaleX(), 0);
+    const double leftEnd = h.root()->convertToNodeSpace(train().getWorldBoundingBox().origin).x;
+    const double rightEnd = leftEnd + train().getContentSize().width;
+    h.leave();
+    enter();
+
+    EXPECT_EQ(train()._dir, -1);
+    EXPECT_GT(train().getScaleX(), 0);
+    EXPECT_NEAR(train().getPositionX(), leftEnd, S_train::kSpeed + 1e-6) << "it stands where its left end was";
+    common::DynamicNode* again = nullptr;
+    for (const auto& c : carriage(1).getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->isItem()) again = d;
+    ASSERT_NE(again, nullptr);
+    const double toyX = h.root()->convertToNodeSpace(again->getWorldBoundingBox().center()).x;
+    EXPECT_GT(toyX, leftEnd - S_train::kSpeed);
+    EXPECT_LT(toyX, rightEnd + S_train::kSpeed) << "the toy comes back on that stretch of track";
+}

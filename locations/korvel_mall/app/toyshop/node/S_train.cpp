@@ -54,6 +54,14 @@ void S_train::loadParticle() {
     }
 }
 
+void S_train::updateNodeData(std::optional<engine::Vec2> savePosition) {
+    // Saved as its right end, a train left running right would come back facing left a
+    // whole train length further on, up to past the world's end with all it carries.
+    if (!savePosition && getScaleX() < 0)
+        savePosition = engine::Vec2{getPositionX() + getContentSize().width * getScaleX(), getPositionY()};
+    common::StaticNode::updateNodeData(savePosition);
+}
+
 bool S_train::onTouchBegan2(double, double, const engine::TouchEvent&) {
     if (_isTouch) return false;
     _status = _status == 0 ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     void ctor(const nlohmann::json& params) override;
     void loadOther() override;
     bool onTouchBegan2(double x, double y, const engine::TouchEvent& touches) override;
+    // Keeps the left end of the stretch of track the train stands on: its direction is not
+    // kept, so it comes back facing left, and while it runs mirrored its position is its
+    // right end.
+    void updateNodeData(std::optional<engine::Vec2> savePosition = std::nullopt) override;
 
     void workAction();
     // Starts the running step; does nothing while it runs.
