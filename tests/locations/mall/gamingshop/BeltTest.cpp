@@ -92,6 +92,31 @@ TEST_F(BeltTest, DropsRideRestOrFallByWhereTheyLand) {
     }
 }
 
+// A finger lets a thing go just inside the band's low side: it rides from there at once,
+// and what is saved is where it lies on every step (a landing hop under the belt's steps
+// pushed it out of the band and down 20 units behind its saved place).
+TEST_F(BeltTest, AThingLetGoLowInTheBandRidesWhereItIsSaved) {
+    for (double belowEdge : {85.0, 60.0, 20.0}) {
+        SCOPED_TRACE(belowEdge);
+        const double x = 265;
+        const double edgeY = edge(*S_automatic_road::edgeIndex(x) + 1).y;
+        common::DynamicNode* item = itemAt(*belt, {x, edgeY + 30}, "D_food2", {{"tag", 28}});
+        const engine::Vec2 from = test::Harness::centreOf(*item);
+        const engine::Vec2 to = from + belt->convertToWorldSpace({x, edgeY - belowEdge}) -
+                                belt->convertToWorldSpace({x, edgeY + 30});
+        h.drag(from, to);
+        ASSERT_EQ(item->getParent(), belt);
+        for (int frame = 0; frame < 40; ++frame) {
+            h.frames(1);
+            const engine::Vec2 saved = common::Params::point(item->_myInfo->params, "position", {});
+            ASSERT_NEAR(saved.x, item->getPositionX(), 1e-6) << "frame " << frame;
+            ASSERT_NEAR(saved.y, item->getPositionY(), 1e-6) << "frame " << frame;
+        }
+        EXPECT_TRUE(belt->isRiding(*item));
+        EXPECT_GT(bottomOf(*item).x, x + 10);
+    }
+}
+
 TEST_F(BeltTest, AThingDroppedAtTheFarLeftIsPushedHalfItsWidthIn) {
     common::DynamicNode* item = itemAt(*belt, {-50, 60}, "D_coin", {{"tag", 1}}, {40, 20});
     belt->staticJudgeNode(*item, false);
@@ -103,7 +128,7 @@ TEST_F(BeltTest, AThingDroppedAtTheFarLeftIsPushedHalfItsWidthIn) {
 TEST_F(BeltTest, ARiderOnPointKStepsToPointKPlus2) {
     const engine::Vec2 k = edge(200);
     common::DynamicNode* item = dropOnBelt({k.x, k.y - 10});
-    // placeNode hops the thing; the first pass after the drop moves it.
+    // A rider is put down without a hop; the first pass after the drop moves it.
     belt->beltMove();
     EXPECT_NEAR(bottomOf(*item).x, edge(202).x, 1e-6);
     EXPECT_NEAR(bottomOf(*item).y, edge(202).y - 10, 1e-6);

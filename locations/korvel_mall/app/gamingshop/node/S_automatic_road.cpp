@@ -189,6 +189,10 @@ bool S_automatic_road::staticJudgeNode(common::DynamicNode& node, bool) {
         const bool rides = inBand(p);
         if (rides) playBeltSound();
         common::PlaceParams params;
+        // A rider starts riding where it is put: the belt sets its place on every step and
+        // saves it there, so a landing hop (a move by) on top of those steps would carry it
+        // away from its saved place and out of the band.
+        if (rides) params.high = 0;
         placeBottomAt(node, p, params);
         if (rides) join(node);
         node.updateNodeData();
