@@ -156,4 +156,41 @@ TEST_F(PrizeWheelTest, ATapSpinsButAScrollingDragDoesNot) {
     EXPECT_EQ(wheel->_isPlaying, Play::Playing);
 }
 
+// The guide hops the wheel while nobody plays; a spin a child started may end in the shake
+// that drops the egg just then. Whichever comes first, the wheel ends at its place in the
+// layout (the shake set the height it had mid-hop, 13 units off, until the next visit).
+TEST_F(PrizeWheelTest, TheShakeAfterASpinAndTheGuidesHopLeaveTheWheelWhereItStands) {
+    const engine::Vec2 home = wheel->getPosition();
+    auto reenter = [&] {
+        h.leave();
+        h.enter("gamingshop");
+        wheel = h.as<S_prizewheel>("S_prizewheel");
+        ASSERT_NE(wheel, nullptr);
+        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
+        h.frames(1);
+    };
+    auto away = [&] { return std::hypot(wheel->getPositionX() - home.x, wheel->getPositionY() - home.y) > 1e-9; };
+    // Frames from a tap to the shake, and from entering to the guide's hop of the wheel.
+    h.tap(wheel->convertToWorldSpace({85, 400}));
+    int shakeAfter = 0;
+    while (!away() && shakeAfter < 60 * 20) h.frames(1), ++shakeAfter;
+    ASSERT_LT(shakeAfter, 60 * 20);
+    reenter();
+    int hopAfter = 0;
+    while (!away() && hopAfter < 60 * 300) h.frames(1), ++hopAfter;
+    ASSERT_LT(hopAfter, 60 * 300);
+    ASSERT_GT(hopAfter, shakeAfter + 30);
+    // The shake begins a few frames into the hop, and the hop a few frames into the shake.
+    for (int into : {-8, -3, 3, 8, 16}) {
+        SCOPED_TRACE(into);
+        reenter();
+        h.frames(hopAfter + into - shakeAfter - 2);
+        h.tap(wheel->convertToWorldSpace({85, 400}));
+        ASSERT_EQ(wheel->_isPlaying, Play::Playing);
+        h.wait(8);
+        EXPECT_NEAR(wheel->getPositionX(), home.x, 1e-6);
+        EXPECT_NEAR(wheel->getPositionY(), home.y, 1e-6);
+    }
+}
+
 }  // namespace

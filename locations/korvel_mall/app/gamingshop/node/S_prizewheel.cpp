@@ -203,16 +203,19 @@ void S_prizewheel::ballStopRoll() {
 }
 
 void S_prizewheel::actionBounceEnd(std::function<void()> callback) {
-    const double x = _homeX, y = getPositionY();
+    // The shake goes sideways by steps from where the wheel stands (to its place + 3, - 3,
+    // + 1.5, - 1 and back), moves by that add up to nothing: a guide hop under way goes on
+    // over it and both end with the wheel at its place, where a shake to fixed points would
+    // have kept the height the hop had when the shake began.
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    zk::A::at(this, {{"moveTo", 0.1, engine::Vec2{x + 3, y}},
-                     {"moveTo", 0.1, engine::Vec2{x - 3, y}},
+    zk::A::at(this, {{"moveBy", 0.1, engine::Vec2{3, 0}},
+                     {"moveBy", 0.1, engine::Vec2{-6, 0}},
                      {"fn", [weak] {
                           if (auto self = lockWheel(weak)) self->eggDown();
                       }},
-                     {"moveTo", 0.07, engine::Vec2{x + 1.5, y}},
-                     {"moveTo", 0.06, engine::Vec2{x - 1, y}},
-                     {"moveTo", 0.05, engine::Vec2{x, y}},
+                     {"moveBy", 0.07, engine::Vec2{4.5, 0}},
+                     {"moveBy", 0.06, engine::Vec2{-2.5, 0}},
+                     {"moveBy", 0.05, engine::Vec2{1, 0}},
                      {"fn", [callback] {
                           if (callback) callback();
                       }}});
