@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
-"""Peak resident memory of `korvel play` over rounds of every location, with stand-in art.
+"""Peak resident memory of `korvel play` over rounds of the list's locations, with stand-in art.
 
 Starts a virtual X display (Xvfb) of its own, writes stand-in art for every picture the
 locations ask for (build/<dir>/bench/write_standin_art), starts `korvel play` on it with a
-fresh store, and plays a round as a mouse would: from the list of places into each
-location and, in the mall, through the shop doors of the first floor and by the elevator
-to the other floors and their shops; Escape goes back. Each stop is shown for a few
-seconds. The process's resident memory at its highest (VmHWM) is read after every stop
-and the count started again (/proc/PID/clear_refs), so each stop has a peak of its own;
-the round's peak is the highest of them.
+fresh store, and plays rounds as a mouse would: each of the list's six locations (the
+mall's hub among them, not its shops) entered by a click on its button, shown for a few
+seconds and left by Escape. The process's resident memory at its highest (VmHWM) is read
+after every location and the count started again (/proc/PID/clear_refs), so each has a
+peak of its own; the round's peak is the highest of them.
 
     scripts/play-memory.py [--build build/rel] [--rounds 10] [--seconds 3] [--display 57]
 
-Needs Xvfb, xwininfo and the X test extension's library (libXtst), all from Debian's
-packages; the build directory must hold `korvel` and `bench/write_standin_art`
-(ninja -C build/rel korvel write_standin_art). Exits 1 when a stop was not reached
-(the screen did not change on a click), 2 on a setup failure.
+Needs Xvfb, xwininfo and xwd, and the X libraries libX11 and libXtst (the X test
+extension), all from Debian's packages; the build directory must hold `korvel` and
+`bench/write_standin_art` (ninja -C build/rel korvel write_standin_art). Exits 1 when a
+click left the list of places on screen (the location was not entered), 2 on a setup
+failure.
 """
 
 import argparse
@@ -149,7 +149,7 @@ def main():
         if not os.access(tool, os.X_OK):
             print(f"play-memory: {tool} is missing (ninja -C {args.build} korvel write_standin_art)", file=sys.stderr)
             return 2
-    for tool in ("Xvfb", "xwininfo"):
+    for tool in ("Xvfb", "xwininfo", "xwd"):
         if not shutil.which(tool):
             print(f"play-memory: {tool} is not installed", file=sys.stderr)
             return 2
