@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,40 @@ TEST_F(ParkHostPiecesTest, TheShovelTipsWhileHeldAndStandsUprightWhereverItIsPut
     EXPECT_EQ(shovel->getRotation(), 0);
     comeBack();
     EXPECT_EQ(h.object("D_shovel")->getRotation(), 0);
+}
+
+}  // namespace
+namespace {
+
+// Put down on the floor the shovel stands up with its foot where the tipped blade's lowest
+// point was, also at the park's left end, where it stays within the world.
+TEST_F(ParkHostPiecesTest, TheShovelPutDownStandsWhereItsBladeWasAndWithinThePark) {
+    enter();
+    auto* shovel = h.as<D_shovel>("D_shovel");
+    ASSERT_NE(shovel, nullptr);
+    common::WorldRoot* root = h.root();
+    root->setPositionX(root->maxX);  // the left end on screen
+    h.frames(3);
+    for (double screenX : {400.0, 5.0}) {
+        SCOPED_TRACE(screenX);
+        shovel->setPosition(shovel->getParent()->convertToNodeSpace(root->convertToWorldSpace({200, 60})));
+        h.frames(2);
+        const engine::Vec2 from = middle(*shovel);
+        h.down(from);
+        ASSERT_EQ(root->carried(1), shovel);
+        const engine::Vec2 to{screenX, from.y + 40};
+        h.move((from + to) / 2);
+        h.move(to);
+        ASSERT_TRUE(shovel->isTipped());
+        const double tippedFoot = root->convertToNodeSpace(bottom(*shovel)).x;
+        h.up(to);
+        h.wait(2);
+        EXPECT_EQ(shovel->getRotation(), 0);
+        const engine::Rect box = shovel->getWorldBoundingBox();
+        const double foot = root->convertToNodeSpace(bottom(*shovel)).x;
+        EXPECT_NEAR(foot, std::max(tippedFoot, 1.0), 1);
+        EXPECT_GE(root->convertToNodeSpace({box.midX(), box.minY()}).x, 0);
+    }
 }
 
 }  // namespace

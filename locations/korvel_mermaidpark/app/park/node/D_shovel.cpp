@@ -30,6 +30,23 @@ void D_shovel::standUp() {
 
 void D_shovel::carryEnded() { standUp(); }
 
+// Let go, it stands up before anything measures where it lands: the middle of its foot
+// stays where the tipped shovel's lowest point was. Measured tipped and stood up after,
+// it would stand off to the side of where it was put, beyond the world's end when put
+// down at the end of the park.
+bool D_shovel::dropBeforePieces() {
+    if (_tipped && getParent()) {
+        auto foot = [this] {
+            const engine::Rect b = getCascadeBoundingBox();
+            return getParent()->convertToNodeSpace({b.midX(), b.minY()});
+        };
+        const engine::Vec2 tipped = foot();
+        standUp();
+        setPosition(getPosition() + (tipped - foot()));
+    }
+    return common::GenericItem::dropBeforePieces();
+}
+
 void D_shovel::placeNode(engine::Node* parent, const common::PlaceParams& params) {
     standUp();
     common::GenericItem::placeNode(parent, params);

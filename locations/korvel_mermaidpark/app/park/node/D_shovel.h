@@ -13,7 +13,8 @@ namespace korvel_mermaidpark {
 // let go over the sandpit it digs in where it is aimed, standing upright in the sand or
 // the hole. Held by a finger it tips its blade forward by its record's offsetAngle and
 // hangs offsetMoveX, offsetMoveY from the finger, as a shovel held by its handle does;
-// put down anywhere it stands upright again.
+// put down anywhere it stands upright again, its foot where the tipped blade's was, so that
+// the sandpit, the pieces and the floor all take it as it will stand.
 class D_shovel : public common::GenericItem, public SandTool {
 public:
     static constexpr double kHop = 5;
@@ -24,6 +25,7 @@ public:
     void sandEvent(common::StaticNode& target, const engine::Vec2& point, double z) override;
     void carryMoved() override;
     void carryEnded() override;
+    bool dropBeforePieces() override;
     void placeNode(engine::Node* parent, const common::PlaceParams& params) override;
     std::optional<double> placeFloor(std::optional<engine::Vec2> point = std::nullopt) override;
 
