@@ -22,6 +22,15 @@ protected:
         h.root()->scrollBy(640 - h.centreOf(*wheel).x);
         h.frames(1);
     }
+    // Leaves the arcade and enters it again, with the wheel in the middle of the screen.
+    void comeBack() {
+        h.leave();
+        h.enter("gamingshop");
+        wheel = h.as<S_prizewheel>("S_prizewheel");
+        ASSERT_NE(wheel, nullptr);
+        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
+        h.frames(1);
+    }
     std::vector<common::D_egg2*> eggs() const {
         std::vector<common::D_egg2*> found;
         for (const auto& o : common::ZimoTool::instance().builtObjects())
@@ -131,11 +140,7 @@ TEST_F(PrizeWheelTest, AnEggWonByATapComesBackOnTheFloorWhereItLandedWhenTheArca
         h.wait(1);
         const engine::Vec2 at = worldPlace(*eggs().back());
         const std::size_t count = eggs().size();
-        h.leave();
-        h.enter("gamingshop");
-        wheel = h.as<S_prizewheel>("S_prizewheel");
-        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
-        h.frames(1);
+        comeBack();
         ASSERT_EQ(eggs().size(), count) << settle;
         bool found = false;
         for (common::D_egg2* e : eggs()) {
@@ -156,26 +161,52 @@ TEST_F(PrizeWheelTest, ATapSpinsButAScrollingDragDoesNot) {
     EXPECT_EQ(wheel->_isPlaying, Play::Playing);
 }
 
+// A finger catches the egg as it rolls out and puts it down away from the wheel: the roll
+// stops there, and the egg lies where it was put, on the floor (the roll went on, handed the
+// egg to the machine beside the wheel and its fall carried it 2000 units off in there).
+TEST_F(PrizeWheelTest, AnEggCaughtOnItsWayOutStaysWhereTheFingerPutsIt) {
+    for (int framesOut : {0, 4, 8, 12}) {
+        SCOPED_TRACE(framesOut);
+        const std::size_t before = eggs().size();
+        h.tap(wheel->convertToWorldSpace({85, 400}));
+        ASSERT_EQ(wheel->_isPlaying, Play::Playing);
+        int waited = 0;
+        while (eggs().size() == before && waited++ < 60 * 20) h.frames(1);
+        ASSERT_GT(eggs().size(), before);
+        common::D_egg2* egg = eggs().back();
+        h.frames(framesOut);
+        const engine::Vec2 from = h.centreOf(*egg);
+        const engine::Vec2 to = from + engine::Vec2{-260, -40};
+        h.down(from);
+        ASSERT_EQ(h.root()->carried(1), egg);
+        for (int i = 1; i <= 8; ++i) h.move(from + (to - from) * (i / 8.0));
+        h.up(to);
+        h.wait(3);
+        EXPECT_EQ(egg->getParent(), main()->getFloorNode());
+        EXPECT_NEAR(h.centreOf(*egg).x, to.x, 40);
+        EXPECT_NEAR(egg->getRotation(), 0, 1e-6);
+        // Where it lies is where it comes back.
+        const engine::Vec2 at = worldPlace(*egg);
+        comeBack();
+        bool found = false;
+        for (common::D_egg2* e : eggs())
+            if (std::hypot(worldPlace(*e).x - at.x, worldPlace(*e).y - at.y) <= 1) found = true;
+        EXPECT_TRUE(found) << "the egg lay at " << at.x << ", " << at.y;
+    }
+}
+
 // The guide hops the wheel while nobody plays; a spin a child started may end in the shake
 // that drops the egg just then. Whichever comes first, the wheel ends at its place in the
 // layout (the shake set the height it had mid-hop, 13 units off, until the next visit).
 TEST_F(PrizeWheelTest, TheShakeAfterASpinAndTheGuidesHopLeaveTheWheelWhereItStands) {
     const engine::Vec2 home = wheel->getPosition();
-    auto reenter = [&] {
-        h.leave();
-        h.enter("gamingshop");
-        wheel = h.as<S_prizewheel>("S_prizewheel");
-        ASSERT_NE(wheel, nullptr);
-        h.root()->scrollBy(640 - h.centreOf(*wheel).x);
-        h.frames(1);
-    };
     auto away = [&] { return std::hypot(wheel->getPositionX() - home.x, wheel->getPositionY() - home.y) > 1e-9; };
     // Frames from a tap to the shake, and from entering to the guide's hop of the wheel.
     h.tap(wheel->convertToWorldSpace({85, 400}));
     int shakeAfter = 0;
     while (!away() && shakeAfter < 60 * 20) h.frames(1), ++shakeAfter;
     ASSERT_LT(shakeAfter, 60 * 20);
-    reenter();
+    comeBack();
     int hopAfter = 0;
     while (!away() && hopAfter < 60 * 300) h.frames(1), ++hopAfter;
     ASSERT_LT(hopAfter, 60 * 300);
@@ -183,7 +214,7 @@ TEST_F(PrizeWheelTest, TheShakeAfterASpinAndTheGuidesHopLeaveTheWheelWhereItStan
     // The shake begins a few frames into the hop, and the hop a few frames into the shake.
     for (int into : {-8, -3, 3, 8, 16}) {
         SCOPED_TRACE(into);
-        reenter();
+        comeBack();
         h.frames(hopAfter + into - shakeAfter - 2);
         h.tap(wheel->convertToWorldSpace({85, 400}));
         ASSERT_EQ(wheel->_isPlaying, Play::Playing);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/objects/D_egg2.h"
 #include "common/objects/DynamicNode.h"
 #include "common/records/Record.h"
 #include "common/tool/ActionFn.h"
@@ -258,27 +259,42 @@ void S_prizewheel::eggDown() {
 }
 
 void S_prizewheel::eggPushOut(common::DynamicNode& egg) {
+    // Both legs of the roll are the egg's placing move: a finger that takes the egg on its
+    // way stops the roll, so the roll does not go on to settle it somewhere else after the
+    // finger has put it down.
     std::weak_ptr<engine::Node> weakEgg = egg.weak_from_this();
     const double size = egg._size;
-    zk::A::at(&egg, {{"union", {"moveTo", 0.25, kExitPoint}, {"rotateTo", 0.25, 90}, {"scaleTo", 0.25, 0.7}},
-                     {"fn", [weakEgg, size] {
-                          auto e = std::dynamic_pointer_cast<common::DynamicNode>(weakEgg.lock());
-                          Main* main = Main::current();
-                          engine::Node* floor = main ? main->getFloorNode() : nullptr;
-                          if (!e || !floor) return;
-                          common::Tool::resetParent(*e, *floor, -1000, e->getScaleX());
-                          common::ZimoTool::instance().saveData(*e);
-                          const double dx = static_cast<double>(zk::N::random(-40, -10));
-                          zk::A::at(e, {{"union", {"moveBy", 0.15, engine::Vec2{dx, -10}}, {"scaleTo", 0.15, size},
-                                         {"rotateTo", 0.15, 0}},
-                                        {"fn", [weakEgg] {
-                                             auto settled = std::dynamic_pointer_cast<common::DynamicNode>(weakEgg.lock());
-                                             if (!settled) return;
-                                             zk::soundEffect().play(kLandSound);
-                                             common::Tool::changeAnchorP(*settled, {0.5, 0});
-                                             settled->placeStaticNode();
-                                         }}});
-                      }}});
+    egg._placeNodeAction = zk::A::at(
+        &egg, {{"union", {"moveTo", 0.25, kExitPoint}, {"rotateTo", 0.25, 90}, {"scaleTo", 0.25, 0.7}},
+               {"fn", [weakEgg, size] {
+                    auto e = std::dynamic_pointer_cast<common::DynamicNode>(weakEgg.lock());
+                    Main* main = Main::current();
+                    engine::Node* floor = main ? main->getFloorNode() : nullptr;
+                    if (!e || !floor) return;
+                    common::Tool::resetParent(*e, *floor, -1000, e->getScaleX());
+                    common::ZimoTool::instance().saveData(*e);
+                    const double dx = static_cast<double>(zk::N::random(-40, -10));
+                    e->_placeNodeAction = zk::A::at(
+                        e, {{"union", {"moveBy", 0.15, engine::Vec2{dx, -10}}, {"scaleTo", 0.15, size},
+                             {"rotateTo", 0.15, 0}},
+                            {"fn", [weakEgg] {
+                                 auto settled = std::dynamic_pointer_cast<common::DynamicNode>(weakEgg.lock());
+                                 if (!settled) return;
+                                 settled->_placeNodeAction = nullptr;
+                                 zk::soundEffect().play(kLandSound);
+                                 common::Tool::changeAnchorP(*settled, {0.5, 0});
+                                 settled->placeStaticNode();
+                             }}});
+                }}});
+}
+
+void S_prizewheel::nodeTouchBegan(common::DynamicNode& node) {
+    common::S_slot_machine::nodeTouchBegan(node);
+    if (!dynamic_cast<common::D_egg2*>(&node) || !node._placeNodeAction) return;
+    node.stopAction(node._placeNodeAction);
+    node._placeNodeAction = nullptr;
+    node.setRotation(0);
+    common::Tool::changeAnchorP(node, {0.5, 0});
 }
 
 bool S_prizewheel::onTouchBegan2(double x, double y, const engine::TouchEvent& touches) {

@@ -56,6 +56,9 @@ public:
     void wheelStopRoll();
     void eggDown();
     void eggPushOut(common::DynamicNode& egg);
+    // A finger takes the egg while it rolls out: the roll ends and the egg is an egg as it
+    // lies on the floor (upright, held at its bottom centre), now the finger's.
+    void nodeTouchBegan(common::DynamicNode& node) override;
     void loadBalls();
     void loadLight();
     // The next reward kind: 1 to 10 other than the previous, a building block (5, 6)
