@@ -42,7 +42,7 @@ TEST_F(RefrigeratorTest, TheBandsTakeWhatIsShortEnoughAndTheRestFallsToTheFloor)
         {"80 high on the top band: it takes below 79", {100, 280}, 80, std::nullopt, false},
         {"60 high on the top band: not shrunk", {100, 280}, 60, 1, false},
         {"80 high lower down: band 2, shrunk", {100, 200}, 80, 2, true},
-        {"dropped between 260 and 270: band 2 unshrunk", {100, 265}, 60, 2, false},
+        {"dropped between 260 and 270: band 2, shrunk as on the next visit", {100, 265}, 60, 2, true},
         {"band 3", {60, 130}, 50, 3, true},
         {"band 4 takes up to 90", {180, 50}, 85, 4, true},
         {"taller than 90: the floor", {100, 150}, 95, std::nullopt, false},
@@ -176,6 +176,38 @@ TEST_F(RefrigeratorTest, AVisitShowsTheLowerBandsShrunkAndADoorLeftOpenOpen) {
     ASSERT_NE(fridge()->_particle, nullptr);
     EXPECT_TRUE(fridge()->_particle->isActive());
     EXPECT_EQ(plays("sfx26105040"), 1);
+}
+
+// A finger carries a toy into the open refrigerator just under the top band's line: it goes
+// on the band below, shown shrunk as every later visit shows it, at the same place.
+TEST_F(RefrigeratorTest, AThingCarriedJustUnderTheTopBandIsShrunkAtOnceAsOnTheNextVisit) {
+    bringIntoView(*fridge());
+    h.frames(1);
+    h.tap(h.centreOf(*door(1)));
+    h.tap(h.centreOf(*door(2)));
+    h.wait(0.5);
+    ASSERT_EQ(door(1)->_status, S_refrigerator_door::kOpen);
+    ASSERT_EQ(door(2)->_status, S_refrigerator_door::kOpen);
+    common::DynamicNode* toy = itemAt(*fridge(), {-150, 20}, {30, 40});
+    // Held by its middle, let go with its bottom at 265 in the refrigerator.
+    const engine::Vec2 from = h.centreOf(*toy);
+    const engine::Vec2 bottom = h.root()->convertToWorldSpace(bottomIn(*h.root(), *toy));
+    h.drag(from, fridge()->convertToWorldSpace({100, 265}) + (from - bottom), 8);
+    h.wait(0.5);
+    ASSERT_EQ(toy->getParent(), fridge());
+    EXPECT_LE(restingPoint(*toy).y, S_refrigerator::kShrinkBelow) << "it rests on the band below the top one";
+    EXPECT_DOUBLE_EQ(toy->getScaleX(), S_refrigerator::kShrink);
+    const engine::Vec2 world = h.root()->convertToNodeSpace(toy->getParent()->convertToWorldSpace(toy->getPosition()));
+
+    revisit();
+    common::DynamicNode* again = nullptr;
+    for (const auto& c : fridge()->getChildren())
+        if (auto* d = dynamic_cast<common::DynamicNode*>(c.get()); d && d->_typeName == "D_toy") again = d;
+    ASSERT_NE(again, nullptr);
+    EXPECT_DOUBLE_EQ(again->getScaleX(), S_refrigerator::kShrink);
+    const engine::Vec2 back = h.root()->convertToNodeSpace(again->getParent()->convertToWorldSpace(again->getPosition()));
+    EXPECT_NEAR(back.x, world.x, 1e-6);
+    EXPECT_NEAR(back.y, world.y, 1e-6);
 }
 
 }  // namespace

@@ -251,8 +251,6 @@ TEST_F(YardTest, TheHutchHoldsOneOccupantAndFreesItWhateverItsPose) {
     EXPECT_FALSE(hutch->isTaken());
 }
 
-}  // namespace
-
 // A hamster lifted out of the wheel while it is still hopping in is let go in its house:
 // it rests where its house put it, and is there on the next visit.
 TEST_F(YardTest, AHamsterTakenOutOfTheWheelMidHopRestsWhereItIsPutDown) {
@@ -284,3 +282,5 @@ TEST_F(YardTest, AHamsterTakenOutOfTheWheelMidHopRestsWhereItIsPutDown) {
     EXPECT_NEAR(again->getPositionX(), at.x, 1e-6);
     EXPECT_NEAR(again->getPositionY(), at.y, 1e-6);
 }
+
+}  // namespace

@@ -198,8 +198,6 @@ TEST_F(TrainTest, TheRightTunnelHandsThingsToThePitTheLeftOneSetsThemDown) {
     EXPECT_LE(y, S_trainhole::kBedHeight + 10 + 1e-6);
 }
 
-}  // namespace
-
 // The shop left while the train runs right (mirrored, its position its right end): it comes
 // back facing left over the stretch of track it had reached, with the toy in its carriage.
 TEST_F(TrainTest, LeftWhileRunningRightTheTrainComesBackOverTheSameStretchOfTrack) {
@@ -229,3 +227,5 @@ TEST_F(TrainTest, LeftWhileRunningRightTheTrainComesBackOverTheSameStretchOfTrac
     EXPECT_GT(toyX, leftEnd - S_train::kSpeed);
     EXPECT_LT(toyX, rightEnd + S_train::kSpeed) << "the toy comes back on that stretch of track";
 }
+
+}  // namespace

@@ -77,16 +77,19 @@ std::optional<S_refrigerator::Place> S_refrigerator::judgeDynamicNode(common::Dy
     if (height > kMaxItemHeight) return std::nullopt;
     Place place;
     place.size = node._size;
-    if (pos.y < kShrinkBelow) {
-        place.size = kShrink * node._size;
-        node.setScale(place.size);
-    }
-    const common::DropBox own = common::DropBox::of(*this, node.getWorldBoundingBox());
-    const double w = own.width, h = own.height;
     for (std::size_t i = 0; i < kBands.size(); ++i) {
         const Band& band = kBands[i];
         if (band.minY >= pos.y) continue;
         if (height >= band.maxHeight) return std::nullopt;
+        // Below the top band things are shown shrunk. Decided by the band they go to, as a
+        // visit decides by where they rest, so a thing let go just under the top band's
+        // line keeps its size on the next visit.
+        if (i > 0) {
+            place.size = kShrink * node._size;
+            node.setScale(place.size);
+        }
+        const common::DropBox own = common::DropBox::of(*this, node.getWorldBoundingBox());
+        const double w = own.width, h = own.height;
         const double d = std::min(65 - h / 2, 40.0);
         place.point = pos;
         common::Tool::limitNodePos(place.point, kMinX + w / 2, kMaxX - w / 2, band.minY + 25, band.minY + d);

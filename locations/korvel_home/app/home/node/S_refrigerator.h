@@ -20,7 +20,8 @@ namespace korvel_home {
 // Positions are the refrigerator's own units, origin at its lower left corner.
 class S_refrigerator : public common::StaticNode {
 public:
-    // Nothing taller is taken; items dropped below kShrinkBelow are shown at kShrink.
+    // Nothing taller is taken; items below the top band (they rest at or below
+    // kShrinkBelow) are shown at kShrink.
     static constexpr double kMaxItemHeight = 90;
     static constexpr double kShrinkBelow = 260;
     static constexpr double kShrink = 0.8;
