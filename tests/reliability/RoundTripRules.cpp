@@ -5,6 +5,7 @@
 #include "common/records/Params.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
 #include "locations/korvel_garage/app/garage/node/S_crane.h"
+#include "locations/korvel_mall/app/toyshop/node/S_train.h"
 #include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
 
 namespace reliability {
@@ -39,6 +40,18 @@ std::optional<engine::Vec2> RoundTripRules::placeOnEntering(const common::SceneO
         return root.convertToNodeSpace(o.getParent()->convertToWorldSpace(o.getPosition())) + by;
     }
     return std::nullopt;
+}
+
+bool RoundTripRules::reachedThroughItsCarrier(const common::SceneObject& o, const common::WorldRoot& root, double left,
+                                              double right) {
+    for (const engine::Node* n = o.getParent(); n && n != &root; n = n->getParent()) {
+        if (!dynamic_cast<const korvel_mall::toyshop::S_train*>(n)) continue;
+        const engine::Rect box = n->getWorldBoundingBox();
+        const double from = root.convertToNodeSpace(box.origin).x;
+        const double to = root.convertToNodeSpace({box.maxX(), box.maxY()}).x;
+        return from < right && to > left;
+    }
+    return false;
 }
 
 }  // namespace reliability

@@ -24,6 +24,13 @@ public:
     // Where o will stand, in world units, once the location is entered again, when one of
     // these rules moves it or a holder of it; nothing when it comes back where it stands.
     static std::optional<engine::Vec2> placeOnEntering(const common::SceneObject& o, const common::WorldRoot& root);
+
+    // Whether a finger reaches o through a piece that carries it, though o itself lies past
+    // the ends of the world a scroll brings on screen (left to right, in world units): a
+    // thing in a carriage of the toy shop's train standing with its rear in the right
+    // tunnel comes out with the train when a tap on the part of it that shows starts it.
+    static bool reachedThroughItsCarrier(const common::SceneObject& o, const common::WorldRoot& root, double left,
+                                         double right);
 };
 
 }  // namespace reliability
