@@ -6,6 +6,7 @@
 #include "common/layers/WorldRoot.h"
 #include "locations/korvel_mall/app/select/node/S_seesaw.h"
 #include "locations/korvel_mall/app/select/node/S_toygrid.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -175,6 +176,32 @@ TEST_F(SeesawTest, ThingsOnTheSeatsComeBackAtTheNextBuildWithTheirTilt) {
     ASSERT_NE(saw->seat(1), nullptr);
     h.wait(1);
     EXPECT_NEAR(saw->getRotation(), 8, 1e-6);
+}
+
+// A finger takes a cup off the tipped board and lets it go on the floor: it lies level
+// there, as it comes back on the next visit, at the same place.
+TEST_F(SeesawTest, AThingTakenOffTheTippedBoardLiesLevelOnTheFloor) {
+    common::DynamicNode* cup = drop(0, engine::Size{30, 30});
+    ASSERT_EQ(saw->seat(0), cup);
+    h.wait(1);
+    ASSERT_NEAR(saw->getRotation(), -S_seesaw::kTilt, 1e-6);
+    test::scrollToShow(h.root(), *saw);
+    h.frames(1);
+    const engine::Vec2 from = h.centreOf(*cup);
+    h.drag(from, from + engine::Vec2{-250, -40}, 8);
+    h.wait(1);
+    ASSERT_EQ(cup->getParent(), h.root());
+    EXPECT_NEAR(cup->getRotation(), 0, 1e-6) << "the tilt stays with the board";
+    const engine::Vec2 at = cup->getPosition();
+
+    revisit();
+    const common::DynamicNode* again = nullptr;
+    for (const auto& c : h.root()->getChildren())
+        if (auto* d = dynamic_cast<const common::DynamicNode*>(c.get());
+            d && d->_typeName == "D_cup" && std::hypot(d->getPositionX() - at.x, d->getPositionY() - at.y) < 1)
+            again = d;
+    ASSERT_NE(again, nullptr) << "it is on the floor where it was let go";
+    EXPECT_NEAR(again->getRotation(), 0, 1e-6);
 }
 
 // --- the hopscotch grid ---

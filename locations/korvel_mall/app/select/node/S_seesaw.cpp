@@ -177,6 +177,7 @@ void S_seesaw::roleTouchBegan(common::DynamicNode& node) {
         role->recovery();
         role->resetLegs();
     }
+    leaveTilt(node);
     // A character on a seat always leaves it, standing or not (one restored from the
     // saved layout stands), so the board never stays tipped towards an empty seat.
     if (seated) judgeBalance(&node);
@@ -184,7 +185,14 @@ void S_seesaw::roleTouchBegan(common::DynamicNode& node) {
 
 void S_seesaw::nodeTouchBegan(common::DynamicNode& node) {
     zk::soundEffect().play(kPickSound);
+    leaveTilt(node);
     judgeBalance(&node);
+}
+
+void S_seesaw::leaveTilt(common::DynamicNode& node) const {
+    // The finger lifts the thing in its place on screen, board's tilt included: taken
+    // level instead, it lies level where it is let go, as every later visit builds it.
+    if (node.getParent() == this) node.setRotation(node.getRotation() - getRotation());
 }
 
 bool S_seesaw::onTouchBegan2(double, double, const engine::TouchEvent&) {

@@ -55,6 +55,8 @@ public:
     engine::ActionPtr _rotateAct;
 
 private:
+    // Turns a thing being picked up off the board so that it leaves the board's tilt behind.
+    void leaveTilt(common::DynamicNode& node) const;
     // The half a point of the board's units lies in: 0 left, 1 right.
     int halfOf(const engine::Vec2& p) const { return p.x < getContentSize().width / 2 ? 0 : 1; }
     void freeMovedSeats();
