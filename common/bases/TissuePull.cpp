@@ -51,6 +51,12 @@ std::shared_ptr<DynamicNode> TissuePull::makeTissue(StaticNode& box, const Recor
 void TissuePull::nudge(StaticNode& box) {
     const auto& children = box.getSortedChildren();
     if (children.empty()) return;
+    // A tissue still sliding out is moved to its resting place outright when the slide
+    // ends: a bob laid over the slide would go on after that and leave it off the place
+    // its record keeps.
+    if (const auto* tissue = dynamic_cast<const DynamicNode*>(children.front());
+        tissue && tissue->_placeNodeAction && tissue->_placeNodeAction->isRunning())
+        return;
     zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
                  {"moveBy", 0.1, engine::Vec2{0, -12}},
                  {"moveBy", 0.1, engine::Vec2{0, 5}},

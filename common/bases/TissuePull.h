@@ -47,7 +47,8 @@ public:
     static std::shared_ptr<DynamicNode> makeTissue(StaticNode& box, const RecordPtr& record, const Start& start,
                                                    const std::vector<Slide>& path);
 
-    // The box's first tissue bobs up by 12 and settles (0.45 s), to draw the eye.
+    // The box's first tissue bobs up by 12 and settles (0.45 s), to draw the eye; one
+    // still sliding out does not.
     static void nudge(StaticNode& box);
 
 private:

@@ -4,6 +4,7 @@
 #include "locations/korvel_mermaidpark/app/park/node/S_toilet.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_toilet_door.h"
 #include "locations/korvel_mermaidpark/app/park/node/S_toilet_light.h"
+#include "support/TouchPoint.h"
 
 namespace {
 
@@ -374,6 +375,50 @@ TEST_F(ParkToiletTest, EnteringAtNightShowsTheCabinsNightFront) {
     main()->toDay();
     h.wait(2);
     EXPECT_FALSE(cabin()->_nightNode->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The door opened while box B's new tissue slides out: the tissue rests where its record
+// says once the slide ends, and comes back there.
+TEST_F(ParkToiletTest, TheDoorOpenedWhileANewTissueSlidesOutLeavesItAtItsRestingPoint) {
+    enter();
+    pieceAtScreenX(*cabin(), 400);
+    // A finger high on the door, above the tissues.
+    auto tapDoor = [this](int status) {
+        const engine::Rect b = door()->getWorldBoundingBox();
+        h.tap({b.midX(), b.maxY() - 20});
+        ASSERT_EQ(door()->_status, status);
+    };
+    tapDoor(S_toilet_door::kOpen);
+    h.wait(1);
+    S_carton* b = box(2);
+    common::DynamicNode* first = tissue(*b);
+    ASSERT_NE(first, nullptr);
+    const engine::Vec2 from = test::touchPoint(h.root(), *first);
+    h.down(from);
+    ASSERT_EQ(h.root()->carried(1), first);
+    h.move(from + engine::Vec2{0, -60});
+    h.up(from + engine::Vec2{0, -60});
+    // The box bounces for 0.2 s, then the new tissue slides for 0.4 s; the door closes and
+    // opens again on the way, the tissue's slide not yet at its end.
+    h.wait(0.2);
+    common::DynamicNode* fresh = tissue(*b);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, first);
+    tapDoor(S_toilet_door::kClosed);
+    h.wait(0.25);
+    tapDoor(S_toilet_door::kOpen);
+    ASSERT_TRUE(fresh->_placeNodeAction && fresh->_placeNodeAction->isRunning());
+    h.wait(1);
+    EXPECT_NEAR(fresh->getPositionX(), S_carton::kPaperRest.x, 1e-6);
+    EXPECT_NEAR(fresh->getPositionY(), S_carton::kPaperRest.y, 1e-6);
+    comeBack();
+    ASSERT_NE(tissue(*box(2)), nullptr);
+    EXPECT_NEAR(tissue(*box(2))->getPositionX(), S_carton::kPaperRest.x, 1e-6);
+    EXPECT_NEAR(tissue(*box(2))->getPositionY(), S_carton::kPaperRest.y, 1e-6);
 }
 
 }  // namespace
