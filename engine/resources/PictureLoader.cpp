@@ -38,7 +38,7 @@ PictureLoader::~PictureLoader() {
         stopping_ = true;
         queued_.clear();
     }
-    wake_.notify_all();
+    wakeWorkers();
     for (std::thread& t : threads_) t.join();
     for (cairo_surface_t* s : disposals_) cairo_surface_destroy(s);
     for (cairo_surface_t* s : outgoing_) cairo_surface_destroy(s);
@@ -89,7 +89,12 @@ void PictureLoader::offer(bool mayWait) {
     trimWanted_ = trimWanted_ || trimAsked_;
     trimAsked_ = false;
     lock.unlock();
-    wake_.notify_all();
+    wakeWorkers();
+}
+
+void PictureLoader::wakeWorkers() {
+    wakes_.fetch_add(1, std::memory_order_release);
+    wakes_.notify_all();
 }
 
 void PictureLoader::queue(const std::shared_ptr<Texture>& texture, Need need, double order) {
@@ -125,7 +130,15 @@ void PictureLoader::work() {
 #endif
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queued_.empty() || !disposals_.empty() || trimWanted_; });
+        if (!stopping_ && queued_.empty() && disposals_.empty() && !trimWanted_) {
+            // Read under the lock: a wake after this unlock changes the count, and the wait
+            // returns at once.
+            const std::uint32_t seen = wakes_.load(std::memory_order_acquire);
+            lock.unlock();
+            wakes_.wait(seen, std::memory_order_acquire);
+            lock.lock();
+            continue;
+        }
         if (stopping_) return;
         if (!disposals_.empty() || trimWanted_) {
             // Memory first: what the main thread let go of goes back to the system before

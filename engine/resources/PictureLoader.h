@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -115,6 +116,8 @@ private:
     // Hands the main thread's requests and surfaces to let go of to the workers; when
     // mayWait is false, only if the lock is free now.
     void offer(bool mayWait);
+    // Wakes the workers waiting for work (called without the lock).
+    void wakeWorkers();
     // Queues a request (called with the lock held).
     void queue(const std::shared_ptr<Texture>& texture, Need need, double order);
     // The queued job to decode next, or end() (called with the lock held).
@@ -122,7 +125,10 @@ private:
     void dropDone(std::vector<Done>& done);
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;      // workers: a job was queued, or the pool stops
+    // Workers: a job was queued, or the pool stops. A count woken through, not a condition
+    // variable: waking one never makes the main thread wait for a worker the system has
+    // put aside (a condition variable's broadcast may wait for the waiters it woke before).
+    std::atomic<std::uint32_t> wakes_{0};
     std::condition_variable finished_;  // main thread: a decode finished
     std::unordered_map<const Texture*, Job> queued_;
     std::unordered_set<const Texture*> busy_;
