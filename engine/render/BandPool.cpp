@@ -14,11 +14,9 @@ BandPool& BandPool::shared() {
 }
 
 BandPool::~BandPool() {
-    {
-        std::lock_guard lock(_mutex);
-        _stop = true;
-    }
-    _start.notify_all();
+    _stop.store(true);
+    _generation.fetch_add(1, std::memory_order_release);
+    _generation.notify_all();
     for (std::thread& t : _threads) t.join();
 }
 
@@ -37,49 +35,58 @@ int BandPool::startThreads(int wanted) {
     return static_cast<int>(_threads.size());
 }
 
-void BandPool::run(int n, const std::function<void(int)>& fn) {
-    n = std::clamp(n, 1, kMaxBands);
-    const int runners = std::min(n, startThreads(n - 1) + 1);
+void BandPool::paintParts() {
+    const std::function<void(int)>& fn = *_job.load(std::memory_order_relaxed);
+    const int parts = _parts.load(std::memory_order_relaxed);
+    for (int i = _next.fetch_add(1, std::memory_order_relaxed); i < parts;
+         i = _next.fetch_add(1, std::memory_order_relaxed))
+        fn(i);
+}
+
+void BandPool::run(int threads, int parts, const std::function<void(int)>& fn) {
+    if (parts < 1) return;
+    threads = std::clamp(threads, 1, kMaxBands);
+    const int runners = std::min({threads, parts, startThreads(threads - 1) + 1});
     if (runners == 1) {
-        for (int i = 0; i < n; ++i) fn(i);
+        for (int i = 0; i < parts; ++i) fn(i);
         return;
     }
-    {
-        std::lock_guard lock(_mutex);
-        _job = &fn;
-        _bands = n;
-        _runners = runners;
-        _pending = runners - 1;
-        ++_generation;
+    // No pool thread is in a job now (the last run waited for them), so the job's fields
+    // are this thread's to set; opening the job publishes them.
+    _job.store(&fn, std::memory_order_relaxed);
+    _parts.store(parts, std::memory_order_relaxed);
+    _next.store(0, std::memory_order_relaxed);
+    _helpers.store(runners - 1, std::memory_order_relaxed);
+    _state.store(kOpen, std::memory_order_release);
+    _generation.fetch_add(1, std::memory_order_release);
+    _generation.notify_all();
+    paintParts();
+    // Every part is taken: close the job and wait for the pool threads still painting one.
+    std::uint32_t state = _state.fetch_and(~kOpen, std::memory_order_acq_rel) & ~kOpen;
+    while (state != 0) {
+        _state.wait(state, std::memory_order_acquire);
+        state = _state.load(std::memory_order_acquire);
     }
-    _start.notify_all();
-    for (int i = 0; i < n; i += runners) fn(i);
-    std::unique_lock lock(_mutex);
-    _done.wait(lock, [this] { return _pending == 0; });
-    _job = nullptr;
 }
 
 void BandPool::work(int index) {
-    std::uint64_t seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
-        const std::function<void(int)>* job = nullptr;
-        int bands = 0, runners = 1;
-        {
-            std::unique_lock lock(_mutex);
-            _start.wait(lock, [&] { return _stop || _generation != seen; });
-            if (_stop) return;
-            seen = _generation;
-            if (index < _runners) job = _job;
-            bands = _bands;
-            runners = _runners;
+        _generation.wait(seen, std::memory_order_acquire);
+        seen = _generation.load(std::memory_order_acquire);
+        if (_stop.load()) return;
+        // Join the job if it is still open and wants this thread.
+        std::uint32_t state = _state.load(std::memory_order_acquire);
+        bool joined = false;
+        while ((state & kOpen) && index <= _helpers.load(std::memory_order_relaxed)) {
+            if (_state.compare_exchange_weak(state, state + 1, std::memory_order_acquire)) {
+                joined = true;
+                break;
+            }
         }
-        if (!job) continue;
-        for (int i = index; i < bands; i += runners) (*job)(i);
-        {
-            std::lock_guard lock(_mutex);
-            --_pending;
-        }
-        _done.notify_one();
+        if (!joined) continue;
+        paintParts();
+        if (_state.fetch_sub(1, std::memory_order_release) == 1) _state.notify_one();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/CairoRenderer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -192,8 +191,7 @@ void CairoRenderer::endFrame() {
         }
     }
     paintBands();
-    for (DrawOp& op : _ops)
-        if (op.source) cairo_surface_destroy(op.source);
+    for (DrawOp& op : _ops) release(op);
     _ops.clear();
     _layers.clear();
     _recording = false;
@@ -206,13 +204,16 @@ void CairoRenderer::paintBands() {
     if (!_target || cairo_surface_status(_target) != CAIRO_STATUS_SUCCESS) return;
     cairo_surface_flush(_target);
     prepareFiltered();
-    const int bands = std::clamp(_height / kMinBandRows, 1, _bands);
+    // More bands than threads, handed out as threads come free: a thread that waits for a
+    // core holds up the frame by one band, not by a share of the frame. One thread paints
+    // the frame as one band.
+    const int bands = _bands == 1 ? 1 : std::clamp(_height / kMinBandRows, 1, _bands * kBandsPerThread);
     auto paintBand = [&](int i) {
         const int y0 = _height * i / bands, y1 = _height * (i + 1) / bands;
         BandPainter painter(_target, y0, y1);
         painter.paint(_ops);
     };
-    BandPool::shared().run(bands, paintBand);
+    BandPool::shared().run(_bands, bands, paintBand);
     cairo_surface_mark_dirty(_target);
 }
 
@@ -221,39 +222,38 @@ void CairoRenderer::prepareFiltered() {
     for (DrawOp& op : _ops)
         if (op.prepare) jobs.push_back(&op);
     if (jobs.empty()) return;
-    std::atomic<std::size_t> next{0};
-    auto work = [&](int) {
-        for (std::size_t j = next++; j < jobs.size(); j = next++) {
-            DrawOp& op = *jobs[j];
-            const PixelBox area = op.area;
-            cairo_surface_t* copy =
-                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, area.width()), std::max(1, area.height()));
-            cairo_t* cr = cairo_create(copy);
-            cairo_matrix_t local = op.matrix;
-            local.x0 -= area.x0;
-            local.y0 -= area.y0;
-            cairo_set_matrix(cr, &local);
-            cairo_set_source_surface(cr, op.source, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
-            cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
-            if (op.clipToRect) {
-                cairo_rectangle(cr, op.x, op.y, op.w, op.h);
-                cairo_clip(cr);
-            }
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-            cairo_surface_flush(copy);
-            cairo_surface_destroy(op.source);
-            op.source = copy;
-            cairo_matrix_init_translate(&op.matrix, area.x0, area.y0);
-            op.filter = CAIRO_FILTER_NEAREST;
-            op.extend = CAIRO_EXTEND_NONE;
-            op.clipToRect = false;
-            op.prepare = false;
+    auto work = [&](int j) {
+        DrawOp& op = *jobs[static_cast<std::size_t>(j)];
+        const PixelBox area = op.area;
+        cairo_surface_t* copy = op.fillInto ? op.fillInto
+                                            : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, area.width()),
+                                                                         std::max(1, area.height()));
+        op.fillInto = nullptr;
+        cairo_t* cr = cairo_create(copy);
+        cairo_matrix_t local = op.matrix;
+        local.x0 -= area.x0;
+        local.y0 -= area.y0;
+        cairo_set_matrix(cr, &local);
+        cairo_set_source_surface(cr, op.source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
+        cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
+        if (op.clipToRect) {
+            cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+            cairo_clip(cr);
         }
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy);
+        cairo_surface_destroy(op.source);
+        op.source = copy;
+        cairo_matrix_init_translate(&op.matrix, area.x0, area.y0);
+        op.filter = CAIRO_FILTER_NEAREST;
+        op.extend = CAIRO_EXTEND_NONE;
+        op.clipToRect = false;
+        op.prepare = false;
     };
-    BandPool::shared().run(std::min<int>(_bands, static_cast<int>(jobs.size())), work);
+    BandPool::shared().run(_bands, static_cast<int>(jobs.size()), work);
 }
 
 bool CairoRenderer::savePng(std::string_view path) const { return PngWriter::write(_frame, path); }
@@ -309,6 +309,18 @@ bool CairoRenderer::offScreen(const AffineTransform& toDevice, double w, double 
     return true;
 }
 
+void CairoRenderer::release(DrawOp& op) {
+    if (op.source) cairo_surface_destroy(op.source);
+    op.source = nullptr;
+    if (op.fillInto) {
+        // A kept copy never filled (the step was dropped, or the target failed) would
+        // show empty in later frames: it goes, to be made again.
+        _resampled.unfilled(op.fillInto);
+        cairo_surface_destroy(op.fillInto);
+        op.fillInto = nullptr;
+    }
+}
+
 void CairoRenderer::record(DrawOp&& op) {
     if (top().stencil) {
         // Ink of the stencil being drawn; the content of a clip nested in it counts
@@ -317,7 +329,7 @@ void CairoRenderer::record(DrawOp&& op) {
     } else {
         const double seen = op.kind == DrawOp::Kind::Picture ? op.alpha : op.a;
         if (seen <= 0 || !op.box.meets(visible())) {
-            if (op.source) cairo_surface_destroy(op.source);
+            release(op);
             return;
         }
     }
@@ -480,13 +492,21 @@ void CairoRenderer::recordPicture(cairo_surface_t* source, double w, double h, c
         m.y0 = std::round(m.y0);
         op.filter = CAIRO_FILTER_NEAREST;
     } else if (still && _exactCopies && !layer.stencil && op.box.meets(visible())) {
-        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, visible(), _frameNumber)) {
-            cairo_surface_destroy(op.source);
-            op.source = copy;
-            op.filter = CAIRO_FILTER_NEAREST;
+        PixelBox fill;
+        if (cairo_surface_t* copy = _resampled.lookup(source, m, w, h, op.box, visible(), _frameNumber, fill)) {
+            if (fill.empty()) {
+                cairo_surface_destroy(op.source);
+                op.source = copy;
+                op.filter = CAIRO_FILTER_NEAREST;
+            } else {
+                // A new kept copy: filled with the frame's other filtered copies.
+                op.fillInto = copy;
+                op.prepare = true;
+                op.area = fill;
+            }
         }
     }
-    if (op.filter != CAIRO_FILTER_NEAREST) {
+    if (op.filter != CAIRO_FILTER_NEAREST && !op.prepare) {
         op.prepare = true;
         op.area = op.box.intersect(layer.stencil ? PixelBox{0, 0, _width, _height} : visible());
     }

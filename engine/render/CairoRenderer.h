@@ -58,12 +58,14 @@ public:
     void beginOnSurface(cairo_surface_t* target, const AffineTransform& engineToTarget);
     void endFrame() override;
 
-    // How many bands endFrame paints at once (1 ... BandPool::kMaxBands; the default
-    // is the number of cores, at most kMaxBands). A target too low for that many bands
-    // of kMinBandRows gets fewer.
+    // How many threads endFrame paints with at once (1 ... BandPool::kMaxBands; the
+    // default is the number of cores, at most kMaxBands). The frame is cut into up to
+    // kBandsPerThread bands a thread, of kMinBandRows rows at least, handed out to the
+    // threads as they come free; with one thread it is painted as one band.
     void setBands(int bands);
     int bands() const { return _bands; }
     static constexpr int kMinBandRows = 64;
+    static constexpr int kBandsPerThread = 3;
     // Whether a picture not decoded yet is asked of PictureLoader and left out of the
     // frame until it is ready (off by default: every picture drawn is decoded first, as
     // a snapshot or a shot needs). On, pictures within a screen of the visible area are
@@ -137,6 +139,8 @@ private:
     PixelBox visible() const;
     // Keeps the step unless it cannot change a pixel; a stencil step widens its clip's ink.
     void record(DrawOp&& op);
+    // Lets go of what a step holds once it is painted or dropped.
+    void release(DrawOp& op);
     // The frame's pixels as a plain image surface the caller releases: tinted and cut to
     // the frame's region when needed. nullptr when the picture cannot be drawn.
     cairo_surface_t* pictureSource(const SpriteFrame& frame, const Color3& tint);

@@ -51,6 +51,9 @@ struct DrawOp {
     // placement relative to the area being painted.)
     bool prepare = false;
     PixelBox area;
+    // When set, the copy is made into this surface (`area`'s size, one reference owned
+    // by the frame): a kept copy the frame makes for later frames too.
+    cairo_surface_t* fillInto = nullptr;
 };
 
 }  // namespace engine

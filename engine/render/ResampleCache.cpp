@@ -15,7 +15,9 @@ ResampleCache::~ResampleCache() {
 }
 
 cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& m, double w, double h,
-                                       const PixelBox& box, const PixelBox& shown, std::uint64_t frame) {
+                                       const PixelBox& box, const PixelBox& shown, std::uint64_t frame,
+                                       PixelBox& fill) {
+    fill = {};
     if (!std::isfinite(m.x0) || !std::isfinite(m.y0) || box.empty()) return nullptr;
     const double wholeX = std::floor(m.x0), wholeY = std::floor(m.y0);
     const Key key{source, m.xx, m.yx, m.xy, m.yy, m.x0 - wholeX, m.y0 - wholeY, w, h};
@@ -59,24 +61,21 @@ cairo_surface_t* ResampleCache::lookup(cairo_surface_t* source, cairo_matrix_t& 
         }
         e.dx = area.x0 - x;
         e.dy = area.y0 - y;
-        cairo_t* cr = cairo_create(copy);
-        cairo_matrix_t local = m;
-        local.x0 = m.x0 - area.x0;
-        local.y0 = m.y0 - area.y0;
-        cairo_set_matrix(cr, &local);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(copy);
         e.copy = copy;
         e.bytes = size;
         _bytes += size;
         _frameBytes += size;
+        // Filled by the caller, on the frame's threads, before anything draws it.
+        fill = area;
+        return cairo_surface_reference(copy);
     }
     cairo_matrix_init_translate(&m, wholeX + e.dx, wholeY + e.dy);
     return cairo_surface_reference(e.copy);
+}
+
+void ResampleCache::unfilled(cairo_surface_t* copy) {
+    for (auto& [key, e] : _entries)
+        if (e.copy == copy) drop(e);
 }
 
 void ResampleCache::drop(Entry& e) {

@@ -24,10 +24,11 @@ namespace engine {
 //
 // A copy covers the part of the picture that lies on screen or within a quarter of a
 // screen of it, not the whole of a picture blown up far beyond the screen; when a scroll
-// brings a part it does not cover on screen, it is made again. Making copies is work on
-// the drawing thread, so a frame makes them only up to kFrameBytes (at least one): the
-// pictures on screen on entering a location are copied over the next frames, and are
-// filtered as they are drawn until then.
+// brings a part it does not cover on screen, it is made again. A new copy is handed to
+// the caller to fill (lookup's `fill`), with the frame's other filtered copies, on the
+// frame's threads; still it is work, so a frame makes them only up to kFrameBytes (at
+// least one): the pictures on screen on entering a location are copied over the next
+// frames, and are filtered as they are drawn until then.
 class ResampleCache {
 public:
     static constexpr std::uint64_t kFrames = 30;
@@ -42,9 +43,15 @@ public:
     // For `source` (w x h pixels) drawn through m, whose pixels lie inside box, of which
     // the part inside `shown` is seen: a filtered copy (a new reference) and, in m, the
     // whole-pixel translation that places it; or nullptr, m untouched, while the picture
-    // has not stayed still or its copy waits for a later frame.
+    // has not stayed still or its copy waits for a later frame. A copy made now is
+    // returned empty, m untouched, with `fill` set to the pixels it covers: the caller
+    // fills it with source through m (bilinear, replacing) before this frame is painted,
+    // or hands it back to unfilled.
     cairo_surface_t* lookup(cairo_surface_t* source, cairo_matrix_t& m, double w, double h, const PixelBox& box,
-                            const PixelBox& shown, std::uint64_t frame);
+                            const PixelBox& shown, std::uint64_t frame, PixelBox& fill);
+    // A copy lookup handed out to fill that was not filled: it is let go, and made again
+    // in a later frame.
+    void unfilled(cairo_surface_t* copy);
     void purge(std::uint64_t frame);
     std::size_t bytes() const { return _bytes; }
 

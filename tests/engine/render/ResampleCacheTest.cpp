@@ -41,15 +41,17 @@ std::size_t copyBytes(cairo_surface_t* copy) {
 TEST(ResampleCacheTest, CopiesAreBoundedBySightAndSpreadOverFrames) {
     const PixelBox screen{0, 0, 1280, 720};
     ResampleCache cache;
+    PixelBox fill;  // what a new copy must be filled over
     cairo_surface_t* huge = stripes(1024, 720);
     cairo_matrix_t m;
     cairo_matrix_init(&m, 3, 0, 0, 3, 0.5, -1400.5);
     const PixelBox hugeBox{0, -1401, 3073, 760};
     cairo_matrix_t first = m;
-    EXPECT_EQ(cache.lookup(huge, first, 1024, 720, hugeBox, screen, 1), nullptr);  // not still yet
+    EXPECT_EQ(cache.lookup(huge, first, 1024, 720, hugeBox, screen, 1, fill), nullptr);  // not still yet
     cairo_matrix_t second = m;
-    const std::size_t made = copyBytes(cache.lookup(huge, second, 1024, 720, hugeBox, screen, 2));
+    const std::size_t made = copyBytes(cache.lookup(huge, second, 1024, 720, hugeBox, screen, 2, fill));
     EXPECT_GT(made, 0u);
+    EXPECT_EQ(static_cast<std::size_t>(fill.width()) * static_cast<std::size_t>(fill.height()) * 4, made);
     // At most the screen and a quarter of it on each side, not the 26 MB of the whole.
     EXPECT_LE(made, std::size_t{1280 + 640} * (720 + 360) * 4);
     EXPECT_EQ(cache.bytes(), made);
@@ -66,7 +68,7 @@ TEST(ResampleCacheTest, CopiesAreBoundedBySightAndSpreadOverFrames) {
             cairo_matrix_init(&p, 2, 0, 0, 2, 100.5 * static_cast<double>(i % 6), 200.5 * static_cast<double>(i / 6));
             const PixelBox box{static_cast<int>(100 * (i % 6)), static_cast<int>(200 * (i / 6)),
                                static_cast<int>(100 * (i % 6)) + 513, static_cast<int>(200 * (i / 6)) + 513};
-            const std::size_t got = copyBytes(cache.lookup(pictures[i], p, 256, 256, box, screen, frame));
+            const std::size_t got = copyBytes(cache.lookup(pictures[i], p, 256, 256, box, screen, frame, fill));
             if (got && !copiedIn[i]) copiedIn[i] = static_cast<int>(frame);
             thisFrame += got && copiedIn[i] == static_cast<int>(frame) ? got : 0;
         }
@@ -78,6 +80,38 @@ TEST(ResampleCacheTest, CopiesAreBoundedBySightAndSpreadOverFrames) {
 
     for (cairo_surface_t* p : pictures) cairo_surface_destroy(p);
     cairo_surface_destroy(huge);
+}
+
+// A new copy comes empty, to be filled by the caller; one handed back unfilled is let go
+// and made again in a later frame, never drawn empty.
+TEST(ResampleCacheTest, ACopyHandedBackUnfilledIsMadeAgain) {
+    const PixelBox screen{0, 0, 1280, 720};
+    ResampleCache cache;
+    cairo_surface_t* picture = stripes(64, 64);
+    const PixelBox box{10, 10, 139, 139};
+    auto look = [&](std::uint64_t frame, PixelBox& fill) {
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, 2, 0, 0, 2, 10.5, 10.5);
+        return cache.lookup(picture, m, 64, 64, box, screen, frame, fill);
+    };
+    PixelBox fill;
+    EXPECT_EQ(look(1, fill), nullptr);
+    cairo_surface_t* empty = look(2, fill);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(fill.empty());
+    EXPECT_GT(cache.bytes(), 0u);
+    cache.unfilled(empty);
+    cairo_surface_destroy(empty);
+    EXPECT_EQ(cache.bytes(), 0u);
+    cairo_surface_t* again = look(3, fill);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(fill.empty()) << "made again, to be filled";
+    cairo_surface_destroy(again);
+    cairo_surface_t* kept = look(4, fill);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(fill.empty()) << "filled before: drawn as it is";
+    cairo_surface_destroy(kept);
+    cairo_surface_destroy(picture);
 }
 
 class ResampleCacheDrawTest : public RenderTest {
