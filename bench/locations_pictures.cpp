@@ -94,13 +94,19 @@ double enter(const Location& l, double* cpuMs = nullptr) {
     return msSince(t0);
 }
 
-// Steps and draws the frames; the longest, in ms.
-double longestOf(int frames) {
+// Steps and draws the frames; the longest, in ms, and in cpuMs the main thread's
+// processor time for that frame.
+double longestOf(int frames, double* cpuMs = nullptr) {
     double longest = 0;
     for (int i = 0; i < frames; ++i) {
         const auto t0 = Clock::now();
+        const double c0 = threadCpuMs();
         engine::Director::instance().step();
-        longest = std::max(longest, msSince(t0));
+        const double ms = msSince(t0);
+        if (ms > longest) {
+            longest = ms;
+            if (cpuMs) *cpuMs = threadCpuMs() - c0;
+        }
     }
     return longest;
 }
@@ -168,7 +174,8 @@ void BM_EnterEachLocation(benchmark::State& state) {
             useMode(mode);
             leave();
             const double first = enter(l);
-            const double second = longestOf(60);
+            double secondCpu = 0;
+            double second = longestOf(60, &secondCpu);
             leave();
             engine::PictureLoader::instance().waitIdle();
             std::vector<double> later, laterCpu;
@@ -176,14 +183,18 @@ void BM_EnterEachLocation(benchmark::State& state) {
                 double cpu = 0;
                 later.push_back(enter(l, &cpu));
                 laterCpu.push_back(cpu);
-                worstSecond = std::max(worstSecond, longestOf(60));
+                double frameCpu = 0;
+                if (const double frame = longestOf(60, &frameCpu); frame > second) {
+                    second = frame;
+                    secondCpu = frameCpu;
+                }
                 leave();
                 engine::PictureLoader::instance().waitIdle();
             }
             const double laterMs = Spread::of(later).median;
-            std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms (main thread %5.2f ms), longest frame after "
-                        "%6.2f ms\n",
-                        l.name, modeName(mode), first, laterMs, Spread::of(laterCpu).median, second);
+            std::printf("[enter] %-12s %s: first %6.2f ms, later %6.2f ms (main thread %5.2f ms), longest frame in a "
+                        "second after entering %6.2f ms (main thread %5.2f ms)\n",
+                        l.name, modeName(mode), first, laterMs, Spread::of(laterCpu).median, second, secondCpu);
             worstFirst = std::max(worstFirst, first);
             worstLater = std::max(worstLater, laterMs);
             worstSecond = std::max(worstSecond, second);
