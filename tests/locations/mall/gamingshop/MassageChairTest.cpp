@@ -131,4 +131,40 @@ TEST_F(MassageChairTest, TheGuideGetsABounceAndAVoiceFromAnEmptyChairOnly) {
     EXPECT_EQ(plays(S_massage_chair::kGuideSound) + plays(S_massage_chair::kGuideVoice), 0);
 }
 
+// The guide hops the empty chair to invite the child; a character put on it during the hop
+// starts the chair, which stays at its place in the layout, its shape as it was (the start
+// set it back at its place mid-hop and the rest of the hop sank it, up to 30 units, until
+// the next visit). Lifted off, the chair stands at its place.
+TEST_F(MassageChairTest, StartedDuringTheGuidesHopTheChairStaysAtItsPlace) {
+    const engine::Vec2 home = chair->_position;
+    const double sx = chair->getScaleX(), sy = chair->getScaleY();
+    for (int into : {0, 6, 12}) {
+        SCOPED_TRACE(into);
+        const engine::Vec2 seatAt{chair->getContentSize().width / 2, 10}, beside = seatAt + engine::Vec2{-150, 40};
+        common::RoleNode* role = roleAt(*chair, beside);
+        const engine::Vec2 feet = chair->convertToWorldSpace(beside);
+        int hopAfter = 0;
+        while (chair->getPositionY() == home.y && hopAfter++ < 60 * 300) h.frames(1);
+        ASSERT_LT(hopAfter, 60 * 300);
+        h.frames(into);
+        // The finger follows the seat as the chair hops.
+        const engine::Vec2 from = h.centreOf(*role);
+        auto over = [&] { return from + chair->convertToWorldSpace(seatAt) - feet; };
+        h.down(from);
+        for (int i = 1; i <= 4; ++i) h.move(from + (over() - from) * (i / 4.0));
+        h.up(over());
+        ASSERT_EQ(role->getParent(), chair);
+        h.wait(1);
+        EXPECT_NEAR(chair->getPositionY(), home.y, 1e-6);
+        EXPECT_NEAR(chair->getScaleX(), sx, 1e-6);
+        EXPECT_NEAR(chair->getScaleY(), sy, 1e-6);
+        const engine::Vec2 at = h.centreOf(*role);
+        h.drag(at, at + engine::Vec2{-300, 0}, 6);
+        ASSERT_NE(role->getParent(), chair);
+        EXPECT_NEAR(chair->getPositionX(), home.x, 1e-6);
+        EXPECT_NEAR(chair->getPositionY(), home.y, 1e-6);
+        h.wait(2);
+    }
+}
+
 }  // namespace

@@ -99,6 +99,14 @@ void S_massage_chair::stopWork() {
         stopAction(_workAct);
         _workAct.reset();
     }
+    // A hop is a move by: set back at its place mid-hop, the rest of the hop would sink it.
+    if (_guideAct) {
+        if (!_guideAct->isDone()) {
+            stopAction(_guideAct);
+            setScale(_scaleBeforeHop.x, _scaleBeforeHop.y);
+        }
+        _guideAct.reset();
+    }
     setPosition(_position);
     if (_snd != zk::kEmptySoundHandle) {
         zk::sound().stopSoundArea(_snd);
@@ -134,7 +142,8 @@ bool S_massage_chair::onTouchBegan2(double, double, const engine::TouchEvent&) {
 std::optional<double> S_massage_chair::guideAction(bool isFirst) {
     if (_status == 1) return std::nullopt;
     const double sx = getScaleX(), sy = getScaleY();
-    zk::A::at(this, {{"jumpBy", 0.4, engine::Vec2{0, 0}, 30, 1},
+    if (!_guideAct || _guideAct->isDone()) _scaleBeforeHop = {sx, sy};
+    _guideAct = zk::A::at(this, {{"jumpBy", 0.4, engine::Vec2{0, 0}, 30, 1},
                      {"scaleTo", 0.1, sx * 1.04, sy * 0.95},
                      {"scaleTo", 0.1, sx, sy}});
     zk::soundEffect().play(kGuideSound);

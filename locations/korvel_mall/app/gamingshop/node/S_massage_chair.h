@@ -36,7 +36,8 @@ public:
     void partNodeFall(common::RoleNode& role) { role.roleNodeFall(); }
     // Starts the massage, with the sitter when there is one.
     void workAction(common::DynamicNode* sitter = nullptr);
-    // The shake ends (the chair back at its layout place) and the sound stops.
+    // The shake ends (the chair back at its layout place, a guide hop under way ended with
+    // its shape as before the hop) and the sound stops.
     void stopWork();
     void roleTouchBegan(common::DynamicNode& role) override;
     void slotEndEvent() override { workAction(); }
@@ -48,6 +49,9 @@ public:
 
 private:
     void startLoop(zk::SoundHandle startSound);
+    // The guide's hop while it runs, and the chair's scale before it.
+    engine::ActionPtr _guideAct;
+    engine::Vec2 _scaleBeforeHop;
 };
 
 }  // namespace korvel_mall::gamingshop
