@@ -1,21 +1,22 @@
 #!/usr/bin/env python3
-"""Peak resident memory of `korvel play` over rounds of the list's locations, with stand-in art.
+"""Peak resident memory of `korvel play` over rounds of every location, with stand-in art.
 
 Starts a virtual X display (Xvfb) of its own, writes stand-in art for every picture the
 locations ask for (build/<dir>/bench/write_standin_art), starts `korvel play` on it with a
-fresh store, and plays rounds as a mouse would: each of the list's six locations (the
-mall's hub among them, not its shops) entered by a click on its button, shown for a few
-seconds and left by Escape. The process's resident memory at its highest (VmHWM) is read
-after every location and the count started again (/proc/PID/clear_refs), so each has a
-peak of its own; the round's peak is the highest of them.
+fresh store, and plays rounds as a mouse would: each of the list's locations entered by a
+click on its button, shown for a few seconds and left by Escape; in the mall, through
+both shop doors of each floor, by the elevator from floor to floor, and the sky garden.
+The process's resident memory at its highest (VmHWM) is read after every stop and the
+count started again (/proc/PID/clear_refs), so each stop has a peak of its own; the
+round's peak is the highest of them.
 
     scripts/play-memory.py [--build build/rel] [--rounds 10] [--seconds 3] [--display 57]
 
 Needs Xvfb, xwininfo and xwd, and the X libraries libX11 and libXtst (the X test
 extension), all from Debian's packages; the build directory must hold `korvel` and
 `bench/write_standin_art` (ninja -C build/rel korvel write_standin_art). Exits 1 when a
-click left the list of places on screen (the location was not entered), 2 on a setup
-failure.
+location was not reached (a click left the list of places on screen, or the mall's route
+did not end back at the list), 2 on a setup failure.
 """
 
 import argparse
@@ -24,6 +25,7 @@ import ctypes.util
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -36,9 +38,49 @@ LIST = {
     "garage": (320, 480), "nursery": (640, 480), "park": (960, 480),
 }
 
-# A round: each of the list's six locations entered by a click on its button, shown for
-# a while, and left by Escape, back to the list.
-ROUND = ["home", "mall", "diyroom", "garage", "nursery", "park"]
+# A round: each of the list's locations entered by a click on its button, shown for a
+# while, and left by Escape, back to the list; the mall by its own route below.
+ROUND = ["home", "diyroom", "garage", "nursery", "park", "mall"]
+
+# The mall's route, by its floors' layout (what lies where on the strip, found with
+# `korvel run` and `dump tree`). Steps: ("click", x, y), ("drag", x1, y1, x2, y2) (a
+# finger moved slowly and held still before it lifts, so the strip moves by exactly the
+# finger's way), ("key", name), ("wait", seconds); window pixels, y down. Each drag starts
+# on bare floor: a drag that starts on a door goes through it.
+#
+# The hub opens on its first floor centred on one of that floor's two shops, picked at
+# random (after a guide's zoom on the first visit); a click under the centre goes through
+# that shop's door, and coming back centres the hub on the shop left.
+MALL_FIRST = [("click", 640, 240), ("wait", 8.0)]
+MALL_FIRST_SHOP = [("click", 600, 318), ("wait", 4.0)]
+BACK_TO_HUB = [("key", "Escape"), ("wait", 5.0)]
+LEFT, RIGHT = ("drag", 640, 100, 40, 100), ("drag", 160, 100, 760, 100)
+PAUSE = ("wait", 0.3)
+# From the hub centred on the couture / on the toy shop: the other shop of the floor, then
+# the elevator to B1.
+AFTER_COUTURE = [
+    ("toyshop", [LEFT, PAUSE, LEFT, PAUSE, ("click", 988, 311), ("wait", 4.0)] + BACK_TO_HUB),
+    ("mall B1", [RIGHT, PAUSE, RIGHT, PAUSE, ("drag", 280, 100, 880, 100), PAUSE, RIGHT, PAUSE,
+                 ("click", 385, 410), ("wait", 1.5), ("click", 558, 503), ("wait", 8.0)]),
+]
+AFTER_TOYSHOP = [
+    ("couture", [RIGHT, PAUSE, RIGHT, PAUSE, ("click", 301, 318), ("wait", 4.0)] + BACK_TO_HUB),
+    ("mall B1", [RIGHT, PAUSE, ("click", 385, 410), ("wait", 1.5), ("click", 558, 503), ("wait", 8.0)]),
+]
+# Then the same for both: B1's two shops, the elevator to 2F and its two shops, the
+# elevator to the sky garden (3F), and Escape to the list.
+MALL_REST = [
+    ("supermarket", [("drag", 760, 100, 160, 100), PAUSE, ("click", 650, 330), ("wait", 4.0)] + BACK_TO_HUB),
+    ("gamingshop", [("drag", 720, 100, 120, 100), PAUSE, LEFT, PAUSE, ("drag", 640, 530, 40, 530), PAUSE,
+                    ("click", 526, 315), ("wait", 4.0)] + BACK_TO_HUB),
+    ("mall 2F", [("drag", 160, 530, 760, 530), PAUSE, RIGHT, PAUSE, ("drag", 240, 100, 840, 100), PAUSE,
+                 ("drag", 200, 100, 800, 100), PAUSE, ("click", 385, 370), ("wait", 1.5), ("click", 558, 311),
+                 ("wait", 8.0)]),
+    ("restaurant", [LEFT, PAUSE, ("click", 866, 371), ("wait", 4.0)] + BACK_TO_HUB),
+    ("beautyroom", [LEFT, PAUSE, ("click", 998, 330), ("wait", 4.0)] + BACK_TO_HUB),
+    ("mall 3F", [("drag", 280, 100, 880, 100), PAUSE, RIGHT, PAUSE, RIGHT, PAUSE, ("click", 325, 370),
+                 ("wait", 1.5), ("click", 558, 215), ("wait", 8.0)]),
+]
 
 
 class Xtest:
@@ -134,6 +176,44 @@ def screen(display):
     return out.stdout if out.returncode == 0 else None
 
 
+def samples(shot):
+    """Every tenth pixel of every tenth row of an xwd dump of the screen, away from its edges."""
+    if not shot or len(shot) < 100:
+        return []
+    h = struct.unpack(">25I", shot[:100])
+    header, width, height, row_bytes, colours = h[0], h[4], h[5], h[12], h[19]
+    start = header + colours * 12
+    out = []
+    for y in range(150, height - 150, 10):
+        row = shot[start + y * row_bytes: start + y * row_bytes + width * 4]
+        out.extend(row[4 * x: 4 * x + 3] for x in range(150, width - 150, 10))
+    return out
+
+
+def mostly_black(shot):
+    """Whether the screen is black nearly all over (the couture: a dark shop)."""
+    px = samples(shot)
+    return bool(px) and sum(p == b"\0\0\0" for p in px) > 0.9 * len(px)
+
+
+def looks_like(shot, other):
+    """Whether two screens are nearly the same (a fade or a blinking light aside)."""
+    a, b = samples(shot), samples(other)
+    return bool(a) and len(a) == len(b) and sum(p != q for p, q in zip(a, b)) < 0.02 * len(a)
+
+
+def do(x, steps):
+    for step in steps:
+        if step[0] == "click":
+            x.click(step[1], step[2])
+        elif step[0] == "drag":
+            x.drag(*step[1:])
+        elif step[0] == "key":
+            x.key(step[1])
+        elif step[0] == "wait":
+            time.sleep(step[1])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default="build/rel")
@@ -184,18 +264,39 @@ def main():
         missed = []
         for r in range(args.rounds):
             peaks = []
+            def record(stop):
+                if play.poll() is not None:
+                    raise RuntimeError(f"korvel play ended (status {play.returncode}) in {stop}")
+                peaks.append((stop, status_kb(play.pid, "VmHWM")))
+
+            def visit(stop, steps):
+                restart_peak(play.pid)
+                do(x, steps)
+                record(stop)
+
             for stop in ROUND:
+                if stop == "mall":
+                    visit("mall 1F", MALL_FIRST)
+                    restart_peak(play.pid)
+                    do(x, MALL_FIRST_SHOP)
+                    couture = mostly_black(screen(display))
+                    do(x, BACK_TO_HUB)
+                    record("couture" if couture else "toyshop")
+                    for name, steps in (AFTER_COUTURE if couture else AFTER_TOYSHOP) + MALL_REST:
+                        visit(name, steps)
+                    x.key("Escape")
+                    time.sleep(2.0)
+                    if not looks_like(screen(display), the_list):
+                        missed.append(f"round {r + 1}: the mall's route did not end at the list")
+                    continue
                 restart_peak(play.pid)
                 x.click(*LIST[stop])
                 time.sleep(args.seconds)
-                if the_list is not None and screen(display) == the_list:
+                if looks_like(screen(display), the_list):
                     missed.append(f"round {r + 1}: {stop}")
                 x.key("Escape")
                 time.sleep(1.0)
-                if play.poll() is not None:
-                    print(f"play-memory: korvel play ended (status {play.returncode}) in {stop}", file=sys.stderr)
-                    return 2
-                peaks.append((stop, status_kb(play.pid, "VmHWM")))
+                record(stop)
             round_peak = max(p for _, p in peaks)
             overall = max(overall, round_peak)
             if r == 0:
@@ -205,9 +306,12 @@ def main():
         print(f"peak resident memory of korvel play: first round {first_round / 1024:.1f} MB, "
               f"over {args.rounds} rounds {overall / 1024:.1f} MB; at the list {at_list / 1024:.1f} MB")
         if missed:
-            print("play-memory: still at the list of places after the click: " + ", ".join(missed), file=sys.stderr)
+            print("play-memory: not reached: " + ", ".join(missed), file=sys.stderr)
             return 1
         return 0
+    except RuntimeError as e:
+        print(f"play-memory: {e}", file=sys.stderr)
+        return 2
     finally:
         for p in (play, xvfb):
             if p and p.poll() is None:
