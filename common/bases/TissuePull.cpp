@@ -5,6 +5,7 @@
 
 #include "common/objects/DynamicNode.h"
 #include "common/objects/StaticNode.h"
+#include "common/tool/ActionFn.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
 #include "zk/actions/A.h"
@@ -51,17 +52,22 @@ std::shared_ptr<DynamicNode> TissuePull::makeTissue(StaticNode& box, const Recor
 void TissuePull::nudge(StaticNode& box) {
     const auto& children = box.getSortedChildren();
     if (children.empty()) return;
+    engine::Node* first = children.front();
     // A tissue still sliding out is moved to its resting place outright when the slide
     // ends: a bob laid over the slide would go on after that and leave it off the place
-    // its record keeps.
-    if (const auto* tissue = dynamic_cast<const DynamicNode*>(children.front());
+    // its record keeps. One bobbing already bobs on.
+    if (const auto* tissue = dynamic_cast<const DynamicNode*>(first);
         tissue && tissue->_placeNodeAction && tissue->_placeNodeAction->isRunning())
         return;
-    zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
-                 {"moveBy", 0.1, engine::Vec2{0, -12}},
-                 {"moveBy", 0.1, engine::Vec2{0, 5}},
-                 {"moveBy", 0.15, engine::Vec2{0, -5}}})
-        .at(children.front());
+    if (first->getActionByTag(ActionFn::kJumpTag)) return;
+    engine::ActionPtr bob = zk::A::line({{"moveBy", 0.1, engine::Vec2{0, 12}},
+                                         {"moveBy", 0.1, engine::Vec2{0, -12}},
+                                         {"moveBy", 0.1, engine::Vec2{0, 5}},
+                                         {"moveBy", 0.15, engine::Vec2{0, -5}}})
+                                .at(first);
+    // The bob is a little hop by moves that add up: a finger that takes the tissue, or the
+    // floor it lands on, ends it, so that it lies where it is put and where its record says.
+    if (bob) bob->setTag(ActionFn::kJumpTag);
 }
 
 }  // namespace common

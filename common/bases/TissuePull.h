@@ -48,7 +48,8 @@ public:
                                                    const std::vector<Slide>& path);
 
     // The box's first tissue bobs up by 12 and settles (0.45 s), to draw the eye; one
-    // still sliding out does not.
+    // still sliding out or bobbing already does not. The bob is tagged as the shared
+    // little hop (ActionFn::kJumpTag), which a finger taking the tissue ends.
     static void nudge(StaticNode& box);
 
 private:

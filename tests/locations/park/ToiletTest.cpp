@@ -421,4 +421,41 @@ TEST_F(ParkToiletTest, TheDoorOpenedWhileANewTissueSlidesOutLeavesItAtItsResting
     EXPECT_NEAR(tissue(*box(2))->getPositionY(), S_carton::kPaperRest.y, 1e-6);
 }
 
+// A tissue taken by a finger while it bobs for the opened door, and put down on the
+// floor: it lies where its record says, and comes back there.
+TEST_F(ParkToiletTest, ATissueTakenWhileItBobsLiesWhereItsRecordSays) {
+    enter();
+    pieceAtScreenX(*cabin(), 400);
+    common::DynamicNode* hanging = tissue(*box(2));
+    ASSERT_NE(hanging, nullptr);
+    const engine::Rect b = door()->getWorldBoundingBox();
+    h.tap({b.midX(), b.maxY() - 20});
+    ASSERT_EQ(door()->_status, S_toilet_door::kOpen);
+    h.wait(0.05);
+    const engine::Vec2 from = test::touchPoint(h.root(), *hanging);
+    h.down(from);
+    ASSERT_EQ(h.root()->carried(1), hanging);
+    const engine::Vec2 to = from + engine::Vec2{0, -120};
+    h.move((from + to) / 2);
+    h.move(to);
+    h.up(to);
+    h.wait(2);
+    auto lying = [this]() -> common::DynamicNode* {
+        for (int n = 1; auto* p = h.as<common::DynamicNode>("D_paper", n); ++n)
+            if (!dynamic_cast<S_carton*>(p->getParent())) return p;
+        return nullptr;
+    };
+    auto worldOf = [this](const common::DynamicNode& n) {
+        return h.root()->convertToNodeSpace(n.getParent()->convertToWorldSpace(n.getPosition()));
+    };
+    common::DynamicNode* put = lying();
+    ASSERT_EQ(put, hanging);
+    const engine::Vec2 left = worldOf(*put);
+    comeBack();
+    common::DynamicNode* back = lying();
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(worldOf(*back).x, left.x, 1);
+    EXPECT_NEAR(worldOf(*back).y, left.y, 1);
+}
+
 }  // namespace
