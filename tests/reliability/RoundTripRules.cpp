@@ -5,6 +5,8 @@
 #include "common/records/Params.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_drawer.h"
 #include "locations/korvel_garage/app/garage/node/S_crane.h"
+#include "locations/korvel_mall/app/select/layer/MainbLayer.h"
+#include "locations/korvel_mall/app/select/node/S_door1.h"
 #include "locations/korvel_mall/app/toyshop/node/S_train.h"
 #include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
 
@@ -22,6 +24,14 @@ std::optional<engine::Vec2> ownPlaceOnEntering(const common::SceneObject& o) {
     // Busy means its show runs and it is up out of view.
     if (const auto* lamp = dynamic_cast<const korvel_nursery::S_ufolamp*>(&o); lamp && lamp->_isTouch && o._myInfo)
         return common::Params::point(o._myInfo->params, "position", o.getPosition());
+    // A character waiting in the mall gate for the first visit's walk out steps onto the
+    // floor in front of the gate as it starts: a hub left before the walk is over finds it
+    // there.
+    if (const auto* gate = dynamic_cast<const korvel_mall::S_door1*>(o.getParent()); gate && o.isRole()) {
+        const engine::Vec2 out = gate->getPosition() + engine::Vec2{o.getPositionX() - gate->getContentSize().width / 2,
+                                                                    korvel_mall::hubguide::Main::kWalkOutY};
+        return gate->convertToNodeSpace(gate->getParent()->convertToWorldSpace(out));
+    }
     return std::nullopt;
 }
 

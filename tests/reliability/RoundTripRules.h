@@ -17,7 +17,9 @@ namespace reliability {
 //     hoist is built raised (one dropped onto the raised hoist lies 5 units lower until then);
 //   - a DIY room drawer pulled out comes back pushed in (every build starts pushed in);
 //   - the nursery's UFO lamp, up out of view during its star-night show, comes back at its
-//     place in the layout.
+//     place in the layout;
+//   - a character waiting in the hub's mall gate for the first visit's walk out comes back
+//     on the floor in front of the gate, where its walk starts.
 // Anything else is looked for where it stood.
 class RoundTripRules {
 public:

@@ -171,7 +171,7 @@ void Main::guideWalk(common::RoleNode& role, int k) {
     if (!door) return;
     const double dx = role.getPositionX() - door->getContentSize().width / 2;
     common::PlaceParams params;
-    params.pos = door->getPosition() + engine::Vec2{dx, 90};
+    params.pos = door->getPosition() + engine::Vec2{dx, kWalkOutY};
     common::ZimoTool::instance().placeNodeToFloor(&role, params, true);
     role.walkAction();
     role.setLocalZOrder(-2000 + k);

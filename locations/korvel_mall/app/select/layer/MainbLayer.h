@@ -29,6 +29,8 @@ public:
     static constexpr int kGuideBegunStage = 3;
     static constexpr double kStageAfter = 0.04;
     static constexpr double kWalkSpeed = 220;
+    // A walker steps out of the gate onto the floor this far above the gate's bottom.
+    static constexpr double kWalkOutY = 90;
     static constexpr double kZoom = 1.5;
     static constexpr double kViewX = 1800;
     static constexpr double kPan = 500;
