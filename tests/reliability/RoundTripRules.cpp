@@ -8,6 +8,7 @@
 #include "locations/korvel_mall/app/select/layer/MainbLayer.h"
 #include "locations/korvel_mall/app/select/node/S_door1.h"
 #include "locations/korvel_mall/app/toyshop/node/S_train.h"
+#include "locations/korvel_mermaidpark/app/park/node/S_stoneDoor.h"
 #include "locations/korvel_nursery/app/nursery/node/S_ufolamp.h"
 
 namespace reliability {
@@ -32,6 +33,12 @@ std::optional<engine::Vec2> ownPlaceOnEntering(const common::SceneObject& o) {
                                                                     korvel_mall::hubguide::Main::kWalkOutY};
         return gate->convertToNodeSpace(gate->getParent()->convertToWorldSpace(out));
     }
+    // The mountain's stone door opened by a tap rises past its top mark and sinks 10 back;
+    // built open, it stands at the top mark itself, up to 10 above.
+    if (const auto* door = dynamic_cast<const korvel_mermaidpark::S_stoneDoor*>(&o);
+        door && door->_status == korvel_mermaidpark::S_stoneDoor::kOpen)
+        return engine::Vec2{door->_position.x,
+                            door->_position.y + door->getContentSize().height - korvel_mermaidpark::S_stoneDoor::kTopGap};
     return std::nullopt;
 }
 

@@ -19,7 +19,9 @@ namespace reliability {
 //   - the nursery's UFO lamp, up out of view during its star-night show, comes back at its
 //     place in the layout;
 //   - a character waiting in the hub's mall gate for the first visit's walk out comes back
-//     on the floor in front of the gate, where its walk starts.
+//     on the floor in front of the gate, where its walk starts;
+//   - the park mountain's stone door, opened by a tap, sinks back a little below the top
+//     mark it rose past, and comes back standing at the top mark, up to 10 units higher.
 // Anything else is looked for where it stood.
 class RoundTripRules {
 public:
