@@ -91,13 +91,7 @@ void BandPainter::step(const DrawOp& op) {
             break;
         case K::Picture:
             cairo_set_operator(cr, op.blend);
-            cairo_set_source_surface(cr, op.source, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
-            cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
-            if (op.clipToRect) {
-                cairo_rectangle(cr, op.x, op.y, op.w, op.h);
-                cairo_clip(cr);
-            }
+            usePictureOf(cr, op);
             if (!op.points.empty()) {
                 // A piece of a bent picture: only its triangle, in the picture's pixels.
                 cairo_move_to(cr, op.points[0].x, op.points[0].y);

@@ -234,13 +234,7 @@ void CairoRenderer::prepareFiltered() {
         local.x0 -= area.x0;
         local.y0 -= area.y0;
         cairo_set_matrix(cr, &local);
-        cairo_set_source_surface(cr, op.source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
-        cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
-        if (op.clipToRect) {
-            cairo_rectangle(cr, op.x, op.y, op.w, op.h);
-            cairo_clip(cr);
-        }
+        usePictureOf(cr, op);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
         cairo_destroy(cr);

@@ -56,4 +56,16 @@ struct DrawOp {
     cairo_surface_t* fillInto = nullptr;
 };
 
+// Makes a picture step's source cr's source, filtered and extended as the step says,
+// and cuts cr to the step's rectangle when it asks (both in cr's current space).
+inline void usePictureOf(cairo_t* cr, const DrawOp& op) {
+    cairo_set_source_surface(cr, op.source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), op.filter);
+    cairo_pattern_set_extend(cairo_get_source(cr), op.extend);
+    if (op.clipToRect) {
+        cairo_rectangle(cr, op.x, op.y, op.w, op.h);
+        cairo_clip(cr);
+    }
+}
+
 }  // namespace engine
