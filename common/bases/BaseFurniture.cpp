@@ -154,8 +154,18 @@ void BaseFurniture::resetFlip() {
 }
 
 void BaseFurniture::mirrorChildren(bool flag) {
-    for (const auto& c : std::vector<engine::NodePtr>(getChildren()))
+    for (const auto& c : std::vector<engine::NodePtr>(getChildren())) {
         if (auto* piece = dynamic_cast<StaticNode*>(c.get())) mirrorChild(*piece, flag);
+        else if (auto* thing = dynamic_cast<DynamicNode*>(c.get())) mirrorLying(*thing);
+    }
+}
+
+void BaseFurniture::mirrorLying(DynamicNode& thing) {
+    // What lies on the piece goes to the mirrored place on it; its picture stays as it
+    // is. Its record keeps the place in the unmirrored layout, which the flip leaves as
+    // it was; one that keeps the place it is shown at saves the new one.
+    thing.setPosition(thing.mirroredPlace());
+    if (!thing.keepsUnmirroredPlace()) thing.updateNodeData();
 }
 
 void BaseFurniture::mirrorChild(StaticNode& piece, bool flag) {

@@ -66,7 +66,8 @@ public:
 
     // --- mirroring ---
     bool isFlipLocked() const;
-    // Mirrors the piece (false when it is locked); the mirror is saved.
+    // Mirrors the piece (false when it is locked); the mirror is saved. Items and
+    // characters lying on it go to the mirrored place on it.
     bool flipEffect();
     // Back to unmirrored.
     void resetFlip();
@@ -142,6 +143,7 @@ private:
     // (its setFilpXStatus).
     void mirrorChildren(bool flag);
     void mirrorChild(StaticNode& piece, bool flag);
+    void mirrorLying(DynamicNode& thing);
     bool hits(const engine::Sprite* handle, double x, double y) const;
     engine::Vec2 _grab;
     bool _joined = false;

@@ -99,7 +99,7 @@ double SceneObject::holderSize() const {
 
 void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
     if (!_myInfo) return;
-    engine::Vec2 p = savePosition.value_or(getPosition());
+    engine::Vec2 p = savePosition.value_or(savedPlace());
     _myInfo->params["position"] = Params::fromPoint(p);
     // A record without a depth or a size keeps none while they are the defaults (0 and
     // 1), so a visit that only restores a piece leaves its record as it was stored.
@@ -107,6 +107,24 @@ void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
     if (_size != 1 || _myInfo->params.contains("size")) _myInfo->params["size"] = _size;
     ZimoTool::instance().markDirty(this);
 }
+
+bool SceneObject::keepsUnmirroredPlace() const { return (isItem() || isRole()) && getRotation() <= kMirrorTurnLimit; }
+
+bool SceneObject::liesOnMirroredFurniture() const {
+    auto* furniture = dynamic_cast<const SceneObject*>(getParent());
+    return furniture && furniture->isFurniture() && furniture->_isFlip && keepsUnmirroredPlace();
+}
+
+engine::Vec2 SceneObject::mirroredPlace() const {
+    const engine::Node* parent = getParent();
+    if (!parent) return getPosition();
+    // The box [x - a w, x + (1 - a) w] maps to [W - x - (1 - a) w, W - x + a w].
+    const double w = getContentSize().width * getScaleX();
+    const double a = getAnchorPoint().x;
+    return {parent->getContentSize().width - getPositionX() + (2 * a - 1) * w, getPositionY()};
+}
+
+engine::Vec2 SceneObject::savedPlace() const { return liesOnMirroredFurniture() ? mirroredPlace() : getPosition(); }
 
 void SceneObject::clearNodeData() { _myInfo.reset(); }
 

@@ -55,6 +55,18 @@ public:
     // layout to be stored. A piece with a fixed home place (a door saved open) gives the
     // position to save instead of the present one.
     virtual void updateNodeData(std::optional<engine::Vec2> savePosition = std::nullopt);
+    // An item or character lying straight on mirrored furniture keeps, in its record, its
+    // place in the furniture's unmirrored layout, as the pieces built from the furniture's
+    // records do: it is built at the mirror of that place, a flip of the furniture moves
+    // it to the mirrored place, and its saves write the unmirrored one. One turned more
+    // than kMirrorTurnLimit degrees keeps the place it is shown at.
+    bool liesOnMirroredFurniture() const;
+    bool keepsUnmirroredPlace() const;
+    static constexpr double kMirrorTurnLimit = 10;
+    // The place that shows the object's box mirrored across its parent's width.
+    engine::Vec2 mirroredPlace() const;
+    // The place its record keeps: where it is, or on mirrored furniture the mirror of it.
+    engine::Vec2 savedPlace() const;
     // Forgets the own record (the object is no longer saved).
     void clearNodeData();
     // A params key of the own record (nullptr without a record).

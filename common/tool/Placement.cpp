@@ -129,21 +129,12 @@ DynamicNode* Placement::placeNode(DynamicNode* node, engine::Node* parent, const
     if (parentObject) node->setHolder(std::static_pointer_cast<SceneObject>(parentObject->shared_from_this()));
     else node->setHolder(nullptr);
 
-    // On mirrored furniture the saved place is the one in the unmirrored layout.
-    std::optional<engine::Vec2> savePos;
-    if (parentObject && parentObject->isFurniture() && parentObject->_isFlip &&
-        node->getRotation() <= 10) {
-        engine::Vec2 a = node->_anchor.value_or(node->getAnchorPoint());
-        double w = parentObject->getContentSize().width;
-        double x = node->getPositionX();
-        double off = Tool::getChangeAnchorOffset(*node, {std::fabs(1 - a.x), a.y}).x;
-        savePos = engine::Vec2{w - x + off, node->getPositionY()};
-    }
-
     double size = params.size.value_or(node->_size);
     node->setScale(size / parentSize);
     if (!params.noIgnore) node->_ignoreTouch = true;
-    node->updateNodeData(savePos);
+    // On mirrored furniture the saved place is the one in the unmirrored layout
+    // (savedPlace), measured at the size the node has there.
+    node->updateNodeData();
 
     bool keepLocked = params.noIgnore || node->_noIgnore;
     if (params.high == 0) {
@@ -157,7 +148,7 @@ DynamicNode* Placement::placeNode(DynamicNode* node, engine::Node* parent, const
         node->_placeNodeAction = node->runAction(
             engine::Sequence::create({engine::JumpBy::create(0.2, {0, 0}, params.high, 1), unlock}));
     }
-    if (!params.noSave) zt.saveData(*node, savePos);
+    if (!params.noSave) zt.saveData(*node);
     return node;
 }
 

@@ -97,6 +97,8 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
             if (BaseMainLayer* layer = mainLayer(); layer && layer->_piecesTakeFloorDepth) obj->_z = -10 * obj->_position.y;
         parent->addChild(obj, obj->_z);
         obj->onRender();
+        // Its record keeps its place in the mirrored furniture's unmirrored layout.
+        if (obj->liesOnMirroredFurniture()) obj->setPosition(obj->mirroredPlace());
     });
     if (!ok) {
         obj->removeFromParent(true);
@@ -228,7 +230,7 @@ void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, Scen
     RecordPtr rec = node._myInfo;
     SceneObjectPtr holder = parent ? std::static_pointer_cast<SceneObject>(parent->shared_from_this()) : node.holder();
     if (parent) node.setHolder(holder);
-    engine::Vec2 p = pos.value_or(node.getPosition());
+    engine::Vec2 p = pos.value_or(node.savedPlace());
     // A record that goes back exactly where it was, under the same holder, is not a change:
     // nothing is marked to be stored.
     const nlohmann::json paramsBefore = rec->params;

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
 #include "common/bars/DiyBar.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/bar/Config.h"
@@ -61,6 +64,40 @@ protected:
         h.tap(piece.convertToWorldSpace({0, piece.getContentSize().height}) + engine::Vec2{0, 2});
     }
     common::BaseFurniture* inRoom(const std::string& type) { return h.as<common::BaseFurniture>(type); }
+    // A finger lays a thing that stands where it should lie on a piece down there.
+    void layOn(common::DynamicNode& thing) {
+        const engine::Vec2 at = h.centreOf(thing);
+        h.drag(at, at + engine::Vec2{4, 0});
+        h.wait(0.5);
+    }
+    // The bottom middle of every item and character lying straight on the piece, in its
+    // units, left to right.
+    static std::vector<engine::Vec2> lying(const common::BaseFurniture& piece) {
+        std::vector<engine::Vec2> out;
+        for (const auto& c : piece.getChildren())
+            if (auto* d = dynamic_cast<common::DynamicNode*>(c.get())) out.push_back(bottomIn(piece, *d));
+        std::sort(out.begin(), out.end(), [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
+        return out;
+    }
+    static std::vector<engine::Vec2> mirrored(std::vector<engine::Vec2> places, double width) {
+        for (auto& p : places) p.x = width - p.x;
+        std::sort(places.begin(), places.end(), [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
+        return places;
+    }
+    static void expectPlaces(const std::vector<engine::Vec2>& want, const std::vector<engine::Vec2>& got,
+                             const std::string& what) {
+        ASSERT_EQ(want.size(), got.size()) << what;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(want[i].x, got[i].x, 0.5) << what << " #" << i;
+            EXPECT_NEAR(want[i].y, got[i].y, 0.5) << what << " #" << i;
+        }
+    }
+    void flipByHandle(const std::string& type) {
+        toggleDecoration();
+        tapFlipHandle(*inRoom(type));
+        toggleDecoration();
+        h.wait(0.5);
+    }
 };
 
 TEST_F(DiyMirroredFurnitureTest, ACupboardAndAWardrobeFlippedByTheirHandlesComeBackMirroredAsAWhole) {
@@ -143,6 +180,91 @@ TEST_F(DiyMirroredFurnitureTest, TheSinksTapIsSavedAtItsPlaceInTheUnmirroredSink
     EXPECT_NEAR(tap2->getPositionX(), shownX, 1e-9);
     EXPECT_TRUE(tap2->isFlippedX());
     EXPECT_TRUE(again->isFlippedX());
+}
+
+// Items and characters lying on a piece (not in a drawer or sink of it) go to the
+// mirrored place on it when a finger flips the piece, and come back there on every
+// visit; a thing laid on the mirrored piece comes back where it was laid, and flipping
+// back brings everything to where it lay before.
+TEST_F(DiyMirroredFurnitureTest, ThingsLyingOnAFlippedPieceGoToTheMirroredPlaceOnItAndComeBackThere) {
+    struct Case {
+        const char* type;
+        engine::Vec2 place;
+        // Where the things are laid, as shares of the piece's width and height; the
+        // character lies down on the bed's pillow.
+        std::vector<engine::Vec2> items;
+        bool role;
+        // Laid on it once it is mirrored.
+        engine::Vec2 later;
+    };
+    const Case cases[] = {
+        {"S_bed", {700, 100}, {{0.8, 0.45}}, true, {0.6, 0.45}},
+        {"S_platform", {250, 100}, {{0.3, 0.8}}, false, {0.7, 0.8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto* piece = build<common::BaseFurniture>(c.type, c.place, {{"tag", 1}});
+        ASSERT_NE(piece, nullptr);
+        const engine::Size s = piece->getContentSize();
+        auto at = [&](engine::Vec2 share) { return engine::Vec2{share.x * s.width, share.y * s.height}; };
+        for (engine::Vec2 share : c.items) {
+            common::DynamicNode* toy = itemAt(*piece, at(share), {40, 30});
+            layOn(*toy);
+            ASSERT_EQ(toy->getParent(), piece);
+        }
+        if (c.role) {
+            common::RoleNode* role = roleAt(*piece, at({0.5, 0.45}));
+            layOn(*role);
+            ASSERT_EQ(role->getParent(), piece);
+            ASSERT_EQ(role->_status, 3);
+        }
+        const std::vector<engine::Vec2> laid = lying(*piece);
+
+        flipByHandle(c.type);
+        ASSERT_TRUE(inRoom(c.type)->_isFlip);
+        expectPlaces(mirrored(laid, s.width), lying(*inRoom(c.type)), "flipped");
+        common::DynamicNode* later = itemAt(*piece, at(c.later), {40, 30});
+        layOn(*later);
+        ASSERT_EQ(later->getParent(), piece);
+        const std::vector<engine::Vec2> shown = lying(*piece);
+
+        for (int visit = 1; visit <= 2; ++visit) {
+            revisit();
+            h.wait(0.5);
+            ASSERT_NE(inRoom(c.type), nullptr);
+            expectPlaces(shown, lying(*inRoom(c.type)), "visit " + std::to_string(visit));
+        }
+
+        flipByHandle(c.type);
+        ASSERT_FALSE(inRoom(c.type)->_isFlip);
+        const std::vector<engine::Vec2> back = mirrored(shown, s.width);
+        expectPlaces(back, lying(*inRoom(c.type)), "flipped back");
+        revisit();
+        h.wait(0.5);
+        expectPlaces(back, lying(*inRoom(c.type)), "flipped back, next visit");
+        inRoom(c.type)->removeForGood();
+        h.wait(1);
+    }
+    EXPECT_TRUE(h.errors.empty());
+}
+
+// A character laid on a bed that is already mirrored lies with its head on the pillow,
+// at the bed's other end, and is there again on the next visit.
+TEST_F(DiyMirroredFurnitureTest, ASleeperLaidOnAMirroredBedLiesOnItsPillow) {
+    auto* bed = build<korvel_diyroom::S_bed>("S_bed", {700, 100}, {{"tag", 1}});
+    flipByHandle("S_bed");
+    ASSERT_TRUE(bed->_isFlip);
+    const double pillow = bed->_pillow->getPositionX();
+    ASSERT_GT(std::abs(pillow - korvel_diyroom::S_bed::model(1).pillow.x), 1);
+    common::RoleNode* role = roleAt(*bed, {bed->getContentSize().width / 2, 150});
+    layOn(*role);
+    ASSERT_EQ(role->getParent(), bed);
+    EXPECT_NEAR(role->getPositionX(), pillow, 0.5);
+    const std::vector<engine::Vec2> shown = lying(*bed);
+    revisit();
+    h.wait(0.5);
+    expectPlaces(shown, lying(*inRoom("S_bed")), "next visit");
+    EXPECT_TRUE(h.errors.empty());
 }
 
 }  // namespace

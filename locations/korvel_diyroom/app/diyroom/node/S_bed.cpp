@@ -86,8 +86,9 @@ std::optional<bool> S_bed::forwardLogic(common::DynamicNode& node, bool) {
         if (role && role->isRole() && _status == 0 && p.x > 0 && p.x < size.width) {
             _status = 1;
             role->lieAction();
-            // The lying character goes down until its mouth is just above the pillow.
-            engine::Vec2 target = model(_tag).pillow;
+            // The lying character goes down until its mouth is just above the pillow,
+            // where the pillow is shown (the other end of a mirrored bed).
+            engine::Vec2 target = _pillow ? _pillow->getPosition() : model(_tag).pillow;
             if (engine::Node* mouth = role->getMouth()) {
                 const double roleY = convertToNodeSpace(role->getParent()->convertToWorldSpace(role->getPosition())).y;
                 const double mouthY = convertToNodeSpace(mouth->convertToWorldSpace({0, 0})).y;
