@@ -6,6 +6,8 @@
 #include "common/bars/DiyBar.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_bed.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_platform.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator.h"
+#include "locations/korvel_diyroom/app/diyroom/node/S_refrigerator_door.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_sink.h"
 #include "locations/korvel_diyroom/app/diyroom/node/S_tap.h"
 #include "locations/korvel_diyroom/app/diyroom/node/bar/Config.h"
@@ -264,6 +266,34 @@ TEST_F(DiyMirroredFurnitureTest, ASleeperLaidOnAMirroredBedLiesOnItsPillow) {
     revisit();
     h.wait(0.5);
     expectPlaces(shown, lying(*inRoom("S_bed")), "next visit");
+    EXPECT_TRUE(h.errors.empty());
+}
+
+// A thing on a refrigerator's shelf moves to the mirrored shelf with the flip and is
+// there on the next visit.
+TEST_F(DiyMirroredFurnitureTest, AShelvedThingMovesWithAFlippedRefrigeratorAndComesBackThere) {
+    auto* fridge = dynamic_cast<korvel_diyroom::S_refrigerator*>(main()->placeRow(*rowOf("S_refrigerator", 1), {640, 200}));
+    ASSERT_NE(fridge, nullptr);
+    h.wait(0.5);
+    auto doors = held<korvel_diyroom::S_refrigerator_door>(*fridge, "S_refrigerator_door");
+    ASSERT_FALSE(doors.empty());
+    for (auto* d : doors) {
+        h.tap(h.centreOf(*d));
+        h.wait(0.5);
+    }
+    const engine::Rect shelf = fridge->_rectTbl.front();
+    common::DynamicNode* toy = itemAt(*fridge, {shelf.minX() + shelf.size.width / 3, shelf.minY() + 5}, {30, 30});
+    layOn(*toy);
+    ASSERT_EQ(toy->getParent(), fridge);
+    const std::vector<engine::Vec2> laid = lying(*fridge);
+
+    flipByHandle("S_refrigerator");
+    ASSERT_TRUE(fridge->_isFlip);
+    const std::vector<engine::Vec2> shown = lying(*fridge);
+    expectPlaces(mirrored(laid, fridge->getContentSize().width), shown, "flipped");
+    revisit();
+    h.wait(0.5);
+    expectPlaces(shown, lying(*inRoom("S_refrigerator")), "next visit");
     EXPECT_TRUE(h.errors.empty());
 }
 
