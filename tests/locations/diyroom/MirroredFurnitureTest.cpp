@@ -66,12 +66,6 @@ protected:
         h.tap(piece.convertToWorldSpace({0, piece.getContentSize().height}) + engine::Vec2{0, 2});
     }
     common::BaseFurniture* inRoom(const std::string& type) { return h.as<common::BaseFurniture>(type); }
-    // A finger lays a thing that stands where it should lie on a piece down there.
-    void layOn(common::DynamicNode& thing) {
-        const engine::Vec2 at = h.centreOf(thing);
-        h.drag(at, at + engine::Vec2{4, 0});
-        h.wait(0.5);
-    }
     // The bottom middle of every item and character lying straight on the piece, in its
     // units, left to right.
     static std::vector<engine::Vec2> lying(const common::BaseFurniture& piece) {

@@ -70,6 +70,14 @@ protected:
         node.setPosition(node.getParent()->convertToNodeSpace(world));
     }
 
+    // A finger lays a thing that stands where it should lie on a piece (itemAt, roleAt)
+    // down there: a short drag, and the drop lands.
+    void layOn(common::DynamicNode& thing) {
+        const engine::Vec2 at = h.centreOf(thing);
+        h.drag(at, at + engine::Vec2{4, 0});
+        h.wait(0.5);
+    }
+
     // The middle of the bottom edge of a node's box in a piece's units.
     static engine::Vec2 bottomIn(const engine::Node& piece, const engine::Node& node) {
         const engine::Rect b = node.getWorldBoundingBox();

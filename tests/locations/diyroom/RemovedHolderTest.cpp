@@ -13,12 +13,6 @@ using korvel_diyroom::S_bed;
 class DiyRemovedHolderTest : public diyroomtest::PlayTest {
 protected:
     common::DiyBar& tabs() { return *main()->_diyUi; }
-    // A finger lays a thing that stands at ref in the piece's units on the piece.
-    void layOn(common::DynamicNode& thing) {
-        const engine::Vec2 at = h.centreOf(thing);
-        h.drag(at, at + engine::Vec2{4, 0});
-        h.wait(0.5);
-    }
     // In decoration mode, the piece dragged onto the delete button by a point near its
     // right edge, clear of the role bar and of what lies on it.
     void dragToDelete(common::BaseFurniture& piece) {
