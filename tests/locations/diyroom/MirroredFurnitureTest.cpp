@@ -66,12 +66,16 @@ protected:
         h.tap(piece.convertToWorldSpace({0, piece.getContentSize().height}) + engine::Vec2{0, 2});
     }
     common::BaseFurniture* inRoom(const std::string& type) { return h.as<common::BaseFurniture>(type); }
-    // The bottom middle of every item and character lying straight on the piece, in its
-    // units, left to right.
+    // The place of every item and character lying straight on the piece, in its units,
+    // left to right (each stands on the middle of its bottom edge, so a mirrored place is
+    // at the piece's width less it).
     static std::vector<engine::Vec2> lying(const common::BaseFurniture& piece) {
         std::vector<engine::Vec2> out;
         for (const auto& c : piece.getChildren())
-            if (auto* d = dynamic_cast<common::DynamicNode*>(c.get())) out.push_back(bottomIn(piece, *d));
+            if (auto* d = dynamic_cast<common::DynamicNode*>(c.get())) {
+                EXPECT_EQ(d->getAnchorPoint().x, 0.5) << d->_typeName;
+                out.push_back(d->getPosition());
+            }
         std::sort(out.begin(), out.end(), [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
         return out;
     }
@@ -186,16 +190,21 @@ TEST_F(DiyMirroredFurnitureTest, ThingsLyingOnAFlippedPieceGoToTheMirroredPlaceO
     struct Case {
         const char* type;
         engine::Vec2 place;
-        // Where the things are laid, as shares of the piece's width and height; the
-        // character lies down on the bed's pillow.
-        std::vector<engine::Vec2> items;
+        // Where the things are laid, as shares of the piece's width and height, and how
+        // far each is turned (one turned further than a slight tilt keeps the place it is
+        // shown at in its record); the character lies down on the bed's pillow.
+        struct Laid {
+            engine::Vec2 share;
+            double angle;
+        };
+        std::vector<Laid> items;
         bool role;
         // Laid on it once it is mirrored.
         engine::Vec2 later;
     };
     const Case cases[] = {
-        {"S_bed", {700, 100}, {{0.8, 0.45}}, true, {0.6, 0.45}},
-        {"S_platform", {250, 100}, {{0.3, 0.8}}, false, {0.7, 0.8}},
+        {"S_bed", {700, 100}, {{{0.8, 0.45}, 0}, {{0.25, 0.45}, 30}}, true, {0.6, 0.45}},
+        {"S_platform", {250, 100}, {{{0.3, 0.8}, 0}}, false, {0.7, 0.8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -203,10 +212,11 @@ TEST_F(DiyMirroredFurnitureTest, ThingsLyingOnAFlippedPieceGoToTheMirroredPlaceO
         ASSERT_NE(piece, nullptr);
         const engine::Size s = piece->getContentSize();
         auto at = [&](engine::Vec2 share) { return engine::Vec2{share.x * s.width, share.y * s.height}; };
-        for (engine::Vec2 share : c.items) {
-            common::DynamicNode* toy = itemAt(*piece, at(share), {40, 30});
+        for (const Case::Laid& l : c.items) {
+            common::DynamicNode* toy = itemAt(*piece, at(l.share), {40, 30}, "D_toy", {{"angle", l.angle}});
             layOn(*toy);
             ASSERT_EQ(toy->getParent(), piece);
+            ASSERT_EQ(toy->getRotation(), l.angle);
         }
         if (c.role) {
             common::RoleNode* role = roleAt(*piece, at({0.5, 0.45}));
