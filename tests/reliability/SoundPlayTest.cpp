@@ -69,14 +69,21 @@ TEST(SoundPlay, KorvelPlayHomeIsHeardWithItsMusicFileAndSilentWithout) {
                            "2024-06-01", "--seed", "1"},
                           (dir / "play.err").string());
         ASSERT_TRUE(play.started());
-        // Half a second of output (stereo, 44.1 kHz) once the home has been entered.
+        // The disk driver writes from the moment the device opens, in real time, so on a
+        // busy machine (or in the sanitizer build) the home may still be coming in after a
+        // second of silence: with the file, wait for the music to be heard; without it, for
+        // three seconds of output (stereo, 44.1 kHz), time enough for it to have started.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const auto written = [&] {
             std::error_code ec;
             const auto size = fs::file_size(dir / "out.raw", ec);
             return ec ? 0 : size;
         };
-        while (written() < 4 * 44100 && std::chrono::steady_clock::now() < deadline) {
+        const auto enough = [&] {
+            if (withFiles) return written() >= 4 * 44100 && loudest(dir / "out.raw").first > 4000;
+            return written() >= 3 * 4 * 44100;
+        };
+        while (!enough() && std::chrono::steady_clock::now() < deadline) {
             if (!play.read(50)) break;  // the program ended
         }
         play.kill();
