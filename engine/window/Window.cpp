@@ -33,8 +33,8 @@ std::unique_ptr<Window> Window::create(const std::string& title, int width, int 
     // SDL's software renderer does that on the window's own framebuffer (on X11 a shared
     // memory image) without loading a GL driver, whose libraries alone take about 60 MB
     // of the process where the GL is itself in software (Mesa's, under Xvfb). Without the
-    // hint SDL would back the framebuffer with a GL texture. Where the display has no
-    // framebuffer of its own (Wayland), SDL's own pick of renderer draws instead; the
+    // hint SDL would back the framebuffer with a GL texture. Where SDL cannot give the
+    // window a framebuffer of its own, SDL's own pick of renderer draws instead; the
     // environment's SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
