@@ -52,7 +52,8 @@ ROUND = ["home", "diyroom", "garage", "nursery", "park", "mall"]
 # random (after a guide's zoom on the first visit); a click under the centre goes through
 # that shop's door, and coming back centres the hub on the shop left. The elevator's
 # list of floors has B1 at y 503, 2F at 311 and the sky garden (3F) at 215. When a floor's
-# layout changes, a stop is missed and the script says so (exit status 1).
+# layout changes, the route may miss a door: the script says so (exit status 1) when the
+# route does not end back at the list, but a miss that still ends there goes unseen.
 MALL_FIRST = [("click", 640, 240), ("wait", 8.0)]
 MALL_FIRST_SHOP = [("click", 600, 318), ("wait", 4.0)]
 BACK_TO_HUB = [("key", "Escape"), ("wait", 5.0)]
