@@ -404,6 +404,12 @@ engine::Vec2 ZimoTool::getFloorPoint(const SceneObject& node, const StaticNode*,
     engine::Vec2 bottom = root->convertToNodeSpace(bottomWorld);
     engine::Vec2 anchorWorld = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
     engine::Vec2 anchorOffset = root->convertToNodeSpace(anchorWorld) - bottom;
+    // The thing's own middle stays within the floor's ends as well: what it holds may be
+    // drawn well to one side of it (a gift shown beside its box), and the middle of the
+    // whole would let the thing itself land past the world's end.
+    const engine::Rect own = node.getWorldBoundingBox();
+    const double ownMiddle = root->convertToNodeSpace({own.midX(), own.minY()}).x;
+    bottom.x += withinFloorEnds(ownMiddle) - ownMiddle;
     bottom = keepOnFloor(bottom);
     return bottomPoint ? bottom : bottom + anchorOffset;
 }

@@ -283,4 +283,29 @@ TEST_F(YardTest, AHamsterTakenOutOfTheWheelMidHopRestsWhereItIsPutDown) {
     EXPECT_NEAR(again->getPositionY(), at.y, 1e-6);
 }
 
+// The yard's gift box shows its rabbit well to its right. Carried to the screen's left edge
+// with the world at its left end and let go, the box itself lands with its middle inside the
+// world, where a finger finds it on the next visit too.
+TEST_F(YardTest, TheGiftBoxLetGoAtTheLeftEdgeLandsWithItsMiddleInsideTheWorld) {
+    h.root()->scrollTo(0, 0);
+    h.frames(1);
+    auto* box = h.as<common::DynamicNode>("D_packingbox");
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->getCascadeBoundingBox().maxX(), box->getWorldBoundingBox().maxX() + 100)
+        << "what it holds is drawn beside it";
+    // Held near its right side, so that its middle goes past the screen's edge.
+    const engine::Rect shown = box->getWorldBoundingBox();
+    h.drag({shown.maxX() - 10, shown.midY()}, {12, 620}, 12);
+    h.wait(1);
+    ASSERT_EQ(box->getParent(), h.root());
+    auto middle = [&](const common::DynamicNode& b) { return h.root()->convertToNodeSpace(b.getWorldBoundingBox().center()).x; };
+    EXPECT_GE(middle(*box), 0) << "its middle lies inside the world a scroll brings on screen";
+
+    h.leave();
+    h.enter("home");
+    auto* again = h.as<common::DynamicNode>("D_packingbox");
+    ASSERT_NE(again, nullptr);
+    EXPECT_GE(middle(*again), 0);
+}
+
 }  // namespace
