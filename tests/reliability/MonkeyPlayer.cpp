@@ -33,7 +33,10 @@ constexpr int kSettleFrames = 600;
 
 MonkeyPlayer::MonkeyPlayer(korvel::GameSession& session, std::string scene, std::uint64_t seed)
     : _session(session), _scene(std::move(scene)), _seed(seed), _random(seed) {
-    if (const char* on = std::getenv("KORVEL_MONKEY_ROUND_TRIP"); on && std::string(on) == "1") _roundTrip.emplace(_scene);
+    // The round-trip check runs unless KORVEL_MONKEY_ROUND_TRIP=0 turns it off (to time
+    // random play without it, or to look at another invariant's failure alone).
+    const char* roundTrip = std::getenv("KORVEL_MONKEY_ROUND_TRIP");
+    if (!roundTrip || std::string(roundTrip) != "0") _roundTrip.emplace(_scene);
 }
 
 void MonkeyPlayer::note(std::string event) {

@@ -84,8 +84,7 @@ private:
     std::deque<std::string> _recent;
     long _played = 0;
     long _reentries = 0;
-    // The round-trip check, with KORVEL_MONKEY_ROUND_TRIP=1 (it does not hold yet in
-    // every location).
+    // The round-trip check, on unless KORVEL_MONKEY_ROUND_TRIP=0.
     std::optional<RoundTripCheck> _roundTrip;
 };
 
