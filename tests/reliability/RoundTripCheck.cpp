@@ -375,7 +375,8 @@ std::vector<std::string> RoundTripCheck::outOfReach() {
         const engine::Vec2 high = root->convertToNodeSpace({box.maxX(), box.maxY()});
         const double middle = (low.x + high.x) / 2;
         std::string where;
-        if (middle < left || middle > right) where = "beyond the ends of the world a scroll brings on screen";
+        if ((middle < left || middle > right) && !RoundTripRules::reachedThroughItsCarrier(*o, *root, left, right))
+            where = "beyond the ends of the world a scroll brings on screen";
         else if (high.y <= lowest) where = "below the lowest line a finger reaches";
         if (where.empty()) continue;
         char box_text[96];
