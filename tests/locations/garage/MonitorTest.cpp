@@ -1,7 +1,11 @@
 #include <cairo.h>
 
+#include <memory>
+
 #include "GarageFixture.h"
 #include "common/layers/WorldRoot.h"
+#include "engine/Director.h"
+#include "engine/render/CairoRenderer.h"
 #include "locations/korvel_garage/app/garage/node/S_monitor.h"
 #include "zk/screen/V.h"
 
@@ -17,6 +21,12 @@ protected:
         h.enter("Garage");
         h.wait(0.2);
     }
+    void TearDown() override {
+        engine::Director::instance().setRenderer(nullptr);
+        GarageTest::TearDown();
+    }
+    // From here on every frame is drawn, as on a phone's screen.
+    static void drawFrames() { engine::Director::instance().setRenderer(std::make_unique<engine::CairoRenderer>()); }
     S_monitor* monitor() const { return h.as<S_monitor>("S_monitor"); }
     // Scrolls so that the monitor's top centre stands at screen x.
     void topAt(double x) {
@@ -65,7 +75,9 @@ TEST_F(GarageMonitorTest, ACaptureDrawsTheHallIntoTheOtherPictureAndSetsTheLayer
     EXPECT_EQ(h.layer()->getPosition(), (engine::Vec2{0, 0}));
     EXPECT_EQ(h.layer()->getScaleX(), 1);
     EXPECT_EQ(h.layer()->getScaleY(), 1);
-    // The timer captures again within a tenth of a second, into the other picture.
+    // With frames drawn, the timer captures again within a tenth of a second, into the
+    // other picture.
+    drawFrames();
     h.wait(0.12);
     EXPECT_NE(m->_shown, shown);
     // Off the screen the picture stays as it was.
@@ -73,6 +85,62 @@ TEST_F(GarageMonitorTest, ACaptureDrawsTheHallIntoTheOtherPictureAndSetsTheLayer
     const std::size_t frozen = m->_shown;
     h.wait(0.5);
     EXPECT_EQ(m->_shown, frozen);
+}
+
+// Nobody sees a picture while no frame is drawn (a script, a headless run): the timer
+// paints nothing then. The first frame drawn after a tick on the screen shows the hall as
+// it stands in that frame.
+TEST_F(GarageMonitorTest, WithoutDrawnFramesNothingIsPaintedTillAFrameIsDrawn) {
+    S_monitor* m = monitor();
+    topAt(640);
+    const std::size_t shown = m->_shown;
+    const int before = opaquePixels(*m->_textures[1 - shown]);
+    h.wait(1);
+    EXPECT_EQ(m->_shown, shown) << "painted with no frame drawn";
+    EXPECT_EQ(opaquePixels(*m->_textures[1 - shown]), before);
+    EXPECT_TRUE(m->_due);
+    drawFrames();
+    engine::Director::instance().drawFrame();
+    EXPECT_EQ(m->_shown, 1 - shown);
+    EXPECT_FALSE(m->_due);
+    EXPECT_GT(opaquePixels(*m->_textures[m->_shown]), 0);
+    EXPECT_EQ(m->_screen->getTexture(), m->_textures[m->_shown]->texture());
+    EXPECT_EQ(h.layer()->getScaleX(), 1);
+    // A tick while it was off the screen leaves nothing due.
+    topAt(-50);
+    h.wait(0.5);
+    EXPECT_FALSE(m->_due);
+}
+
+// A child swiping the hall: while the monitor's top is scrolled off the screen its picture
+// stands still; swiped back, it follows the hall again.
+TEST_F(GarageMonitorTest, ASwipeOfTheHallStopsAndRestartsIt) {
+    S_monitor* m = monitor();
+    topAt(640);
+    drawFrames();
+    h.wait(0.2);
+    const auto topX = [&] { return m->getParent()->convertToWorldSpace(m->getPosition()).x; };
+    // Swipes across the hall, on the first height where nothing takes the finger.
+    const auto swipe = [&](double fromX, double toX) {
+        for (double y : {0.95, 0.85, 0.7, 0.5, 0.3, 0.1}) {
+            const double before = h.root()->getPositionX();
+            h.drag({zk::V::w() * fromX, zk::V::h() * y}, {zk::V::w() * toX, zk::V::h() * y}, 10);
+            h.wait(0.2);
+            if (h.root()->getPositionX() != before) return;
+        }
+    };
+    for (int i = 0; i < 4 && topX() >= 0; ++i) swipe(0.9, 0.1);
+    ASSERT_LT(topX(), 0) << "the swipes did not scroll the monitor off the screen";
+    const std::size_t frozen = m->_shown;
+    h.wait(0.5);
+    EXPECT_EQ(m->_shown, frozen);
+    for (int i = 0; i < 8 && topX() < 100; ++i) swipe(0.1, 0.9);
+    ASSERT_GE(topX(), 0);
+    ASSERT_LE(topX(), zk::V::w());
+    const std::size_t now = m->_shown;
+    h.wait(0.12);
+    EXPECT_NE(m->_shown, now);
+    EXPECT_TRUE(h.errors.empty()) << ::testing::PrintToString(h.errors);
 }
 
 TEST_F(GarageMonitorTest, ATapSquashesItsHeightOnceAboutTheTop) {

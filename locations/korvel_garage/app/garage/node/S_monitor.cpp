@@ -1,7 +1,10 @@
 #include "locations/korvel_garage/app/garage/node/S_monitor.h"
 
-#include "common/tool/ZimoTool.h"
+#include <cstdint>
+
 #include "common/layers/BaseMainLayer.h"
+#include "common/tool/ZimoTool.h"
+#include "engine/Director.h"
 #include "zk/actions/A.h"
 #include "zk/screen/V.h"
 #include "zk/services/Globals.h"
@@ -32,9 +35,32 @@ void S_monitor::loadOther() {
     loadScreenShow();
     std::weak_ptr<engine::Node> weak = weak_from_this();
     zk::A::cycle({{"delay", kEvery}, {"fn", [weak] {
-                      if (auto self = std::dynamic_pointer_cast<S_monitor>(weak.lock())) self->capture();
+                      if (auto self = std::dynamic_pointer_cast<S_monitor>(weak.lock()))
+                          self->_due = self->_due || self->onScreen();
                   }}})
         .at(this);
+}
+
+std::string S_monitor::drawListenerKey() const {
+    return "monitor " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+void S_monitor::onEnter() {
+    common::StaticNode::onEnter();
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    engine::Director::instance().addDrawListener(drawListenerKey(), [weak] {
+        auto self = std::dynamic_pointer_cast<S_monitor>(weak.lock());
+        if (!self || !self->_due) return;
+        // Due means it was on the screen when the timer ticked: what it shows now is the
+        // hall as it stands in the frame being drawn.
+        self->_due = false;
+        self->paint();
+    });
+}
+
+void S_monitor::onExit() {
+    if (engine::Director::exists()) engine::Director::instance().removeDrawListener(drawListenerKey());
+    common::StaticNode::onExit();
 }
 
 void S_monitor::loadScreenShow() {
@@ -48,12 +74,21 @@ void S_monitor::loadScreenShow() {
     _clip->addChild(_screen, 10);
 }
 
-bool S_monitor::capture() {
+bool S_monitor::onScreen() const {
     if (!_screen || !getParent()) return false;
     const engine::Vec2 top = getParent()->convertToWorldSpace(getPosition());
-    if (top.x < 0 || top.x > zk::V::w()) return false;
+    return top.x >= 0 && top.x <= zk::V::w();
+}
+
+bool S_monitor::capture() {
+    if (!onScreen() || !common::ZimoTool::instance().mainLayer()) return false;
+    paint();
+    return true;
+}
+
+void S_monitor::paint() {
     common::BaseMainLayer* layer = common::ZimoTool::instance().mainLayer();
-    if (!layer) return false;
+    if (!_screen || !layer) return;
     const std::size_t next = 1 - _shown;
     engine::RenderTexture& into = *_textures[next];
     // Our main layer stands at (0, 0) and scales about its origin: reduced there, the
@@ -71,7 +106,6 @@ bool S_monitor::capture() {
     _shown = next;
     _screen->setTexture(into.texture());
     setVisible(true);
-    return true;
 }
 
 bool S_monitor::onTouchBegan2(double, double, const engine::TouchEvent&) {
