@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/objects/DynamicNode.h"
@@ -21,6 +23,18 @@ template <class T>
 std::shared_ptr<T> lockAs(const std::weak_ptr<T>& w) {
     auto p = w.lock();
     return p && p->isRunning() ? p : nullptr;
+}
+
+// The scene object a node is, or nullptr. The touch walk asks this of every node of the
+// world at every touch, and a dynamic_cast down this class tree compares type names at
+// each step; whether a node is a scene object depends on its class alone, so the cast is
+// made once a class and the answer kept (the game runs on one thread).
+SceneObject* sceneObjectOf(engine::Node* n) {
+    static std::unordered_map<const std::type_info*, bool> isSceneObject;
+    const std::type_info* type = &typeid(*n);
+    auto it = isSceneObject.find(type);
+    if (it == isSceneObject.end()) it = isSceneObject.emplace(type, dynamic_cast<SceneObject*>(n) != nullptr).first;
+    return it->second ? static_cast<SceneObject*>(n) : nullptr;
 }
 
 }  // namespace
@@ -213,7 +227,7 @@ std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
     std::vector<SceneObject*> out;
     // The characters of the screen-fixed bars are the bars' to hand out.
     for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
-        if (auto* o = dynamic_cast<SceneObject*>(n); o && (o->takesTouchBeyondBox(p) || showsAt(*o, p)))
+        if (auto* o = sceneObjectOf(n); o && (o->takesTouchBeyondBox(p) || showsAt(*o, p)))
             out.push_back(o);
     return out;
 }
