@@ -1,7 +1,5 @@
 #include "engine/touch/TouchDispatcher.h"
 
-#include <functional>
-
 #include "engine/Director.h"
 #include "engine/ErrorHandler.h"
 #include "engine/Scene.h"
@@ -15,41 +13,42 @@ TouchEvent TouchDispatcher::currentEvent() const {
     return e;
 }
 
+namespace {
+
+// Adds the nodes below n that a touch at p may be offered to, back first. Hit tests may
+// be game code: one that throws costs only its own node. The plain guard is used (not
+// the director's) so that no deferred hook runs and changes the tree in the middle of
+// this walk. The guarded calls capture one reference each, so that wrapping them for the
+// guard allocates nothing: this runs for every node of the scene at every touch.
+void collectCandidates(Node* n, const Vec2& p, std::vector<Node*>& backToFront) {
+    if (!n->isVisible()) return;
+    struct Ask {
+        Node* node;
+        const Vec2& point;
+        bool answer = false;
+    };
+    const auto& kids = n->getSortedChildren();
+    Ask reach{n, p};
+    ErrorHandler::guard(DispatchKind::Touch, n, [&reach] { reach.answer = reach.node->allowsChildTouchAt(reach.point); });
+    const bool childrenReachable = reach.answer;
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        if (childrenReachable) collectCandidates(kids[i], p, backToFront);
+    if (n->isTouchEnabled() && n->isRunning()) {
+        Ask hit{n, p, n->isTouchAnywhere()};
+        if (!hit.answer) ErrorHandler::guard(DispatchKind::Touch, n, [&hit] { hit.answer = hit.node->hitTest(hit.point); });
+        if (hit.answer) backToFront.push_back(n);
+    }
+    for (; i < kids.size(); ++i)
+        if (childrenReachable) collectCandidates(kids[i], p, backToFront);
+}
+
+}  // namespace
+
 std::vector<Node*> TouchDispatcher::candidatesAt(Scene* scene, const Vec2& p) const {
     std::vector<Node*> backToFront;
     if (!scene) return backToFront;
-    std::function<void(Node*)> walk = [&](Node* n) {
-        if (!n->isVisible()) return;
-        // Hit tests may be game code: one that throws costs only its own node. The
-        // plain guard is used (not the director's) so that no deferred hook runs and
-        // changes the tree in the middle of this walk.
-        // The guarded calls capture one reference each, so that wrapping them for the
-        // guard allocates nothing: this runs for every node of the scene at every touch.
-        struct Ask {
-            Node* node;
-            const Vec2& point;
-            bool answer = false;
-        };
-        auto offer = [&] {
-            if (!n->isTouchEnabled() || !n->isRunning()) return;
-            Ask hit{n, p, n->isTouchAnywhere()};
-            if (!hit.answer)
-                ErrorHandler::guard(DispatchKind::Touch, n, [&hit] { hit.answer = hit.node->hitTest(hit.point); });
-            if (hit.answer) backToFront.push_back(n);
-        };
-        const auto& kids = n->getSortedChildren();
-        Ask reach{n, p};
-        ErrorHandler::guard(DispatchKind::Touch, n,
-                            [&reach] { reach.answer = reach.node->allowsChildTouchAt(reach.point); });
-        const bool childrenReachable = reach.answer;
-        std::size_t i = 0;
-        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
-            if (childrenReachable) walk(kids[i]);
-        offer();
-        for (; i < kids.size(); ++i)
-            if (childrenReachable) walk(kids[i]);
-    };
-    walk(scene);
+    collectCandidates(scene, p, backToFront);
     return {backToFront.rbegin(), backToFront.rend()};
 }
 
