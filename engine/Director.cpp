@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DrawListeners.h"
 #include "engine/Scheduler.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/render/NullRenderer.h"
@@ -171,11 +172,7 @@ void Director::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lr
 
 void Director::drawFrame() {
     if (!_renderer->drawsPixels()) return;
-    if (!_drawListeners.empty()) {
-        // A listener may add or remove listeners; the ones of this frame run as they stood.
-        std::vector<std::pair<std::string, std::function<void()>>> listeners = _drawListeners;
-        for (auto& [key, fn] : listeners) ErrorHandler::guard(DispatchKind::Other, nullptr, fn);
-    }
+    DrawListeners::runAll();
     _renderer->beginFrame(_winSize, {0, 0, 0, 255});
     // A draw() that throws loses the rest of that frame's picture, not the game.
     if (ScenePtr s = _running)
@@ -211,15 +208,6 @@ void Director::addFrameListener(const std::string& key, std::function<void(doubl
 void Director::removeFrameListener(const std::string& key) {
     _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(), [&](const auto& p) { return p.first == key; }),
                      _listeners.end());
-}
-
-void Director::addDrawListener(const std::string& key, std::function<void()> fn) {
-    removeDrawListener(key);
-    _drawListeners.emplace_back(key, std::move(fn));
-}
-
-void Director::removeDrawListener(const std::string& key) {
-    std::erase_if(_drawListeners, [&](const auto& p) { return p.first == key; });
 }
 
 bool Director::runGuarded(DispatchKind kind, const Node* node, const std::function<void()>& fn) {

@@ -79,11 +79,6 @@ public:
     // Callbacks run once a frame after the actions, by key (sound playback, store flush).
     void addFrameListener(const std::string& key, std::function<void(double)> fn);
     void removeFrameListener(const std::string& key);
-    // Callbacks run by key at the start of every frame that is drawn, before the scene is:
-    // a picture made from the scene itself (a monitor's view of the room) is painted here,
-    // only when someone can see it. A renderer that draws no pixels runs none of them.
-    void addDrawListener(const std::string& key, std::function<void()> fn);
-    void removeDrawListener(const std::string& key);
 
     // Runs fn inside a dispatch: an escaping exception goes to the error handler, and
     // nodes added to a running scene during it get onEnterTransitionDidFinish when the
@@ -130,7 +125,6 @@ private:
     } _transition;
 
     std::vector<std::pair<std::string, std::function<void(double)>>> _listeners;
-    std::vector<std::pair<std::string, std::function<void()>>> _drawListeners;
     std::vector<WeakNodePtr> _deferred;
     int _dispatchDepth = 0;
 };
