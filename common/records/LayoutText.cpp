@@ -29,6 +29,28 @@ bool same(const nlohmann::json& a, const nlohmann::json& b) {
 
 }  // namespace
 
+void LayoutText::seed(const std::vector<RecordPtr>& records, std::vector<std::string> texts) {
+    _kept.clear();
+    if (records.size() != texts.size()) return;
+    _kept.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]) {
+            _kept.clear();
+            return;
+        }
+        _kept.push_back(copyOf(records[i]));
+        _kept.back().text = std::move(texts[i]);
+    }
+}
+
+LayoutText::Kept LayoutText::copyOf(const RecordPtr& record) {
+    Kept kept{record, record->node, record->params, record->extra, !record->child.empty(), {}, {}, true};
+    kept.child.reserve(record->child.size());
+    for (const RecordPtr& c : record->child)
+        if (c) kept.child.push_back(copyOf(c));
+    return kept;
+}
+
 std::optional<std::vector<std::string_view>> LayoutText::of(const std::vector<RecordPtr>& records) {
     bool changed = false;
     if (!update(_kept, records, 0, changed)) {
@@ -43,8 +65,26 @@ std::optional<std::vector<std::string_view>> LayoutText::of(const std::vector<Re
 
 bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,
                         bool& changed) {
-    // Records mostly stay where they were in their list: each is first looked for at its own
-    // place, and only when one moved are the kept ones looked up by identity.
+    // Mostly the list holds the same records in the same places: they are brought up to date
+    // where they are kept.
+    std::size_t held = 0;
+    bool inPlace = true;
+    for (const RecordPtr& r : records) {
+        if (!r) continue;
+        if (held >= kept.size() || kept[held].record != r) {
+            inPlace = false;
+            break;
+        }
+        ++held;
+    }
+    if (inPlace && held == kept.size()) {
+        std::size_t place = 0;
+        for (const RecordPtr& r : records)
+            if (r && !update(kept[place++], *r, depth, changed)) return false;
+        return true;
+    }
+    // Otherwise each is first looked for at its own place, and only when one moved are the
+    // kept ones looked up by identity.
     std::unordered_map<const Record*, Kept*> byRecord;
     bool inOrder = true;
     std::vector<Kept> now;
@@ -67,7 +107,7 @@ bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& r
             now.push_back(std::move(*k));
             k->record.reset();  // taken: a record listed twice is written afresh the second time
         } else {
-            now.push_back(Kept{r, {}, {}, {}, false, {}, {}});
+            now.push_back(Kept{r, {}, {}, {}, false, {}, {}, false});
         }
         if (!update(now.back(), *r, depth, changed)) return false;
     }
@@ -81,10 +121,18 @@ bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, boo
     // A record is an object inside its list; its children's list is one level further in.
     bool childrenChanged = false;
     if (!update(kept.child, record.child, depth + 2, childrenChanged)) return false;
-    const bool fresh = kept.text.empty();
-    if (!fresh && !childrenChanged && kept.hadChildren == !record.child.empty() && kept.node == record.node &&
+    if (kept.copied && !childrenChanged && kept.hadChildren == !record.child.empty() && kept.node == record.node &&
         same(kept.params, record.params) && same(kept.extra, record.extra))
         return true;
+    changed = true;
+    return encode(kept, record, depth);
+}
+
+bool LayoutText::makeText(Kept& kept, std::size_t depth) {
+    return !kept.text.empty() || encode(kept, *kept.record, depth);
+}
+
+bool LayoutText::encode(Kept& kept, const Record& record, std::size_t depth) {
     // The text Record::toJson's object is written as: the other fields, the type, the params
     // and, when the record has a child list, that list made of the children's texts.
     nlohmann::json own = record.extra.is_object() ? record.extra : nlohmann::json::object();
@@ -96,7 +144,9 @@ bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, boo
     } else {
         own.erase("child");
         std::string list = "[";
-        for (const Kept& c : kept.child) {
+        for (Kept& c : kept.child) {
+            // A child read from the store whose text was not needed yet has its text made now.
+            if (!makeText(c, depth + 2)) return false;
             if (list.size() > 1) list += ',';
             list += c.text;
         }
@@ -109,7 +159,7 @@ bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, boo
     kept.params = record.params;
     kept.extra = record.extra;
     kept.hadChildren = !record.child.empty();
-    changed = true;
+    kept.copied = true;
     return true;
 }
 

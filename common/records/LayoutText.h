@@ -27,6 +27,12 @@ public:
     std::optional<std::vector<std::string_view>> of(const std::vector<RecordPtr>& records);
     // Forgets the kept texts.
     void clear() { _kept.clear(); }
+    // Starts from the texts a list of records was just read from (texts[i] the text of
+    // records[i], as the store holds it), so that a list read and written back unchanged is
+    // not encoded again: each record keeps a copy of its fields as they are now, and its text
+    // (for a record inside another one, made when first needed). The records must be the very
+    // ones read from the texts, unchanged; a count that differs seeds nothing.
+    void seed(const std::vector<RecordPtr>& records, std::vector<std::string> texts);
 
 private:
     struct Kept {
@@ -36,8 +42,13 @@ private:
         nlohmann::json extra;
         bool hadChildren = false;
         std::vector<Kept> child;
-        std::string text;
+        std::string text;  // empty until made (a record's text is never empty)
+        bool copied = false;  // node, params, extra and hadChildren hold the record's fields
     };
+    static Kept copyOf(const RecordPtr& record);
+    // Makes the text of a record whose copy is up to date, and of its children, where missing.
+    static bool makeText(Kept& kept, std::size_t depth);
+    static bool encode(Kept& kept, const Record& record, std::size_t depth);
     // Brings the kept texts of a list of records up to date; false when a record cannot be
     // written. changed tells whether any text, or the list itself, is not what it was.
     static bool update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,

@@ -1,5 +1,8 @@
 #include "common/records/Record.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/Log.h"
 #include "zk/store/TableText.h"
 
@@ -33,46 +36,82 @@ bool keepable(const nlohmann::json& value, const std::string& here, const std::s
     return true;
 }
 
-RecordPtr parse(const nlohmann::json& value, const std::string& where, int depth) {
+// Takes each kept value out of a value it may change (Json is nlohmann::json), copies it out
+// of a const one. exact turns false at anything skipped, dropped or replaced.
+template <class Json>
+RecordPtr parse(Json& value, const std::string& where, int depth, bool& exact) {
+    constexpr bool take = !std::is_const_v<Json>;
+    auto keep = [](auto& field) -> decltype(auto) {
+        if constexpr (take) return std::move(field);
+        else return static_cast<const nlohmann::json&>(field);
+    };
     if (!value.is_object()) {
         engine::Log::warning(where + ": a layout record that is not an object was skipped");
+        exact = false;
         return nullptr;
     }
     auto nodeIt = value.find("node");
     if (nodeIt == value.end() || !nodeIt->is_string()) {
         engine::Log::warning(where + ": a layout record without a type name was skipped");
+        exact = false;
         return nullptr;
     }
     auto r = std::make_shared<Record>();
-    r->node = nodeIt->get<std::string>();
+    r->node = nodeIt->template get<std::string>();
     const std::string here = where + "/" + r->node;
-    if (!value.contains("params")) engine::Log::warning(here + ": no params; the record keeps empty params");
+    if (!value.contains("params")) {
+        engine::Log::warning(here + ": no params; the record keeps empty params");
+        exact = false;
+    }
     for (auto it = value.begin(); it != value.end(); ++it) {
         const std::string& key = it.key();
         if (key == "node") continue;
         if (key == "params") {
             if (it->is_object()) {
-                for (auto param = it->begin(); param != it->end(); ++param)
-                    if (keepable(*param, here, "params \"" + param.key() + "\"")) r->params[param.key()] = *param;
-            } else if (!it->is_null()) {
-                engine::Log::warning(here + ": params is not a table; the record keeps empty params");
+                for (auto param = it->begin(); param != it->end(); ++param) {
+                    if (keepable(*param, here, "params \"" + param.key() + "\"")) r->params[param.key()] = keep(*param);
+                    else exact = false;
+                }
+            } else {
+                if (!it->is_null()) engine::Log::warning(here + ": params is not a table; the record keeps empty params");
+                exact = false;
             }
         } else if (key == "child") {
             if (!it->is_array()) {
                 if (!it->is_null()) engine::Log::warning(here + ": child is not a list; its children were dropped");
+                exact = false;
                 continue;
             }
             if (depth >= Record::kMaxDepth) {
                 engine::Log::warning(here + ": records nested too deep; the deeper ones were dropped");
+                exact = false;
                 continue;
             }
-            for (const auto& c : *it)
-                if (RecordPtr cr = parse(c, here, depth + 1)) r->child.push_back(std::move(cr));
+            // An empty child list is written as none.
+            if (it->empty()) exact = false;
+            for (auto& c : *it)
+                if (RecordPtr cr = parse(c, here, depth + 1, exact)) r->child.push_back(std::move(cr));
         } else if (keepable(*it, here, "field \"" + key + "\"")) {
-            r->extra[key] = *it;
+            r->extra[key] = keep(*it);
+        } else {
+            exact = false;
         }
     }
     return r;
+}
+
+template <class Json>
+std::vector<RecordPtr> parseList(Json& value, const std::string& where, bool& exact) {
+    std::vector<RecordPtr> out;
+    if (!value.is_array()) {
+        engine::Log::warning(where + ": a layout that is not a list was ignored");
+        exact = false;
+        return out;
+    }
+    out.reserve(value.size());
+    for (auto& v : value)
+        if (RecordPtr r = parse(v, where, 0, exact)) out.push_back(std::move(r));
+    return out;
 }
 
 }  // namespace
@@ -84,17 +123,19 @@ RecordPtr Record::make(std::string node, nlohmann::json params) {
     return r;
 }
 
-RecordPtr Record::fromJson(const nlohmann::json& value, const std::string& where) { return parse(value, where, 0); }
+RecordPtr Record::fromJson(const nlohmann::json& value, const std::string& where) {
+    bool exact = true;
+    return parse(value, where, 0, exact);
+}
 
 std::vector<RecordPtr> Record::listFromJson(const nlohmann::json& value, const std::string& where) {
-    std::vector<RecordPtr> out;
-    if (!value.is_array()) {
-        engine::Log::warning(where + ": a layout that is not a list was ignored");
-        return out;
-    }
-    for (const auto& v : value)
-        if (RecordPtr r = parse(v, where, 0)) out.push_back(std::move(r));
-    return out;
+    bool exact = true;
+    return parseList(value, where, exact);
+}
+
+std::vector<RecordPtr> Record::listFromJson(nlohmann::json&& value, const std::string& where, bool& exact) {
+    exact = true;
+    return parseList(value, where, exact);
 }
 
 nlohmann::json Record::toJson() const {

@@ -37,6 +37,11 @@ struct Record {
     static RecordPtr fromJson(const nlohmann::json& value, const std::string& where = "layout");
     // A list of records (a layout table); entries that are not records are skipped.
     static std::vector<RecordPtr> listFromJson(const nlohmann::json& value, const std::string& where = "layout");
+    // The same, taking the values out of the list (which is left in a valid but unspecified
+    // state) instead of copying them. exact tells whether each record reads back as the entry
+    // it was made from, as written: true when nothing was skipped, dropped or filled in (an
+    // empty child list, which a record writes as none, counts as filled in).
+    static std::vector<RecordPtr> listFromJson(nlohmann::json&& value, const std::string& where, bool& exact);
 
     nlohmann::json toJson() const;
     static nlohmann::json listToJson(const std::vector<RecordPtr>& records);

@@ -39,6 +39,10 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
     root->node = "root";
     bool fromStore = false;
     bool heal = false;
+    // The texts of the layout's records as the store holds them, when each record reads back
+    // as its text: the layout's texts start from them instead of being made again.
+    std::vector<std::string> texts;
+    bool exact = false;
     if (!reset) {
         const std::string where = "saved layout " + key;
         inShared([&](zk::Store& st) {
@@ -49,7 +53,7 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
                 if (st.isReadOnly()) return std::string();
                 return st.keepAside(storeKey) ? "; a copy of it is kept in " + st.keptPlace() : std::string();
             };
-            std::optional<nlohmann::json> saved = st.getTable(storeKey);
+            std::optional<nlohmann::json> saved = st.getTable(storeKey, texts);
             if (saved && !saved->is_array()) {
                 engine::Log::warning(where + " is not a list" + keptNote() + "; the shipped layout is used");
                 return;
@@ -61,14 +65,16 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
                 if (!saved) return;
                 heal = true;
             }
-            root->child = Record::listFromJson(*saved, where);
-            if (!saved->empty() && root->child.empty()) {
+            const std::size_t count = saved->size();
+            root->child = Record::listFromJson(std::move(*saved), where, exact);
+            exact = exact && !heal && root->child.size() == count && texts.size() == count;
+            if (count != 0 && root->child.empty()) {
                 // Nothing of it can be built: it is not stored over as an empty home.
                 engine::Log::warning(where + " holds no usable record" + (heal ? std::string() : keptNote()) +
                                      "; the shipped layout is used");
                 return;
             }
-            if (heal && saved->empty()) return;
+            if (heal && count == 0) return;
             if (heal)
                 engine::Log::warning(where + " is damaged; the " + std::to_string(root->child.size()) +
                                      " records before the damage are used");
@@ -81,7 +87,8 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
             if (r) root->child.push_back(r->clone());
     }
     _layouts[key] = root;
-    _texts[key].clear();
+    if (fromStore && exact) _texts[key].seed(root->child, std::move(texts));
+    else _texts[key].clear();
     // A layout made from the shipped records, or from what was left of a damaged text, is written
     // at the next flush.
     _dirty[key] = !fromStore || heal;

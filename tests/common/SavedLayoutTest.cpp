@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLocation.h"
+#include "zk/store/EntryTexts.h"
 #include "common/objects/RoleNode.h"
 #include "zk/store/Store.h"
 #include "zk/store/TableText.h"
@@ -93,20 +94,24 @@ TEST_F(SavedLayoutTest, ManyUpdatesInOneFrameGiveOneStoreWrite) {
     EXPECT_EQ(saved.writeCount(), before + 1);
 }
 
-// The stored text, encoded again only where records changed (at any depth), is always
-// the text of the whole layout as it stands in memory (compared as text: 1 and 1.0 differ).
-TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
-    enterWith({rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}, {"tag", 3}})}),
-               rec("D_ball", {{"position", {1500, 60}}}), rec("D_ball", {{"position", {1600, 60}}})});
-    h.frames(2);
+// The layout as the store holds it, written as one text.
+std::string storedText() {
+    zk::ST().setCommon(true);
+    std::optional<nlohmann::json> t = zk::ST().getTable(common::SavedLayouts::storeKey(common::ZimoTool::instance().layoutKey()));
+    zk::ST().setCommon(false);
+    return t ? zk::TableText::encode(*t).value_or("") : std::string();
+}
+
+// The whole layout in memory, written as one text.
+std::string layoutText() {
+    return *zk::TableText::encode(common::Record::listToJson(common::ZimoTool::instance().layoutRoot()->child));
+}
+
+// Changes every kind of thing a record holds, at every depth, one a frame, and checks after
+// each that the store holds the whole layout as it stands in memory (compared as text: 1 and
+// 1.0 differ). The layout is a shelf holding a ball and two balls beside it.
+void expectTheStoredTextFollowsEveryKindOfChange(test::Harness& h) {
     auto& zt = common::ZimoTool::instance();
-    const std::string key = zt.layoutKey();
-    auto storedText = [&] {
-        zk::ST().setCommon(true);
-        std::optional<nlohmann::json> t = zk::ST().getTable(common::SavedLayouts::storeKey(key));
-        zk::ST().setCommon(false);
-        return t ? zk::TableText::encode(*t).value_or("") : std::string();
-    };
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -133,9 +138,87 @@ TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
     for (const Case& c : cases) {
         c.change();
         h.frames(1);
-        const std::string whole = *zk::TableText::encode(common::Record::listToJson(zt.layoutRoot()->child));
-        EXPECT_EQ(storedText(), whole) << c.what;
+        EXPECT_EQ(storedText(), layoutText()) << c.what;
     }
+}
+
+const nlohmann::json& shelfAndBalls() {
+    static const nlohmann::json table = {
+        rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}, {"tag", 3}})}),
+        rec("D_ball", {{"position", {1500, 60}}}), rec("D_ball", {{"position", {1600, 60}}})};
+    return table;
+}
+
+// The stored text, encoded again only where records changed (at any depth), is always
+// the text of the whole layout as it stands in memory.
+TEST_F(SavedLayoutTest, TheStoredTextFollowsEveryKindOfChange) {
+    enterWith(shelfAndBalls());
+    h.frames(2);
+    expectTheStoredTextFollowsEveryKindOfChange(h);
+}
+
+// A layout read back from the store keeps the texts it was read from instead of encoding
+// them again; a change at any depth is still stored whole and right.
+TEST_F(SavedLayoutTest, ALayoutReadBackFromTheStoreStoresEveryKindOfChange) {
+    enterWith(shelfAndBalls());
+    h.frames(2);
+    reenter();
+    h.frames(1);
+    expectTheStoredTextFollowsEveryKindOfChange(h);
+}
+
+// Entering a stored layout and saving every record where it is writes nothing; moving the
+// ball inside the shelf by touch then stores the ball's new place, and entering again shows
+// it there.
+TEST_F(SavedLayoutTest, ALayoutReadBackIsWrittenOnlyWhereATouchChangedIt) {
+    enterWith(shelfAndBalls());
+    auto& zt = common::ZimoTool::instance();
+    auto saveAll = [&] {
+        for (const char* type : {"S_shelf", "D_ball"})
+            for (int n = 1; h.object(type, n); ++n) zt.saveData(*h.object(type, n));
+        zt.markDirty(nullptr);
+    };
+    saveAll();  // the shipped records get their depth
+    h.frames(2);
+    reenter();
+    const std::size_t changes = zk::ST().changeCount();
+    saveAll();
+    h.frames(2);
+    EXPECT_EQ(zk::ST().changeCount(), changes);
+    const nlohmann::json before = h.layout();
+    common::SceneObject* inShelf = h.object("D_ball", 1);
+    ASSERT_EQ(inShelf->getParent(), h.object("S_shelf"));
+    const engine::Vec2 from = h.centreOf(*inShelf);
+    h.drag(from, from + engine::Vec2{0, 30});
+    h.wait(1);
+    EXPECT_GT(zk::ST().changeCount(), changes);
+    EXPECT_EQ(storedText(), layoutText());
+    const nlohmann::json moved = h.layout();
+    ASSERT_NE(moved, before);
+    reenter();
+    EXPECT_EQ(h.layout(), moved);
+}
+
+// A stored record that does not read back as its text as it stands (an empty child list is
+// read as none) is written afresh at the first write, not kept as it was.
+TEST_F(SavedLayoutTest, AStoredRecordThatReadsBackOtherwiseIsWrittenAgainAtTheFirstWrite) {
+    enterWith({rec("D_ball", {{"position", {900, 60}}}), rec("D_ball", {{"position", {1500, 60}}})});
+    h.frames(2);
+    const std::string key = common::SavedLayouts::storeKey(common::ZimoTool::instance().layoutKey());
+    h.leave();
+    zk::ST().setCommon(true);
+    const nlohmann::json written = {rec("D_ball", {{"position", {900, 60}}}, nlohmann::json::array()),
+                                    rec("D_ball", {{"position", {1500, 60}}})};
+    zk::test::EntryTexts texts(written);
+    ASSERT_TRUE(zk::ST().setListFromTexts(key, texts.views));
+    zk::ST().flush();
+    zk::ST().setCommon(false);
+    common::SavedLayouts::instance().clearMemory();
+    h.enter("testroom");
+    h.object("D_ball", 2)->setPositionX(1400);
+    h.object("D_ball", 2)->updateNodeData();
+    h.frames(1);
+    EXPECT_EQ(storedText(), layoutText());
 }
 
 TEST_F(SavedLayoutTest, ARecordSavedWhereItAlreadyIsChangesNothing) {

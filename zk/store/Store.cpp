@@ -77,6 +77,11 @@ constexpr const char* kListRows =
     "SELECT pos, value FROM store_list_entries WHERE shared = ?1 AND package = ?2 AND key = ?3 ORDER BY pos";
 constexpr const char* kListPut =
     "INSERT OR REPLACE INTO store_list_entries(shared, package, key, pos, value) VALUES(?1, ?2, ?3, ?4, ?5)";
+// An entry the list holds already is changed in its row: a text of the same length is then
+// written over the old one in place, and only the database pages whose bytes differ go into
+// the log (a replace would free the row's pages and take new ones).
+constexpr const char* kListSet =
+    "UPDATE store_list_entries SET value = ?5 WHERE shared = ?1 AND package = ?2 AND key = ?3 AND pos = ?4";
 // The entries from a position on: all of them from 0.
 constexpr const char* kListCut =
     "DELETE FROM store_list_entries WHERE shared = ?1 AND package = ?2 AND key = ?3 AND pos >= ?4";
@@ -408,7 +413,8 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kSelect, &_select},       {kUpsert, &_upsert},   {kDelete, &_delete},
         {kList, &_list},           {kKeep, &_keep},       {kKeepGiven, &_keepGiven},
-        {kListRows, &_listRows},   {kListPut, &_listPut}, {kListCut, &_listCut},
+        {kListRows, &_listRows},   {kListPut, &_listPut}, {kListSet, &_listSet},
+        {kListCut, &_listCut},
         {"SAVEPOINT store_list", &_savepoint},            {"RELEASE store_list", &_release},
         {"ROLLBACK TO store_list", &_rollbackTo},         {"BEGIN", &_begin},
         {"COMMIT", &_commit}};
@@ -455,7 +461,7 @@ void Store::detach() {
     _told.clear();
     _lists.clear();
     for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list, &_keep, &_keepGiven, &_listRows, &_listPut,
-                                     &_listCut, &_savepoint, &_release, &_rollbackTo, &_begin, &_commit}) {
+                                     &_listSet, &_listCut, &_savepoint, &_release, &_rollbackTo, &_begin, &_commit}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -645,13 +651,18 @@ bool Store::setNumber(std::string_view key, double value) {
 
 std::optional<json> Store::getTable(std::string_view key) const { return readTable(key, Kind::Table); }
 
+std::optional<json> Store::getTable(std::string_view key, std::vector<std::string>& entryTexts) const {
+    return readTable(key, Kind::Table, &entryTexts);
+}
+
 bool Store::setTable(std::string_view key, const json& table) { return writeTable(key, Kind::Table, table); }
 
 std::optional<json> Store::getTableText(std::string_view key) const { return readTable(key, Kind::Text); }
 
 bool Store::setTableText(std::string_view key, const json& table) { return writeTable(key, Kind::Text, table); }
 
-std::optional<json> Store::readTable(std::string_view key, Kind kind) const {
+std::optional<json> Store::readTable(std::string_view key, Kind kind, std::vector<std::string>* entryTexts) const {
+    if (entryTexts) entryTexts->clear();
     std::optional<Stored> stored = fetch(key);
     if (!stored) return std::nullopt;
     std::string wanted = kind == Kind::Text ? "a table in text form" : "a table";
@@ -666,6 +677,9 @@ std::optional<json> Store::readTable(std::string_view key, Kind kind) const {
                        &*stored);
         return std::nullopt;
     }
+    // The entries' texts joined are the text just read, so they are the entries of the table.
+    if (entryTexts && stored->list && stored->whole && table->is_array() && table->size() == stored->entries.size())
+        *entryTexts = std::move(stored->entries);
     return table;
 }
 
@@ -729,13 +743,22 @@ bool Store::setListFromTexts(std::string_view key, const std::vector<std::string
         sqlite3_bind_int64(_listCut, 4, static_cast<sqlite3_int64>(whole ? 0 : entries.size()));
         ok = sqlite3_step(_listCut) == SQLITE_DONE;
     }
+    auto writeEntry = [&](sqlite3_stmt* statement, std::size_t i) {
+        StatementUse use(statement);
+        bindKey(statement, _shared, _package, key);
+        sqlite3_bind_int64(statement, 4, static_cast<sqlite3_int64>(i));
+        bindText(statement, 5, entries[i]);
+        return sqlite3_step(statement) == SQLITE_DONE;
+    };
     for (std::size_t i : changed) {
         if (!ok) break;
-        StatementUse use(_listPut);
-        bindKey(_listPut, _shared, _package, key);
-        sqlite3_bind_int64(_listPut, 4, static_cast<sqlite3_int64>(i));
-        bindText(_listPut, 5, entries[i]);
-        ok = sqlite3_step(_listPut) == SQLITE_DONE;
+        // A row the list holds is changed where it is (should it be missing after all, it is
+        // put in); a new one is put in.
+        if (!whole && i < before->size()) {
+            ok = writeEntry(_listSet, i);
+            if (ok && sqlite3_changes(_db) > 0) continue;
+        }
+        if (ok) ok = writeEntry(_listPut, i);
     }
     if (ok && countChanged) {
         StatementUse use(_upsert);

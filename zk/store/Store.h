@@ -116,6 +116,11 @@ public:
     bool setNumber(std::string_view key, double value);
 
     std::optional<nlohmann::json> getTable(std::string_view key) const;
+    // The same; for a list kept entry by entry (setListFromTexts) and read whole, entryTexts
+    // also gets the text of each entry as the store holds it (the texts the list was read
+    // from, in order), so that a caller keeping texts need not encode them again. It is left
+    // empty for any other value.
+    std::optional<nlohmann::json> getTable(std::string_view key, std::vector<std::string>& entryTexts) const;
     // Stores an array or object; anything else is refused with a warning. False when nothing was stored.
     bool setTable(std::string_view key, const nlohmann::json& table);
 
@@ -173,7 +178,8 @@ private:
     static std::string joinEntries(const std::vector<std::string>& entries, bool close);
     void dropListEntries(std::string_view key, bool wasList);
     bool keepCopy(std::string_view key, const Stored* stored) const;
-    std::optional<nlohmann::json> readTable(std::string_view key, Kind kind) const;
+    std::optional<nlohmann::json> readTable(std::string_view key, Kind kind,
+                                            std::vector<std::string>* entryTexts = nullptr) const;
     bool writeTable(std::string_view key, Kind kind, const nlohmann::json& table);
     // value is the table or number as given, for the observer; null for a text given as it is.
     bool put(std::string_view key, Kind kind, const double* number, const std::string* text,
@@ -194,6 +200,7 @@ private:
     sqlite3_stmt* _keepGiven = nullptr;
     sqlite3_stmt* _listRows = nullptr;
     sqlite3_stmt* _listPut = nullptr;
+    sqlite3_stmt* _listSet = nullptr;
     sqlite3_stmt* _listCut = nullptr;
     sqlite3_stmt* _savepoint = nullptr;
     sqlite3_stmt* _release = nullptr;

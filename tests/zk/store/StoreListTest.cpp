@@ -70,8 +70,10 @@ TEST_F(StoreListTest, OnlyTheEntriesThatChangedAreWrittenAndTheFileAlwaysHoldsTh
     ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(json::array({rec("A", 1), rec("B", 2), rec("C", 3)})).views));
     ASSERT_TRUE(store.setNumber("WRITTEN", 0));
     ASSERT_TRUE(store.flush());
-    // The file counts every entry row written (inserted or replaced) under WRITTEN.
+    // The file counts every entry row written (inserted, replaced or changed) under WRITTEN.
     rawExec(file, "CREATE TRIGGER counted AFTER INSERT ON store_list_entries BEGIN"
+                  " UPDATE store_entries SET value = value + 1 WHERE key = 'WRITTEN'; END;"
+                  "CREATE TRIGGER countedChange AFTER UPDATE ON store_list_entries BEGIN"
                   " UPDATE store_entries SET value = value + 1 WHERE key = 'WRITTEN'; END");
     std::size_t told = 0;
     store.setObserver([&](const Store::Entry& entry) { told += entry.key == "L"; });
@@ -114,12 +116,89 @@ TEST_F(StoreListTest, OnlyTheEntriesThatChangedAreWrittenAndTheFileAlwaysHoldsTh
     EXPECT_EQ(rawText(file, "SELECT CAST(count(*) AS TEXT) FROM store_list_entries"), "0");
 }
 
+// A list read whole gives the texts of its entries as the store holds them; a value in any
+// other form gives none.
+TEST_F(StoreListTest, AListReadWholeGivesItsEntriesTextsAndAnyOtherValueNone) {
+    const json list = json::array({rec("A", 1), rec("B", 2.5)});
+    const EntryTexts texts(list);
+    ASSERT_TRUE(store.setListFromTexts("L", texts.views));
+    ASSERT_TRUE(store.setTable("ONE_ROW", list));
+    ASSERT_TRUE(store.setNumber("N", 3));
+    ASSERT_TRUE(store.flush());
+    std::vector<std::string> given{"left over"};
+    EXPECT_EQ(store.getTable("L", given), list);
+    EXPECT_EQ(given, texts.texts);
+    Store reopened;
+    ASSERT_TRUE(reopened.open(file));
+    reopened.setPackage("korvel_garage");
+    EXPECT_EQ(reopened.getTable("L", given), list) << "read from the file";
+    EXPECT_EQ(given, texts.texts);
+    struct Case {
+        const char* key;
+        std::optional<json> read;
+    };
+    LogCapture log;
+    const Case cases[] = {{"ONE_ROW", list}, {"N", std::nullopt}, {"ABSENT", std::nullopt}};
+    for (const Case& c : cases) {
+        given = {"left over"};
+        EXPECT_EQ(reopened.getTable(c.key, given), c.read) << c.key;
+        EXPECT_TRUE(given.empty()) << c.key;
+    }
+    // An entry's row gone: the list reads as damaged and gives no texts.
+    rawExec(file, "DELETE FROM store_list_entries WHERE pos = 1");
+    Store damaged;
+    ASSERT_TRUE(damaged.open(file));
+    damaged.setPackage("korvel_garage");
+    given = {"left over"};
+    EXPECT_EQ(damaged.getTable("L", given), std::nullopt);
+    EXPECT_TRUE(given.empty());
+}
+
+// A changed entry is written over its row in place: a change of a few bytes in a long
+// entry puts a page or two into the log, not the entry's every page. An entry row that
+// another program took away meanwhile is put in again.
+TEST_F(StoreListTest, AnEntryIsChangedInPlaceAndPutInAgainWhenItsRowIsGone) {
+    auto longRecord = [](double x) {
+        return json{{"node", "S_cupboard"}, {"params", {{"position", {x, 10}}, {"note", std::string(6000, 'n')}}}};
+    };
+    auto list = [&](double x) { return json::array({rec("A", 1), longRecord(x), rec("C", 3)}); };
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list(100)).views));
+    ASSERT_TRUE(store.flush());
+    // The frames in the log; a checkpoint of all of them lets the next write start the log again.
+    auto logFrames = [&] {
+        sqlite3* db = nullptr;
+        int frames = -1;
+        // Reading first opens the log.
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+            if (rc != SQLITE_OK) ADD_FAILURE() << rc << sqlite3_errmsg(db);
+        }
+        sqlite3_close(db);
+        return frames;
+    };
+    ASSERT_GE(logFrames(), 0);
+    for (int i = 1; i <= 10; ++i) {
+        ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list(100 + i)).views));
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_LE(logFrames(), 20) << "ten changes of one number, each a page or two";
+    EXPECT_EQ(reopenedTable(file, "L"), list(110));
+
+    rawExec(file, "DELETE FROM store_list_entries WHERE pos = 1");
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list(120)).views));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(reopenedTable(file, "L"), list(120));
+}
+
 TEST_F(StoreListTest, AWriteRefusedPartWayLeavesTheListAsItWasAndTheFramesOtherWrites) {
     const json before = json::array({rec("A", 1), rec("B", 2), rec("C", 3)});
     ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(before).views));
     ASSERT_TRUE(store.flush());
-    // The file takes entry 0 and refuses entry 2.
+    // The file takes entry 0 and refuses entry 2, put in or changed.
     rawExec(file, "CREATE TRIGGER refused BEFORE INSERT ON store_list_entries WHEN NEW.pos = 2 BEGIN"
+                  " SELECT RAISE(ABORT, 'refused'); END;"
+                  "CREATE TRIGGER refusedChange BEFORE UPDATE ON store_list_entries WHEN NEW.pos = 2 BEGIN"
                   " SELECT RAISE(ABORT, 'refused'); END");
     ASSERT_TRUE(store.setNumber("N", 1));
     const json after = json::array({rec("A", 10), rec("B", 2), rec("C", 30)});
@@ -133,7 +212,7 @@ TEST_F(StoreListTest, AWriteRefusedPartWayLeavesTheListAsItWasAndTheFramesOtherW
     EXPECT_EQ(reopenedTable(file, "L"), before) << "never old and new entries mixed";
     EXPECT_EQ(store.getNumber("N"), 1.0);
     // Once the file takes it, the list is written as it stands.
-    rawExec(file, "DROP TRIGGER refused");
+    rawExec(file, "DROP TRIGGER refused; DROP TRIGGER refusedChange");
     ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(after).views));
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(reopenedTable(file, "L"), after);
