@@ -10,21 +10,39 @@ namespace {
 
 // Equal in type as well as value: 1 and 1.0 are written differently, so a record whose
 // number changed from one to the other is written again.
+// It walks the values' own containers: every record of a layout is compared in every frame
+// that writes it.
 bool same(const nlohmann::json& a, const nlohmann::json& b) {
+    using json = nlohmann::json;
     if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-            if (i.key() != j.key() || !same(*i, *j)) return false;
+    switch (a.type()) {
+    case json::value_t::object: {
+        const auto& x = a.get_ref<const json::object_t&>();
+        const auto& y = b.get_ref<const json::object_t&>();
+        if (x.size() != y.size()) return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (i->first != j->first || !same(i->second, j->second)) return false;
         return true;
     }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!same(a[i], b[i])) return false;
+    case json::value_t::array: {
+        const auto& x = a.get_ref<const json::array_t&>();
+        const auto& y = b.get_ref<const json::array_t&>();
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!same(x[i], y[i])) return false;
         return true;
     }
-    return a == b;
+    case json::value_t::string:
+        return a.get_ref<const json::string_t&>() == b.get_ref<const json::string_t&>();
+    case json::value_t::number_float:
+        return a.get_ref<const json::number_float_t&>() == b.get_ref<const json::number_float_t&>();
+    case json::value_t::number_integer:
+        return a.get_ref<const json::number_integer_t&>() == b.get_ref<const json::number_integer_t&>();
+    case json::value_t::number_unsigned:
+        return a.get_ref<const json::number_unsigned_t&>() == b.get_ref<const json::number_unsigned_t&>();
+    default:
+        return a == b;
+    }
 }
 
 }  // namespace
