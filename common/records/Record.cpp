@@ -1,5 +1,6 @@
 #include "common/records/Record.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -68,9 +69,18 @@ RecordPtr parse(Json& value, const std::string& where, int depth, bool& exact) {
         if (key == "node") continue;
         if (key == "params") {
             if (it->is_object()) {
-                for (auto param = it->begin(); param != it->end(); ++param) {
-                    if (keepable(*param, here, "params \"" + param.key() + "\"")) r->params[param.key()] = keep(*param);
-                    else exact = false;
+                // Mostly every param is kept: the params are then taken whole.
+                std::vector<bool> kept;
+                kept.reserve(it->size());
+                for (auto param = it->begin(); param != it->end(); ++param)
+                    kept.push_back(keepable(*param, here, "params \"" + param.key() + "\""));
+                if (std::find(kept.begin(), kept.end(), false) == kept.end()) {
+                    r->params = keep(*it);
+                } else {
+                    exact = false;
+                    std::size_t i = 0;
+                    for (auto param = it->begin(); param != it->end(); ++param)
+                        if (kept[i++]) r->params[param.key()] = keep(*param);
                 }
             } else {
                 if (!it->is_null()) engine::Log::warning(here + ": params is not a table; the record keeps empty params");
