@@ -38,6 +38,10 @@ public:
         common::SavedLayouts::instance().clearMemory();
         common::ZimoTool::instance().reset();
         common::Tool::clearDate();
+        // A host an earlier test installed (its list of known scenes, its chooser) must not
+        // decide which scenes this one can enter.
+        common::SceneRouter::instance().setKnows({});
+        common::SceneRouter::instance().setChooser({});
         common::SceneRouter::instance().setOpener(std::move(opener));
         engine::ErrorHandler::install([this](const engine::ErrorInfo& e) { errors.push_back(e.message); });
         installFrameListeners();
@@ -46,6 +50,8 @@ public:
         engine::Director::reset();
         engine::ErrorHandler::install({});
         common::SceneRouter::instance().setOpener({});
+        common::SceneRouter::instance().setKnows({});
+        common::SceneRouter::instance().setChooser({});
         common::ZimoTool::instance().reset();
     }
 
