@@ -48,6 +48,7 @@ void ZimoTool::reset() {
     _layoutKey.clear();
     _layout.reset();
     _built.clear();
+    _reportedUnknown.clear();
 }
 
 void ZimoTool::init(const std::shared_ptr<WorldRoot>& root) {
@@ -80,8 +81,7 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
     if (!record || !parent) return nullptr;
     TypeRegistry::Factory factory = TypeRegistry::instance().find(_sceneFolder, _package, record->node);
     if (!factory) {
-        static std::set<std::string> reported;
-        if (reported.insert(_sceneFolder + "|" + record->node).second)
+        if (_reportedUnknown.insert(_sceneFolder + "|" + record->node).second)
             engine::Log::warning("unknown type \"" + record->node + "\" in " + _sceneFolder +
                                  ": not built; its record is kept");
         return nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ private:
     std::string _sceneFolder;
     std::string _package;
     std::vector<std::weak_ptr<SceneObject>> _built;
+    // The unknown types already reported (scene folder and type), so each is said once a session.
+    std::set<std::string> _reportedUnknown;
     PlaceNodeFn _placeNode;
     PlaceFloorFn _placeFloor;
     std::map<long, Cell> _mapCells;
