@@ -222,32 +222,86 @@ void CairoRenderer::prepareFiltered() {
     for (DrawOp& op : _ops)
         if (op.prepare) jobs.push_back(&op);
     if (jobs.empty()) return;
-    auto work = [&](int j) {
-        DrawOp& op = *jobs[static_cast<std::size_t>(j)];
-        const PixelBox area = op.area;
-        cairo_surface_t* copy = op.fillInto ? op.fillInto
-                                            : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, area.width()),
-                                                                         std::max(1, area.height()));
-        op.fillInto = nullptr;
-        cairo_t* cr = cairo_create(copy);
+    // A copy is filled in runs of its rows, each by one thread; a large copy (a backdrop
+    // blown up over the whole screen takes milliseconds) is cut into runs of
+    // kMinBandRows rows or more, so the frame's threads share it rather than the one that
+    // takes it filling it alone. The cut depends on the copy's size only, never on the
+    // number of threads: cairo places a filtered picture's pixels from the middle of what
+    // it paints, so a run's pixels can differ from those of the copy filled whole by a
+    // shade, but they are the same however many threads paint the frame.
+    struct Run {
+        DrawOp* op;
+        cairo_surface_t* copy;  // the whole copy, made before the runs start when it is cut
+        int y0, y1;             // the copy's rows this run fills
+    };
+    std::vector<Run> runs;
+    std::vector<Run> whole;  // the cut copies, finished once every run is done
+    for (DrawOp* op : jobs) {
+        const int w = std::max(1, op->area.width()), h = std::max(1, op->area.height());
+        const int pieces = static_cast<long>(w) * h < kCutPixels ? 1 : std::max(1, h / kMinBandRows);
+        if (pieces == 1) {
+            runs.push_back({op, nullptr, 0, h});
+            continue;
+        }
+        cairo_surface_t* copy = op->fillInto ? op->fillInto : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        op->fillInto = nullptr;
+        cairo_surface_flush(copy);
+        whole.push_back({op, copy, 0, h});
+        for (int i = 0; i < pieces; ++i) runs.push_back({op, copy, h * i / pieces, h * (i + 1) / pieces});
+    }
+    // The larger runs first, so the small copies fill the gaps at the end.
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.copy && !b.copy; });
+    // Paints the picture, filtered, into cr's surface (the copy's pixels), replacing them.
+    auto paint = [](cairo_t* cr, const DrawOp& op) {
         cairo_matrix_t local = op.matrix;
-        local.x0 -= area.x0;
-        local.y0 -= area.y0;
+        local.x0 -= op.area.x0;
+        local.y0 -= op.area.y0;
         cairo_set_matrix(cr, &local);
         usePictureOf(cr, op);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
         cairo_destroy(cr);
-        cairo_surface_flush(copy);
+    };
+    auto finish = [](DrawOp& op, cairo_surface_t* copy) {
         cairo_surface_destroy(op.source);
         op.source = copy;
-        cairo_matrix_init_translate(&op.matrix, area.x0, area.y0);
+        cairo_matrix_init_translate(&op.matrix, op.area.x0, op.area.y0);
         op.filter = CAIRO_FILTER_NEAREST;
         op.extend = CAIRO_EXTEND_NONE;
         op.clipToRect = false;
         op.prepare = false;
     };
-    BandPool::shared().run(_bands, static_cast<int>(jobs.size()), work);
+    auto work = [&](int j) {
+        const Run& run = runs[static_cast<std::size_t>(j)];
+        DrawOp& op = *run.op;
+        if (!run.copy) {
+            cairo_surface_t* copy = op.fillInto ? op.fillInto
+                                                : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, op.area.width()),
+                                                                             std::max(1, op.area.height()));
+            op.fillInto = nullptr;
+            paint(cairo_create(copy), op);
+            cairo_surface_flush(copy);
+            finish(op, copy);
+            return;
+        }
+        // A surface of this run's own over the copy's pixels (threads must not share one
+        // cairo surface), the copy's size, so the picture is placed as in the copy; a clip
+        // keeps the run to its rows.
+        cairo_surface_t* rows = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(run.copy), CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(run.copy),
+            cairo_image_surface_get_height(run.copy), cairo_image_surface_get_stride(run.copy));
+        cairo_t* cr = cairo_create(rows);
+        cairo_rectangle(cr, 0, run.y0, cairo_image_surface_get_width(run.copy), run.y1 - run.y0);
+        cairo_clip(cr);
+        paint(cr, op);
+        cairo_surface_finish(rows);
+        cairo_surface_destroy(rows);
+    };
+    BandPool::shared().run(_bands, static_cast<int>(runs.size()), work);
+    for (const Run& run : whole) {
+        cairo_surface_mark_dirty(run.copy);
+        finish(*run.op, run.copy);
+    }
 }
 
 bool CairoRenderer::savePng(std::string_view path) const { return PngWriter::write(_frame, path); }

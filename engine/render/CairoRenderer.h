@@ -66,6 +66,9 @@ public:
     int bands() const { return _bands; }
     static constexpr int kMinBandRows = 64;
     static constexpr int kBandsPerThread = 3;
+    // A filtered copy of at least this many pixels is filled in runs of kMinBandRows rows
+    // or more, shared among the frame's threads.
+    static constexpr long kCutPixels = 128 * 1024;
     // Whether a picture not decoded yet is asked of PictureLoader and left out of the
     // frame until it is ready (off by default: every picture drawn is decoded first, as
     // a snapshot or a shot needs). On, pictures within a screen of the visible area are

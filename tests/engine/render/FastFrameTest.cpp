@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,6 +143,82 @@ TEST_F(FastFrameTest, AnyNumberOfBandsGivesTheSamePixelsAsOne) {
         EXPECT_EQ(differentPixels(drawWithBands(*scene, bands), one), 0);
         // Later frames use the kept filtered copies; still the same in every split.
         EXPECT_EQ(differentPixels(drawWithBands(*scene, bands, 3), drawWithBands(*scene, 1, 3)), 0);
+    }
+}
+
+// A backdrop blown up over the whole screen is filtered into its copy by several
+// threads at once, each taking a run of its rows. Alone, it shows as the picture
+// filtered whole does, within a shade (no row left out, doubled or moved); under small
+// pictures, the frame has the same pixels however many threads paint it, on the first
+// frame (a copy for that frame) and on the next ones (the kept copy); scaled alone and
+// scaled and turned.
+TEST_F(FastFrameTest, ALargeFilteredCopySharedAmongThreadsShowsAsOneFilling) {
+    static constexpr int kBigW = 640, kBigH = 400, kPicW = 230, kPicH = 150;
+    writePicture("res/fast/backdrop.png", kPicW, kPicH, [](int x, int y) {
+        return Color4{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 5),
+                      static_cast<std::uint8_t>((x ^ y) * 3), static_cast<std::uint8_t>(x % 9 ? 255 : 140)};
+    });
+    writePicture("res/fast/dot.png", 12, 12, [](int x, int y) {
+        return Color4{250, static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20), 230};
+    });
+    auto frameOf = [](Node& scene, int bands, int frames) {
+        CairoRenderer r;
+        r.setBands(bands);
+        for (int i = 0; i < frames; ++i) drawFrame(r, scene, kBigW, kBigH);
+        return pixels(r.surface());
+    };
+    struct Case {
+        const char* what;
+        double scale, turn;
+    };
+    for (const Case c : {Case{"scaled", 2.837, 0}, Case{"scaled and turned", 3.41, 4.5}}) {
+        SCOPED_TRACE(c.what);
+        const Vec2 middle{kBigW / 2.0 + 0.37, kBigH / 2.0 - 0.61};
+        auto backdrop = Sprite::create("fast/backdrop.png");
+        backdrop->setPosition(middle);
+        backdrop->setScale(c.scale);
+        backdrop->setRotation(c.turn);
+
+        // The picture filtered whole over the black frame, by cairo itself.
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kBigW, kBigH);
+        cairo_surface_t* picture = cairo_image_surface_create_from_png((root / "res/fast/backdrop.png").c_str());
+        cairo_t* cr = cairo_create(want);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_translate(cr, middle.x, kBigH - middle.y);
+        cairo_rotate(cr, c.turn * std::numbers::pi / 180);
+        cairo_scale(cr, c.scale, c.scale);
+        cairo_translate(cr, -kPicW / 2.0, -kPicH / 2.0);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        const std::vector<unsigned char> whole = pixels(want);
+        cairo_surface_destroy(picture);
+        cairo_surface_destroy(want);
+        for (int frames : {1, 3}) {
+            const std::vector<unsigned char> alone = frameOf(*backdrop, 1, frames);
+            ASSERT_EQ(alone.size(), whole.size());
+            int worst = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) worst = std::max(worst, std::abs(alone[i] - whole[i]));
+            EXPECT_LE(worst, 8) << frames << " frame(s)";
+        }
+
+        auto scene = LayerColor::create({10, 10, 10, 255}, {kBigW, kBigH});
+        scene->addChild(backdrop);
+        for (int i = 0; i < 5; ++i) {
+            auto dot = Sprite::create("fast/dot.png");
+            dot->setPosition(60.5 + 110 * i, 40.25 + 70 * i);
+            dot->setScale(1.6 + 0.3 * i);
+            scene->addChild(dot);
+        }
+        for (int frames : {1, 3}) {
+            const std::vector<unsigned char> one = frameOf(*scene, 1, frames);
+            for (int bands = 2; bands <= BandPool::kMaxBands; ++bands) {
+                SCOPED_TRACE(std::to_string(frames) + " frame(s), " + std::to_string(bands) + " bands");
+                EXPECT_EQ(differentPixels(frameOf(*scene, bands, frames), one), 0);
+            }
+        }
     }
 }
 
