@@ -42,14 +42,29 @@ constexpr const char* kKeptSchema =
 // A list written entry by entry (setListFromTexts) keeps its entries here, one row each at
 // its position 0, 1, ...; its row in store_entries has the kind "list" and the number of
 // entries as its value. Writing one changed entry then writes one small row, not the list.
-constexpr const char* kListSchema =
-    "CREATE TABLE IF NOT EXISTS store_list_entries("
-    " shared INTEGER NOT NULL,"
+// The table has row ids, its positions in an index beside it: a row of a table with row ids
+// keeps up to about a page of text in its own page, where a table without them (an index)
+// keeps only about a quarter of a page there and the rest in pages of its own, so that an
+// entry of a few kB changed would write two to four pages to the log instead of one.
+constexpr const char* kListColumnsSql =
+    "(shared INTEGER NOT NULL,"
     " package TEXT NOT NULL,"
     " key TEXT NOT NULL,"
     " pos INTEGER NOT NULL,"
     " value,"
-    " PRIMARY KEY(shared, package, key, pos)) WITHOUT ROWID";
+    " UNIQUE(shared, package, key, pos))";
+const std::string kListSchema = std::string("CREATE TABLE IF NOT EXISTS store_list_entries") + kListColumnsSql;
+// Files of an earlier version made the table without row ids; it is made again with them,
+// its rows as they were, in one transaction.
+const std::string kListRebuild = std::string("BEGIN IMMEDIATE;"
+                                             "CREATE TABLE store_list_entries_rebuilt") +
+                                 kListColumnsSql +
+                                 ";"
+                                 "INSERT INTO store_list_entries_rebuilt(shared, package, key, pos, value)"
+                                 " SELECT shared, package, key, pos, value FROM store_list_entries;"
+                                 "DROP TABLE store_list_entries;"
+                                 "ALTER TABLE store_list_entries_rebuilt RENAME TO store_list_entries;"
+                                 "COMMIT";
 constexpr const char* kListKind = "list";
 
 // The columns of each table of a store file, in order: a file with other tables or other
@@ -406,10 +421,11 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
     }
     // A file of an earlier version gets the table of list entries here; its lists stored whole
     // read as they are and are kept entry by entry from their next write on.
-    for (const char* sql : {kSchema, kKeptSchema, kListSchema}) {
+    for (const char* sql : {kSchema, kKeptSchema, kListSchema.c_str()}) {
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(rc, true);
     }
+    if (hasLists) rebuildListTable();
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kSelect, &_select},       {kUpsert, &_upsert},   {kDelete, &_delete},
         {kList, &_list},           {kKeep, &_keep},       {kKeepGiven, &_keepGiven},
@@ -423,6 +439,18 @@ Store::Attach Store::attach(const std::string& name, bool readOnly, std::string&
         if (rc != SQLITE_OK) return failure(rc, true);
     }
     return Attach::Ok;
+}
+
+void Store::rebuildListTable() {
+    int rc = SQLITE_OK;
+    const std::string sql = joinedColumn(
+        _db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'store_list_entries'", rc);
+    if (rc != SQLITE_OK || sql.find("WITHOUT ROWID") == std::string::npos) return;
+    if (sqlite3_exec(_db, kListRebuild.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    // The table as it was still holds every list; only its writes cost more pages.
+    engine::Log::warning(std::string("ST: the table of list entries could not be made again: ") + sqlite3_errmsg(_db) +
+                         "; it is used as it is");
+    if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Store::ownSchema(bool& hasEntries, bool& hasLists, std::string& reason) const {

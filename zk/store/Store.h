@@ -169,6 +169,8 @@ private:
     static bool usable(const std::filesystem::path& file, bool& readOnly, std::string& reason);
     Attach attach(const std::string& name, bool readOnly, std::string& reason);
     bool ownSchema(bool& hasEntries, bool& hasLists, std::string& reason) const;
+    // Makes the table of list entries of an earlier version's file again in the present form.
+    void rebuildListTable();
     void detach();
     void startInMemory();
     std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) const;

@@ -280,6 +280,64 @@ TEST(StoreListMigration, ALayoutInOneRowLoadsAsItIsAndIsKeptEntryByEntryFromItsN
     EXPECT_TRUE(log.lines(engine::LogLevel::Error).empty());
 }
 
+// The pages a commit appended to the file's write-ahead log since `before` bytes of it.
+std::size_t logPagesSince(const std::filesystem::path& file, std::uintmax_t before) {
+    constexpr std::uintmax_t kFrame = 24 + 4096;  // a frame's header and its page
+    return static_cast<std::size_t>((std::filesystem::file_size(file.string() + "-wal") - before) / kFrame);
+}
+
+// An entry of a few kB, as a cupboard of records is: changed, even to a text of another
+// length, it costs one page in the log. A file of an earlier version, whose table of entries
+// kept only the first kB of such an entry in its row, has that table made again, each list as
+// it was; read-only, it is read as it is.
+TEST(StoreListPages, AChangedEntryOfAFewKilobytesWritesOnePageAndEarlierFilesAreMadeSo) {
+    json cupboard = {{"node", "S_cupboard"}, {"child", json::array()}};
+    for (int i = 0; i < 60; ++i) cupboard["child"].push_back(rec("D_cup", 100.25 + i));
+    const json list = json::array({rec("A", 1), cupboard, rec("C", 3)});
+    json changedList = list;
+    changedList[1]["child"][0]["params"]["position"][0] = 7.125;  // a longer text
+    ASSERT_GT(TableText::encode(cupboard)->size(), 2000u);
+    // The earlier form of the table of entries.
+    const char* kEarlierForm =
+        "CREATE TABLE earlier(shared INTEGER NOT NULL, package TEXT NOT NULL, key TEXT NOT NULL,"
+        " pos INTEGER NOT NULL, value, PRIMARY KEY(shared, package, key, pos)) WITHOUT ROWID;"
+        "INSERT INTO earlier SELECT * FROM store_list_entries; DROP TABLE store_list_entries;"
+        "ALTER TABLE earlier RENAME TO store_list_entries";
+    const char* kForm = "SELECT sql FROM sqlite_master WHERE name = 'store_list_entries'";
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a file of an earlier version" : "a fresh file");
+        TempDir dir;
+        const std::filesystem::path file = dir / "store.db";
+        {
+            Store store;
+            ASSERT_TRUE(store.open(file));
+            ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list).views));
+        }
+        if (earlier) {
+            rawExec(file, kEarlierForm);
+            std::filesystem::copy_file(file, dir / "readonly.db");
+            ASSERT_EQ(chmod((dir / "readonly.db").c_str(), 0444), 0);
+            Store readOnly;
+            ASSERT_TRUE(readOnly.open(dir / "readonly.db"));
+            EXPECT_EQ(readOnly.getTable("L"), list);
+            EXPECT_NE(rawText(dir / "readonly.db", kForm)->find("WITHOUT ROWID"), std::string::npos);
+        }
+        LogCapture log;
+        Store store;
+        ASSERT_TRUE(store.open(file));
+        EXPECT_EQ(rawText(file, kForm)->find("WITHOUT ROWID"), std::string::npos);
+        EXPECT_EQ(store.getTable("L"), list);
+        ASSERT_TRUE(store.setNumber("N", 1));  // the log started
+        ASSERT_TRUE(store.flush());
+        const std::uintmax_t before = std::filesystem::file_size(file.string() + "-wal");
+        ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(changedList).views));
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(logPagesSince(file, before), 1u);
+        EXPECT_EQ(reopenedTable(file, "L", ""), changedList);
+        EXPECT_TRUE(log.lines(engine::LogLevel::Warning).empty());
+    }
+}
+
 // Entry rows damaged in the file: the list reads as cut after the entries that came whole
 // and in order before the damage, one warning says so, and a copy of it as read is kept.
 TEST(StoreListDamage, AListWithADamagedEntryGivesTheEntriesBeforeItAndIsKeptAside) {
