@@ -6,46 +6,6 @@
 #include "zk/store/TableText.h"
 
 namespace common {
-namespace {
-
-// Equal in type as well as value: 1 and 1.0 are written differently, so a record whose
-// number changed from one to the other is written again.
-// It walks the values' own containers: every record of a layout is compared in every frame
-// that writes it.
-bool same(const nlohmann::json& a, const nlohmann::json& b) {
-    using json = nlohmann::json;
-    if (a.type() != b.type()) return false;
-    switch (a.type()) {
-    case json::value_t::object: {
-        const auto& x = a.get_ref<const json::object_t&>();
-        const auto& y = b.get_ref<const json::object_t&>();
-        if (x.size() != y.size()) return false;
-        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
-            if (i->first != j->first || !same(i->second, j->second)) return false;
-        return true;
-    }
-    case json::value_t::array: {
-        const auto& x = a.get_ref<const json::array_t&>();
-        const auto& y = b.get_ref<const json::array_t&>();
-        if (x.size() != y.size()) return false;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (!same(x[i], y[i])) return false;
-        return true;
-    }
-    case json::value_t::string:
-        return a.get_ref<const json::string_t&>() == b.get_ref<const json::string_t&>();
-    case json::value_t::number_float:
-        return a.get_ref<const json::number_float_t&>() == b.get_ref<const json::number_float_t&>();
-    case json::value_t::number_integer:
-        return a.get_ref<const json::number_integer_t&>() == b.get_ref<const json::number_integer_t&>();
-    case json::value_t::number_unsigned:
-        return a.get_ref<const json::number_unsigned_t&>() == b.get_ref<const json::number_unsigned_t&>();
-    default:
-        return a == b;
-    }
-}
-
-}  // namespace
 
 void LayoutText::seed(const std::vector<RecordPtr>& records, std::vector<std::string> texts) {
     _kept.clear();
@@ -62,7 +22,8 @@ void LayoutText::seed(const std::vector<RecordPtr>& records, std::vector<std::st
 }
 
 LayoutText::Kept LayoutText::copyOf(const RecordPtr& record) {
-    Kept kept{record, record->node, record->params, record->extra, !record->child.empty(), {}, {}, true};
+    Kept kept{record, record->node, {}, !record->child.empty(), {}, {}, true};
+    kept.fields.assign(record->params, record->extra);
     kept.child.reserve(record->child.size());
     for (const RecordPtr& c : record->child)
         if (c) kept.child.push_back(copyOf(c));
@@ -96,6 +57,12 @@ bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& r
         ++held;
     }
     if (inPlace && held == kept.size()) {
+        // The records' fields lie all over the heap: they are fetched all at once, ahead of
+        // the comparisons, rather than each when its comparison reaches it.
+        for (const Kept& k : kept) {
+            __builtin_prefetch(k.record.get());
+            k.fields.fetchAhead();
+        }
         std::size_t place = 0;
         for (const RecordPtr& r : records)
             if (r && !update(kept[place++], *r, depth, changed)) return false;
@@ -125,7 +92,7 @@ bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& r
             now.push_back(std::move(*k));
             k->record.reset();  // taken: a record listed twice is written afresh the second time
         } else {
-            now.push_back(Kept{r, {}, {}, {}, false, {}, {}, false});
+            now.push_back(Kept{r, {}, {}, false, {}, {}, false});
         }
         if (!update(now.back(), *r, depth, changed)) return false;
     }
@@ -140,7 +107,7 @@ bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, boo
     bool childrenChanged = false;
     if (!update(kept.child, record.child, depth + 2, childrenChanged)) return false;
     if (kept.copied && !childrenChanged && kept.hadChildren == !record.child.empty() && kept.node == record.node &&
-        same(kept.params, record.params) && same(kept.extra, record.extra))
+        kept.fields.equals(record.params, record.extra))
         return true;
     changed = true;
     return encode(kept, record, depth);
@@ -174,8 +141,7 @@ bool LayoutText::encode(Kept& kept, const Record& record, std::size_t depth) {
     if (!text) return false;
     kept.text = std::move(*text);
     kept.node = record.node;
-    kept.params = record.params;
-    kept.extra = record.extra;
+    kept.fields.assign(record.params, record.extra);
     kept.hadChildren = !record.child.empty();
     kept.copied = true;
     return true;

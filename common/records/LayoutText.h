@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/records/FlatValues.h"
 #include "common/records/Record.h"
 
 namespace common {
@@ -17,7 +18,8 @@ namespace common {
 // of its own fields (type, params, other fields) as they were when the text was made; a
 // record whose own fields are equal to the copy (same types and values throughout) and
 // whose children kept their texts keeps its text, and one that changed is written again
-// from its own fields and its children's texts. A ball rolling in a maze, its place
+// from its own fields and its children's texts. The copy is kept flat (FlatValues), so that
+// comparing a record reads its fields and one array, not two trees. A ball rolling in a maze, its place
 // saved in a cupboard of twenty records, thus encodes one small record a frame, not the
 // cupboard or the layout.
 class LayoutText {
@@ -38,12 +40,11 @@ private:
     struct Kept {
         RecordPtr record;  // the live record, by identity
         std::string node;  // its own fields as they were when its text was made
-        nlohmann::json params;
-        nlohmann::json extra;
+        FlatValues fields;  // its params and other fields
         bool hadChildren = false;
         std::vector<Kept> child;
         std::string text;  // empty until made (a record's text is never empty)
-        bool copied = false;  // node, params, extra and hadChildren hold the record's fields
+        bool copied = false;  // node, fields and hadChildren hold the record's fields
     };
     static Kept copyOf(const RecordPtr& record);
     // Makes the text of a record whose copy is up to date, and of its children, where missing.

@@ -130,6 +130,56 @@ void expectTheStoredTextFollowsEveryKindOfChange(test::Harness& h) {
         {"a holder's field whose name starts with @",
          [&] { zt.layoutRoot()->child[0]->extra["@odd"] = {1, 2}; zt.markDirty(nullptr); }},
         {"a field named like the child list", [&] { zt.layoutRoot()->child[0]->extra["child"] = "x"; zt.markDirty(nullptr); }},
+        // Changes that leave every size as it was: only the values themselves tell.
+        {"a number of a point changed in place",
+         [&] { zt.layoutRoot()->child[1]->params["position"][0] = 1501.0; zt.markDirty(nullptr); }},
+        {"a param renamed, their count the same",
+         [&] {
+             auto& params = zt.layoutRoot()->child[0]->child[0]->params;
+             params["tab"] = params["tag"];
+             params.erase("tag");
+             zt.markDirty(nullptr);
+         }},
+        {"an eight-letter name's last letter",
+         [&] {
+             auto& params = zt.layoutRoot()->child[2]->params;
+             params["fillings"] = 1;
+             h.frames(1);
+             params.erase("fillings");
+             params["fillingz"] = 1;
+             zt.markDirty(nullptr);
+         }},
+        {"a long name's last letter",
+         [&] {
+             auto& params = zt.layoutRoot()->child[2]->params;
+             params["a_long_param_name"] = 1;
+             h.frames(1);
+             params.erase("a_long_param_name");
+             params["a_long_param_namf"] = 1;
+             zt.markDirty(nullptr);
+         }},
+        {"a text of the same length", [&] { zt.layoutRoot()->child[1]->extra["note"] = "y"; zt.markDirty(nullptr); }},
+        {"a yes made a no",
+         [&] {
+             zt.layoutRoot()->child[2]->params["open"] = true;
+             h.frames(1);
+             zt.layoutRoot()->child[2]->params["open"] = false;
+             zt.markDirty(nullptr);
+         }},
+        {"a nothing made a no",
+         [&] {
+             zt.layoutRoot()->child[2]->params["lid"] = nullptr;
+             h.frames(1);
+             zt.layoutRoot()->child[2]->params["lid"] = false;
+             zt.markDirty(nullptr);
+         }},
+        {"a value deep in a param",
+         [&] {
+             zt.layoutRoot()->child[1]->params["box"] = {{"a", {{"b", {1, 2, 3}}}}};
+             h.frames(1);
+             zt.layoutRoot()->child[1]->params["box"]["a"]["b"][2] = 4;
+             zt.markDirty(nullptr);
+         }},
         {"a child's child list emptied", [&] { zt.layoutRoot()->child[0]->child[0]->child.clear(); zt.markDirty(nullptr); }},
         {"a record removed", [&] { zt.removeData(*h.object("D_ball", 1)); }},
         {"the records reordered",
