@@ -102,7 +102,7 @@ bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& r
     return true;
 }
 
-bool LayoutText::update(Kept& kept, const Record& record, std::size_t depth, bool& changed) {
+bool LayoutText::update(Kept& kept, Record& record, std::size_t depth, bool& changed) {
     // A record is an object inside its list; its children's list is one level further in.
     bool childrenChanged = false;
     if (!update(kept.child, record.child, depth + 2, childrenChanged)) return false;
@@ -117,26 +117,36 @@ bool LayoutText::makeText(Kept& kept, std::size_t depth) {
     return !kept.text.empty() || encode(kept, *kept.record, depth);
 }
 
-bool LayoutText::encode(Kept& kept, const Record& record, std::size_t depth) {
-    // The text Record::toJson's object is written as: the other fields, the type, the params
-    // and, when the record has a child list, that list made of the children's texts.
-    nlohmann::json own = record.extra.is_object() ? record.extra : nlohmann::json::object();
-    own["node"] = record.node;
-    own["params"] = record.params;
+bool LayoutText::encode(Kept& kept, Record& record, std::size_t depth) {
     std::optional<std::string> text;
-    if (record.child.empty()) {
-        text = zk::TableText::encode(own, depth + 1);
-    } else {
-        own.erase("child");
-        std::string list = "[";
-        for (Kept& c : kept.child) {
-            // A child read from the store whose text was not needed yet has its text made now.
-            if (!makeText(c, depth + 2)) return false;
-            if (list.size() > 1) list += ',';
-            list += c.text;
+    {
+        // The text Record::toJson's object is written as: the other fields, the type, the params
+        // and, when the record has a child list, that list made of the children's texts. The
+        // params are lent to that object while it is written, not copied, and given back however
+        // the writing ends.
+        nlohmann::json own = record.extra.is_object() ? record.extra : nlohmann::json::object();
+        own["node"] = record.node;
+        nlohmann::json& params = own["params"];
+        params.swap(record.params);
+        struct GiveBack {
+            nlohmann::json& lent;
+            nlohmann::json& owner;
+            ~GiveBack() { lent.swap(owner); }
+        } giveBack{params, record.params};
+        if (record.child.empty()) {
+            text = zk::TableText::encode(own, depth + 1);
+        } else {
+            own.erase("child");
+            std::string list = "[";
+            for (Kept& c : kept.child) {
+                // A child read from the store whose text was not needed yet has its text made now.
+                if (!makeText(c, depth + 2)) return false;
+                if (list.size() > 1) list += ',';
+                list += c.text;
+            }
+            list += ']';
+            text = zk::TableText::encodeWithMember(own, "child", list, depth + 1);
         }
-        list += ']';
-        text = zk::TableText::encodeWithMember(own, "child", list, depth + 1);
     }
     if (!text) return false;
     kept.text = std::move(*text);

@@ -49,12 +49,13 @@ private:
     static Kept copyOf(const RecordPtr& record);
     // Makes the text of a record whose copy is up to date, and of its children, where missing.
     static bool makeText(Kept& kept, std::size_t depth);
-    static bool encode(Kept& kept, const Record& record, std::size_t depth);
+    // Writes a record's text again; its params are lent to the object written and given back.
+    static bool encode(Kept& kept, Record& record, std::size_t depth);
     // Brings the kept texts of a list of records up to date; false when a record cannot be
     // written. changed tells whether any text, or the list itself, is not what it was.
     static bool update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,
                        bool& changed);
-    static bool update(Kept& kept, const Record& record, std::size_t depth, bool& changed);
+    static bool update(Kept& kept, Record& record, std::size_t depth, bool& changed);
 
     std::vector<Kept> _kept;
 };
