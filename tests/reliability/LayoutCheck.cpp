@@ -15,6 +15,7 @@
 #include "common/tool/ZimoTool.h"
 #include "engine/Director.h"
 #include "zk/store/Store.h"
+#include "zk/store/TableText.h"
 
 namespace reliability {
 namespace {
@@ -159,14 +160,36 @@ void checkObject(const SceneObject& o, const RecordIndex& index, const RecordPtr
     }
 }
 
-nlohmann::json readShared(const std::string& key, bool text) {
+// Runs read on the store switched to the shared namespace.
+template <class Read>
+auto inShared(Read read) {
     zk::Store& st = zk::ST();
     const bool was = st.isCommon();
     st.setCommon(true);
-    std::optional<nlohmann::json> value = text ? st.getTableText(key) : st.getTable(key);
+    auto value = read(st);
     st.setCommon(was);
-    return value ? *value : nlohmann::json();
+    return value;
 }
+
+nlohmann::json readShared(const std::string& key, bool text) {
+    std::optional<nlohmann::json> value =
+        inShared([&](zk::Store& st) { return text ? st.getTableText(key) : st.getTable(key); });
+    return value ? std::move(*value) : nlohmann::json();
+}
+
+std::optional<std::string> storedTextShared(const std::string& key, zk::Store::Kind kind) {
+    return inShared([&](zk::Store& st) { return st.getStoredText(key, kind); });
+}
+
+// A table read back from its stored text, as the store's getters read it: nothing (null)
+// for no text, a text that is not JSON, or one that is not a table.
+nlohmann::json decoded(const std::optional<std::string>& text) {
+    if (!text) return nlohmann::json();
+    std::optional<nlohmann::json> table = zk::TableText::decode(*text);
+    return table && table->is_structured() ? std::move(*table) : nlohmann::json();
+}
+
+std::optional<std::string> encoded(const nlohmann::json& table) { return zk::TableText::encode(table); }
 
 }  // namespace
 
@@ -186,8 +209,10 @@ std::vector<std::string> LayoutCheck::problems() {
     for (SceneObject* o : liveObjects())
         if (o->_myInfo) checkObject(*o, index, layoutRoot, out);
 
-    // Once a frame has passed, the store holds what memory holds.
-    if (!common::SavedLayouts::instance().isDirty(zt.layoutKey())) {
+    // Once a frame has passed, the store holds what memory holds: the same texts, or where
+    // they differ, the same records read back.
+    if (!common::SavedLayouts::instance().isDirty(zt.layoutKey()) &&
+        !inMemoryText().same(storedText(zt.layoutKey()))) {
         Records memory = inMemory();
         Records disk = stored(zt.layoutKey());
         if (memory.layout != disk.layout)
@@ -209,6 +234,21 @@ LayoutCheck::Records LayoutCheck::stored(const std::string& layoutKey) {
     nlohmann::json roles = readShared(common::SavedLayouts::kRoleTableKey, true);
     return {readShared(common::SavedLayouts::storeKey(layoutKey), false),
             roles.is_null() ? nlohmann::json::array() : roles};
+}
+
+LayoutCheck::Texts LayoutCheck::inMemoryText() {
+    const Records memory = inMemory();
+    return {encoded(memory.layout), encoded(memory.roles)};
+}
+
+LayoutCheck::Texts LayoutCheck::storedText(const std::string& layoutKey) {
+    return {storedTextShared(common::SavedLayouts::storeKey(layoutKey), zk::Store::Kind::Table),
+            storedTextShared(common::SavedLayouts::kRoleTableKey, zk::Store::Kind::Text)};
+}
+
+LayoutCheck::Records LayoutCheck::readBack(const Texts& stored) {
+    nlohmann::json roles = decoded(stored.roles);
+    return {decoded(stored.layout), roles.is_null() ? nlohmann::json::array() : std::move(roles)};
 }
 
 std::string LayoutCheck::firstDifference(const nlohmann::json& expected, const nlohmann::json& actual) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,29 @@ public:
         bool operator==(const Records&) const = default;
     };
 
+    // The same records in the text form the store keeps them in (nothing where there is no
+    // such text). Equal texts are equal records, so records need reading back only where
+    // the texts differ; texts that differ may still hold equal records (1 and 1.0).
+    struct Texts {
+        std::optional<std::string> layout;
+        std::optional<std::string> roles;
+        // Whether both texts are there and equal to the other's.
+        bool same(const Texts& other) const {
+            return layout && roles && layout == other.layout && roles == other.roles;
+        }
+    };
+
     static std::vector<std::string> problems();
 
     // The records in memory now (the running location's layout).
     static Records inMemory();
     // The records the store holds for a layout key.
     static Records stored(const std::string& layoutKey);
+    // Their texts, as the store would write the ones in memory and as it holds them.
+    static Texts inMemoryText();
+    static Texts storedText(const std::string& layoutKey);
+    // The records stored texts stand for, as stored() reads them.
+    static Records readBack(const Texts& stored);
 
     // Where two record lists first differ ("" when they are equal), for messages.
     static std::string firstDifference(const nlohmann::json& expected, const nlohmann::json& actual);

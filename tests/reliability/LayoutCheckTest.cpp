@@ -8,6 +8,7 @@
 #include "apps/korvel/GameSession.h"
 #include "common/layers/WorldRoot.h"
 #include "common/objects/SceneObject.h"
+#include "common/records/SavedLayouts.h"
 #include "common/tool/ZimoTool.h"
 #include "reliability/LayoutCheck.h"
 
@@ -66,7 +67,18 @@ const Breakage kBreakages[] = {
          o->_myInfo->params["status"] = 4242;
          return true;
      },
-     "lags"},
+     "the stored layout lags"},
+    {"CharacterChangeNeverStored",
+     [] {
+         const auto& roles = common::SavedLayouts::instance().roles();
+         SceneObject* o = firstObject([&](const SceneObject& c) {
+             return c.isRole() && std::find(roles.begin(), roles.end(), c._myInfo) != roles.end();
+         });
+         if (!o) return false;
+         o->_myInfo->params["status"] = 4242;
+         return true;
+     },
+     "the stored character table lags"},
 };
 
 class LayoutCheckCatches : public ::testing::TestWithParam<Breakage> {};

@@ -172,7 +172,9 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     auto* scene = dynamic_cast<common::BaseScene*>(d.getRunningScene());
     const bool here = scene && scene->getName() == _scene;
     const std::string key = here ? common::ZimoTool::instance().layoutKey() : _locationKey;
-    LayoutCheck::Records saved = LayoutCheck::stored(key);
+    // The stored texts as play left them; read back as records only where they differ from
+    // what the location builds.
+    LayoutCheck::Texts savedText = LayoutCheck::storedText(key);
     // The reset button rebuilds the location from its shipped layout on purpose.
     if (here && scene->_isReset) {
         if (_roundTrip) _roundTrip->forget();
@@ -193,7 +195,9 @@ void MonkeyPlayer::comeBack(std::vector<std::string>& problems) {
     // (the mall hub opens on its default floor): what it built is then that floor's layout
     // as stored when play last left it.
     if (const std::string& nowKey = common::ZimoTool::instance().layoutKey(); nowKey != key)
-        saved = LayoutCheck::stored(nowKey);
+        savedText = LayoutCheck::storedText(nowKey);
+    if (LayoutCheck::inMemoryText().same(savedText)) return;
+    const LayoutCheck::Records saved = LayoutCheck::readBack(savedText);
     const LayoutCheck::Records now = LayoutCheck::inMemory();
     // A location hands its owner out of the role bar whenever it is built: an owner
     // left in the bar comes back standing in the location.

@@ -689,6 +689,13 @@ std::optional<json> Store::getTableText(std::string_view key) const { return rea
 
 bool Store::setTableText(std::string_view key, const json& table) { return writeTable(key, Kind::Text, table); }
 
+std::optional<std::string> Store::getStoredText(std::string_view key, Kind kind) const {
+    if (kind != Kind::Table && kind != Kind::Text) return std::nullopt;
+    std::optional<Stored> stored = fetch(key);
+    if (!stored || stored->kind != kindName(kind) || stored->columnType != SQLITE_TEXT) return std::nullopt;
+    return std::move(stored->text);
+}
+
 std::optional<json> Store::readTable(std::string_view key, Kind kind, std::vector<std::string>* entryTexts) const {
     if (entryTexts) entryTexts->clear();
     std::optional<Stored> stored = fetch(key);

@@ -127,6 +127,13 @@ public:
     std::optional<nlohmann::json> getTableText(std::string_view key) const;
     bool setTableText(std::string_view key, const nlohmann::json& table);
 
+    // The text a table of the kind (Table or Text) is kept as, not read as a table: for a list
+    // kept entry by entry, its entries joined, as getTable reads them. For a caller that holds
+    // a table's text of its own (TableText::encode's output) and reads the stored table only
+    // when the texts differ. Nothing when the key holds no text of that kind. Logs and keeps
+    // nothing: the getters do that for a value they cannot read.
+    std::optional<std::string> getStoredText(std::string_view key, Kind kind) const;
+
     // Removes the key's value in the current namespace (of any kind). False on a database error.
     bool remove(std::string_view key);
 

@@ -154,6 +154,44 @@ TEST_F(StoreListTest, AListReadWholeGivesItsEntriesTextsAndAnyOtherValueNone) {
     EXPECT_TRUE(given.empty());
 }
 
+// A table's stored text, read without reading the table, is the text encode writes for it,
+// whether kept entry by entry or in one row; a value of another kind, or none, gives no text,
+// and a list whose rows are damaged gives a text that does not read back.
+TEST_F(StoreListTest, AStoredTableTextIsItsEncodedTextAndAnyOtherValueNone) {
+    const json list = json::array({rec("A", 1), rec("B", 2.5), json::object({{"node", "C"}, {"n", 1.0}})});
+    const std::string text = *TableText::encode(list);
+    ASSERT_TRUE(store.setListFromTexts("L", EntryTexts(list).views));
+    ASSERT_TRUE(store.setTable("ONE_ROW", list));
+    ASSERT_TRUE(store.setTableText("TEXT", list));
+    ASSERT_TRUE(store.setNumber("N", 3));
+    ASSERT_TRUE(store.flush());
+    Store reopened;
+    ASSERT_TRUE(reopened.open(file));
+    reopened.setPackage("korvel_garage");
+    struct Case {
+        const char* key;
+        Store::Kind kind;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"L", Store::Kind::Table, text},           {"ONE_ROW", Store::Kind::Table, text},
+        {"TEXT", Store::Kind::Text, text},         {"L", Store::Kind::Text, std::nullopt},
+        {"TEXT", Store::Kind::Table, std::nullopt}, {"N", Store::Kind::Table, std::nullopt},
+        {"N", Store::Kind::Number, std::nullopt},  {"ABSENT", Store::Kind::Table, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.getStoredText(c.key, c.kind), c.text) << c.key;
+        EXPECT_EQ(reopened.getStoredText(c.key, c.kind), c.text) << c.key << ", read from the file";
+    }
+    rawExec(file, "DELETE FROM store_list_entries WHERE pos = 1");
+    Store damaged;
+    ASSERT_TRUE(damaged.open(file));
+    damaged.setPackage("korvel_garage");
+    const std::optional<std::string> cut = damaged.getStoredText("L", Store::Kind::Table);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(TableText::decode(*cut), std::nullopt) << *cut;
+}
+
 // A changed entry is written over its row in place: a change of a few bytes in a long
 // entry puts a page or two into the log, not the entry's every page. An entry row that
 // another program took away meanwhile is put in again.
