@@ -105,6 +105,7 @@ void SavedLayouts::clearMemory() {
     _texts.clear();
     _dirty.clear();
     _roles.clear();
+    _roleTexts.clear();
     _rolesLoaded = false;
     _rolesDirty = false;
 }
@@ -141,8 +142,25 @@ void SavedLayouts::writeRoles() {
         _rolesDirty = false;
         return;
     }
-    nlohmann::json list = Record::listToJson(_roles);
-    bool ok = inShared([&](zk::Store& st) { return st.setTableText(kRoleTableKey, list); });
+    // Only the characters' records that changed since the last write are encoded again; the
+    // table is stored whole, in one row, as its records' texts joined.
+    std::optional<std::vector<std::string_view>> texts = _roleTexts.of(_roles);
+    bool ok = false;
+    if (texts) {
+        std::size_t size = 2 + texts->size();
+        for (std::string_view t : *texts) size += t.size();
+        std::string table;
+        table.reserve(size);
+        table += '[';
+        for (std::string_view t : *texts) {
+            if (table.size() > 1) table += ',';
+            table += t;
+        }
+        table += ']';
+        ok = inShared([&](zk::Store& st) { return st.setTableTextFromText(kRoleTableKey, std::move(table)); });
+    } else {
+        engine::Log::warning("the character table is not stored; the stored value is kept");
+    }
     ++_writes;
     if (ok) _rolesDirty = false;
 }
@@ -182,6 +200,7 @@ void SavedLayouts::storeRoles() {
 
 void SavedLayouts::reloadRoles() {
     _roles.clear();
+    _roleTexts.clear();
     auto table = inShared([&](zk::Store& st) { return st.getTableText(kRoleTableKey); });
     if (table) {
         if (table->is_array()) _roles = Record::listFromJson(*table, "character table");

@@ -74,6 +74,7 @@ private:
     std::map<std::string, bool> _dirty;
     std::map<std::string, LayoutText> _texts;
     std::vector<RecordPtr> _roles;
+    LayoutText _roleTexts;
     bool _rolesLoaded = false;
     bool _rolesDirty = false;
     std::size_t _writes = 0;

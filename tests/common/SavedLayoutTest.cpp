@@ -314,6 +314,66 @@ TEST_F(SavedLayoutTest, ACharacterIsShownOnlyInTheLocationItsRecordNames) {
     EXPECT_EQ(h.object("R_kid", 2), nullptr);
 }
 
+// The character table as the store holds it, and as it stands in memory, written as text.
+std::string storedRoleText() {
+    zk::ST().setCommon(true);
+    std::optional<nlohmann::json> t = zk::ST().getTableText(common::SavedLayouts::kRoleTableKey);
+    zk::ST().setCommon(false);
+    return t ? zk::TableText::encode(*t).value_or("") : std::string();
+}
+std::string roleText() {
+    return *zk::TableText::encode(common::Record::listToJson(common::SavedLayouts::instance().roles()));
+}
+
+// The character table, encoded again only where its records changed, is always stored as
+// it stands in memory, and the store's observer (the trace) is told the whole table.
+TEST_F(SavedLayoutTest, TheStoredCharacterTableFollowsEveryKindOfChange) {
+    auto& saved = common::SavedLayouts::instance();
+    auto kid = common::Record::make("R_kid", {{"position", {800, 40}}, {"name", "21"}});
+    kid->setSceneId(77);
+    kid->child.push_back(common::Record::make("D_hat", {{"position", {0, 30}}}));
+    auto other = common::Record::make("R_kid", {{"position", {800, 40}}, {"name", "22"}});
+    other->setSceneId(9);
+    saved.setRoles({kid, other});
+    enterWith(nlohmann::json::array());
+    h.frames(2);
+    std::vector<nlohmann::json> told;
+    zk::ST().setObserver([&](const zk::Store::Entry& e) {
+        if (e.key == common::SavedLayouts::kRoleTableKey) told.push_back(e.value);
+    });
+    auto roles = [&]() -> std::vector<common::RecordPtr>& { return saved.roles(); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a param", [&] { roles()[1]->params["name"] = "23"; }},
+        {"a whole number made a fraction", [&] { roles()[1]->params["position"] = {800.0, 40.5}; }},
+        {"an other field", [&] { roles()[1]->setParentId(5); }},
+        {"a garment's param", [&] { roles()[0]->child[0]->params["tag"] = 2; }},
+        {"a garment added", [&] { roles()[1]->child.push_back(common::Record::make("D_hat", {{"tag", 1}})); }},
+        {"a character added", [&] { roles().push_back(common::Record::make("R_kid", {{"name", "24"}})); }},
+        {"the characters reordered", [&] { std::swap(roles().front(), roles().back()); }},
+        {"a character removed", [&] { roles().erase(roles().begin()); }},
+        {"the table read again from the store, then changed",
+         [&] {
+             saved.reloadRoles();
+             roles()[0]->params["name"] = "25";
+         }},
+        {"the table replaced", [&] { saved.setRoles({common::Record::make("R_kid", {{"name", "26"}})}); }},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        c.change();
+        saved.markRolesDirty();
+        h.frames(1);
+        EXPECT_EQ(storedRoleText(), roleText()) << c.what;
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told.front(), common::Record::listToJson(roles())) << c.what;
+    }
+    zk::ST().setObserver({});
+}
+
 // A character saved in a holder that is not built any more (a reset took it away) stands on
 // the world root, and its record forgets the holder, so that a holder made later under the
 // same table index does not claim it.

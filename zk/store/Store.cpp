@@ -689,6 +689,13 @@ std::optional<json> Store::getTableText(std::string_view key) const { return rea
 
 bool Store::setTableText(std::string_view key, const json& table) { return writeTable(key, Kind::Text, table); }
 
+bool Store::setTableTextFromText(std::string_view key, std::string text) {
+    // Only the observer needs the table itself.
+    json table;
+    if (_observer) table = TableText::decode(text).value_or(json());
+    return put(key, Kind::Text, nullptr, &text, &table);
+}
+
 std::optional<std::string> Store::getStoredText(std::string_view key, Kind kind) const {
     if (kind != Kind::Table && kind != Kind::Text) return std::nullopt;
     std::optional<Stored> stored = fetch(key);

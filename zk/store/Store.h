@@ -126,6 +126,10 @@ public:
 
     std::optional<nlohmann::json> getTableText(std::string_view key) const;
     bool setTableText(std::string_view key, const nlohmann::json& table);
+    // The same for a table given as its text (TableText::encode's output), for a caller that
+    // keeps the texts of a table's parts and encodes only those that changed. The text is
+    // taken as it is: it must be such output.
+    bool setTableTextFromText(std::string_view key, std::string text);
 
     // The text a table of the kind (Table or Text) is kept as, not read as a table: for a list
     // kept entry by entry, its entries joined, as getTable reads them. For a caller that holds
