@@ -70,13 +70,21 @@ engine::Vec2 MonkeyPlayer::anywhere() {
 
 engine::Vec2 MonkeyPlayer::pickPoint() {
     if (uniform(0, 1) < 0.35) return anywhere();
-    const engine::Size win = _session.screenSize();
-    std::vector<engine::Vec2> centres;
-    for (const auto& o : common::ZimoTool::instance().builtObjects()) {
-        if (!o->isRunning() || !o->isVisible()) continue;
-        engine::Vec2 c = o->getWorldBoundingBox().center();
-        if (c.x >= 0 && c.x <= win.width && c.y >= 0 && c.y <= win.height) centres.push_back(c);
+    // Nothing moves between frames: the points of one frame serve every pick in it (a drag
+    // or a two-finger gesture picks several before its first touch).
+    engine::Director& d = engine::Director::instance();
+    if (d.getFrameCount() != _centresFrame || d.getRunningScenePtr() != _centresScene.lock()) {
+        _centresFrame = d.getFrameCount();
+        _centresScene = d.getRunningScenePtr();
+        _centres.clear();
+        const engine::Size win = _session.screenSize();
+        for (const auto& o : common::ZimoTool::instance().builtObjects()) {
+            if (!o->isRunning() || !o->isVisible()) continue;
+            engine::Vec2 c = o->getWorldBoundingBox().center();
+            if (c.x >= 0 && c.x <= win.width && c.y >= 0 && c.y <= win.height) _centres.push_back(c);
+        }
     }
+    const std::vector<engine::Vec2>& centres = _centres;
     if (centres.empty()) return anywhere();
     engine::Vec2 c = centres[static_cast<std::size_t>(between(0, static_cast<int>(centres.size()) - 1))];
     return c + engine::Vec2{uniform(-12, 12), uniform(-12, 12)};

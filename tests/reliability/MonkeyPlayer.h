@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/math/Vec2.h"
 #include "reliability/RoundTripCheck.h"
 
+namespace engine {
+class Scene;
+}
 namespace korvel {
 class GameSession;
 }
@@ -84,6 +88,10 @@ private:
     std::deque<std::string> _recent;
     long _played = 0;
     long _reentries = 0;
+    // The points pickPoint aims at, as found in a frame of a scene.
+    std::vector<engine::Vec2> _centres;
+    std::uint64_t _centresFrame = ~std::uint64_t{0};
+    std::weak_ptr<engine::Scene> _centresScene;
     // The round-trip check, on unless KORVEL_MONKEY_ROUND_TRIP=0.
     std::optional<RoundTripCheck> _roundTrip;
 };
