@@ -130,20 +130,25 @@ void ActionManager::releaseKeptTargets() {
 }
 
 void ActionManager::update(double dt, std::uint64_t frame) {
-    std::size_t count = _entries.size();
+    Director& director = Director::instance();
+    const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        EntryPtr e = _entries[i];
-        if (e->removed || e->startFrame >= frame) continue;
-        NodePtr target = e->target.lock();
+        // Entries leave _entries only after this loop, so the entry and the action it holds
+        // outlive the step without a copy of either pointer, even when the step removes
+        // the action or adds others (which may move the vector, not the entry).
+        Entry& e = *_entries[i];
+        if (e.removed || e.startFrame >= frame) continue;
+        // Held through the step: the step may take the node out of the tree.
+        NodePtr target = e.target.lock();
         if (!target) {
-            markRemoved(e);
+            markRemoved(_entries[i]);
             continue;
         }
         if (target->isPaused()) continue;
-        ActionPtr action = e->action;
-        bool ok = Director::instance().runGuarded(DispatchKind::Action, target.get(), [&] { action->step(dt); });
-        if (e->removed) continue;
-        if (!ok || action->isDone()) markRemoved(e);
+        Action* action = e.action.get();
+        bool ok = director.runGuarded(DispatchKind::Action, target.get(), [action, dt] { action->step(dt); });
+        if (e.removed) continue;
+        if (!ok || action->isDone()) markRemoved(_entries[i]);
     }
     if (_hasRemoved) {
         _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const EntryPtr& x) { return x->removed; }),
