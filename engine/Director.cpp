@@ -214,7 +214,8 @@ bool Director::runGuarded(DispatchKind kind, const Node* node, const std::functi
     ++_dispatchDepth;
     bool ok = ErrorHandler::guard(kind, node, fn);
     --_dispatchDepth;
-    if (_dispatchDepth == 0) flushDeferred();
+    // Checked here so that the common case, nothing queued, costs no call.
+    if (_dispatchDepth == 0 && !_deferred.empty()) flushDeferred();
     return ok;
 }
 
