@@ -39,7 +39,9 @@ double Sequence::step(double dt) {
     while (_index < _steps.size()) {
         Node* target = _target;
         if (!target) return 0;  // stopped from inside one of its own steps
-        ActionPtr current = _steps[_index];
+        // The steps never change after construction, so the sequence's own hold on the
+        // current one keeps it alive through its step.
+        Action* current = _steps[_index].get();
         if (!_currentStarted) {
             current->startWithTarget(target);
             _currentStarted = true;
