@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ErrorHandler.h"
 #include "engine/actions/ActionTestFixture.h"
@@ -22,6 +23,13 @@ using ActionLifetimeTest = ActionTest;
 ActionPtr call(std::function<void()> fn) { return CallFunc::create(std::move(fn)); }
 ActionPtr counter(int& n) {
     return call([&n] { ++n; });
+}
+// Appends "<frame><name> " to log when it runs, then runs then.
+ActionPtr mark(std::string& log, const char* name, std::function<void()> then = nullptr) {
+    return call([&log, name, then] {
+        log += std::to_string(Director::instance().getFrameCount()) + name + " ";
+        if (then) then();
+    });
 }
 
 // "remove" takes the node out of the tree at once; the rest of its list still runs,
@@ -153,6 +161,63 @@ TEST_F(ActionLifetimeTest, StopFromInsideAStepHaltsEveryContainer) {
             EXPECT_EQ(ran, 2);
         }
         EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
+// Changes to the running list made from inside a step: actions step in start order, one
+// stopped later in the list does not step that frame, one stopped earlier has already
+// stepped, and actions started during the step (enough to move the list) wait for the
+// next frame while the one that started them still ends normally.
+TEST_F(ActionLifetimeTest, ChangesToTheListFromInsideAStepKeepTheOrder) {
+    struct Case {
+        const char* name;
+        // Starts the actions on n; each appends "<frame><name> " to log when it steps.
+        // held keeps a handle an action needs to stop.
+        std::function<void(Node* n, std::string& log, ActionPtr& held)> start;
+        std::string expected;  // after two frames
+        std::size_t runningAfter;
+    };
+    std::string started;
+    for (int i = 0; i < 40; ++i) started += "2n ";
+    const Case cases[] = {
+        {"stopping a later action",
+         [](Node* n, std::string& log, ActionPtr& later) {
+             n->runAction(mark(log, "a", [n, &later] { n->stopAction(later); }));
+             later = n->runAction(Repeat::forever(mark(log, "b")));
+             n->runAction(Repeat::forever(mark(log, "c")));
+         },
+         "1a 1c 2c ", 1},
+        {"stopping an earlier action",
+         [](Node* n, std::string& log, ActionPtr&) {
+             ActionPtr earlier = n->runAction(Repeat::forever(mark(log, "a")));
+             n->runAction(mark(log, "b", [n, earlier] { n->stopAction(earlier); }));
+             n->runAction(Repeat::forever(mark(log, "c")));
+         },
+         "1a 1b 1c 2c ", 1},
+        {"stopping itself",
+         [](Node* n, std::string& log, ActionPtr& self) {
+             self = n->runAction(Repeat::forever(mark(log, "a", [n, &self] { n->stopAction(self); })));
+             n->runAction(Repeat::forever(mark(log, "b")));
+         },
+         "1a 1b 2b ", 1},
+        {"starting many actions",
+         [](Node* n, std::string& log, ActionPtr&) {
+             n->runAction(mark(log, "a", [n, &log] {
+                 for (int i = 0; i < 40; ++i) n->runAction(mark(log, "n"));
+             }));
+             n->runAction(Repeat::forever(mark(log, "b")));
+         },
+         "1a 1b 2b " + started, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string log;
+        ActionPtr held;
+        c.start(node.get(), log, held);
+        frames(2);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(running(), c.runningAfter);
     }
 }
 
