@@ -42,8 +42,9 @@ void BaseScene::preload() {
     // The location left behind has let go of its pictures by now (a scene change makes
     // the new scene after the old one is gone): they are released before this one
     // decodes its own, except those its preload list names.
+    const std::vector<PreloadEntry> entries = getResourcesInfos();
     std::unordered_set<std::string> keep;
-    for (const PreloadEntry& e : getResourcesInfos())
+    for (const PreloadEntry& e : entries)
         if (e.kind == "image") keep.insert(e.path + ".png");
     // Nothing asked for by the location left is decoded any more.
     engine::PictureLoader::instance().cancelAll();
@@ -53,7 +54,7 @@ void BaseScene::preload() {
     // it is first drawn.
     const bool ahead = engine::Director::instance().renderer().decodesAhead();
     double order = 0;
-    for (const PreloadEntry& e : getResourcesInfos()) {
+    for (const PreloadEntry& e : entries) {
         if (e.kind == "image") {
             std::shared_ptr<engine::Texture> t = engine::TextureCache::instance().addImage(e.path + ".png");
             if (ahead) engine::PictureLoader::instance().request(t, engine::PictureLoader::Need::Preload, order++);
