@@ -1,6 +1,7 @@
 #include "common/objects/SceneObject.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
@@ -19,8 +20,10 @@ void reportUnusableParams(const std::string& type, const nlohmann::json& params)
     auto note = [&](const char* key) { bad += std::string(bad.empty() ? "" : ", ") + "\"" + key + "\""; };
     for (const char* key : {"position", "anchor", "contentSize"})
         if (Params::has(params, key) && !Params::point(params, key)) note(key);
-    for (const char* key : {"z", "size", "angle", "tag", "status", "tblIndex"})
-        if (Params::has(params, key) && !Params::number(params, key)) note(key);
+    for (const char* key : {"z", "size", "angle", "tag", "status", "tblIndex"}) {
+        auto it = params.find(std::string_view(key));
+        if (it != params.end() && !it->is_null() && !Params::usable(*it)) note(key);
+    }
     if (!bad.empty())
         engine::Log::warning("\"" + type + "\": params " + bad + " cannot be used; the defaults are used");
 }

@@ -1,6 +1,7 @@
 #include "common/records/Params.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace common {
 
@@ -10,11 +11,17 @@ bool Params::usable(const nlohmann::json& v) {
     return std::isfinite(d) && std::fabs(d) <= kLimit;
 }
 
-bool Params::has(const nlohmann::json& p, const char* key) { return p.is_object() && p.contains(key) && !p[key].is_null(); }
+// Keys are looked up as string views: the object's map compares them without measuring
+// the C string again at every step of the search.
+bool Params::has(const nlohmann::json& p, const char* key) {
+    if (!p.is_object()) return false;
+    auto it = p.find(std::string_view(key));
+    return it != p.end() && !it->is_null();
+}
 
 std::optional<double> Params::number(const nlohmann::json& p, const char* key) {
     if (!p.is_object()) return std::nullopt;
-    auto it = p.find(key);
+    auto it = p.find(std::string_view(key));
     if (it == p.end() || !usable(*it)) return std::nullopt;
     return it->get<double>();
 }
@@ -30,7 +37,7 @@ int Params::integer(const nlohmann::json& p, const char* key, int fallback) {
 
 bool Params::boolean(const nlohmann::json& p, const char* key, bool fallback) {
     if (!p.is_object()) return fallback;
-    auto it = p.find(key);
+    auto it = p.find(std::string_view(key));
     if (it == p.end()) return fallback;
     if (it->is_boolean()) return it->get<bool>();
     if (usable(*it)) return it->get<double>() != 0;
@@ -39,14 +46,14 @@ bool Params::boolean(const nlohmann::json& p, const char* key, bool fallback) {
 
 std::string Params::text(const nlohmann::json& p, const char* key, const std::string& fallback) {
     if (!p.is_object()) return fallback;
-    auto it = p.find(key);
+    auto it = p.find(std::string_view(key));
     if (it == p.end() || !it->is_string()) return fallback;
     return it->get<std::string>();
 }
 
 std::optional<engine::Vec2> Params::point(const nlohmann::json& p, const char* key) {
     if (!p.is_object()) return std::nullopt;
-    auto it = p.find(key);
+    auto it = p.find(std::string_view(key));
     if (it == p.end()) return std::nullopt;
     const nlohmann::json& v = *it;
     if (v.is_array() && v.size() == 2 && usable(v[0]) && usable(v[1]))
