@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/DrawListeners.h"
 #include "engine/Scheduler.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/render/NullRenderer.h"
@@ -17,6 +16,12 @@ namespace {
 std::unique_ptr<Director>& slot() {
     static std::unique_ptr<Director> d;
     return d;
+}
+
+// Removes the callback kept under key from a list of keyed callbacks.
+template <class Listeners>
+void dropKey(Listeners& listeners, const std::string& key) {
+    std::erase_if(listeners, [&](const auto& p) { return p.first == key; });
 }
 
 }  // namespace
@@ -172,7 +177,11 @@ void Director::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lr
 
 void Director::drawFrame() {
     if (!_renderer->drawsPixels()) return;
-    DrawListeners::runAll();
+    if (!_drawListeners.empty()) {
+        // As they stood when the frame began: one may add or remove others.
+        const std::vector<std::pair<std::string, std::function<void()>>> listeners = _drawListeners;
+        for (const auto& [key, fn] : listeners) ErrorHandler::guard(DispatchKind::Other, nullptr, fn);
+    }
     _renderer->beginFrame(_winSize, {0, 0, 0, 255});
     // A draw() that throws loses the rest of that frame's picture, not the game.
     if (ScenePtr s = _running)
@@ -205,10 +214,14 @@ void Director::addFrameListener(const std::string& key, std::function<void(doubl
     _listeners.emplace_back(key, std::move(fn));
 }
 
-void Director::removeFrameListener(const std::string& key) {
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(), [&](const auto& p) { return p.first == key; }),
-                     _listeners.end());
+void Director::removeFrameListener(const std::string& key) { dropKey(_listeners, key); }
+
+void Director::addDrawListener(const std::string& key, std::function<void()> fn) {
+    removeDrawListener(key);
+    _drawListeners.emplace_back(key, std::move(fn));
 }
+
+void Director::removeDrawListener(const std::string& key) { dropKey(_drawListeners, key); }
 
 bool Director::runGuarded(DispatchKind kind, const Node* node, const std::function<void()>& fn) {
     ++_dispatchDepth;

@@ -79,6 +79,12 @@ public:
     // Callbacks run once a frame after the actions, by key (sound playback, store flush).
     void addFrameListener(const std::string& key, std::function<void(double)> fn);
     void removeFrameListener(const std::string& key);
+    // Callbacks run by key at the start of every frame that is drawn, before the scene is
+    // (none run when the renderer draws no pixels): a picture made from the scene itself,
+    // such as a monitor's view of the room, is painted there, only when someone can see it.
+    // One that throws goes to the error handler and the others still run.
+    void addDrawListener(const std::string& key, std::function<void()> fn);
+    void removeDrawListener(const std::string& key);
 
     // Runs fn inside a dispatch: an escaping exception goes to the error handler, and
     // nodes added to a running scene during it get onEnterTransitionDidFinish when the
@@ -125,6 +131,7 @@ private:
     } _transition;
 
     std::vector<std::pair<std::string, std::function<void(double)>>> _listeners;
+    std::vector<std::pair<std::string, std::function<void()>>> _drawListeners;
     std::vector<WeakNodePtr> _deferred;
     int _dispatchDepth = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/tool/ZimoTool.h"
-#include "engine/DrawListeners.h"
+#include "engine/Director.h"
 #include "zk/actions/A.h"
 #include "zk/screen/V.h"
 #include "zk/services/Globals.h"
@@ -48,7 +48,7 @@ std::string S_monitor::drawListenerKey() const {
 void S_monitor::onEnter() {
     common::StaticNode::onEnter();
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    engine::DrawListeners::add(drawListenerKey(), [weak] {
+    engine::Director::instance().addDrawListener(drawListenerKey(), [weak] {
         auto self = std::dynamic_pointer_cast<S_monitor>(weak.lock());
         if (!self || !self->_due) return;
         // Due means it was on the screen when the timer ticked: what it shows now is the
@@ -59,7 +59,7 @@ void S_monitor::onEnter() {
 }
 
 void S_monitor::onExit() {
-    engine::DrawListeners::remove(drawListenerKey());
+    if (engine::Director::exists()) engine::Director::instance().removeDrawListener(drawListenerKey());
     common::StaticNode::onExit();
 }
 
