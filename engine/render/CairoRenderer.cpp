@@ -234,6 +234,14 @@ void CairoRenderer::prepareFiltered() {
         cairo_surface_t* copy;  // the whole copy, made before the runs start when it is cut
         int y0, y1;             // the copy's rows this run fills
     };
+    // The copy's surface: the one kept for it when there is one, else a new one of the area's size.
+    auto takeCopy = [](DrawOp& op) {
+        cairo_surface_t* copy = op.fillInto ? op.fillInto
+                                            : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, op.area.width()),
+                                                                         std::max(1, op.area.height()));
+        op.fillInto = nullptr;
+        return copy;
+    };
     std::vector<Run> runs;
     std::vector<Run> whole;  // the cut copies, finished once every run is done
     for (DrawOp* op : jobs) {
@@ -243,8 +251,7 @@ void CairoRenderer::prepareFiltered() {
             runs.push_back({op, nullptr, 0, h});
             continue;
         }
-        cairo_surface_t* copy = op->fillInto ? op->fillInto : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        op->fillInto = nullptr;
+        cairo_surface_t* copy = takeCopy(*op);
         cairo_surface_flush(copy);
         whole.push_back({op, copy, 0, h});
         for (int i = 0; i < pieces; ++i) runs.push_back({op, copy, h * i / pieces, h * (i + 1) / pieces});
@@ -275,10 +282,7 @@ void CairoRenderer::prepareFiltered() {
         const Run& run = runs[static_cast<std::size_t>(j)];
         DrawOp& op = *run.op;
         if (!run.copy) {
-            cairo_surface_t* copy = op.fillInto ? op.fillInto
-                                                : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, op.area.width()),
-                                                                             std::max(1, op.area.height()));
-            op.fillInto = nullptr;
+            cairo_surface_t* copy = takeCopy(op);
             paint(cairo_create(copy), op);
             cairo_surface_flush(copy);
             finish(op, copy);
