@@ -34,6 +34,19 @@ public:
     // Runs fn; an exception escaping it is handed to the handler. Returns false when
     // fn threw. The handler itself never lets an exception out.
     static bool guard(DispatchKind kind, const Node* node, const std::function<void()>& fn);
+    // The same, with fn called in place: for calls made for every node of a walk, where
+    // wrapping each one in a std::function and calling through it costs more than the
+    // call itself.
+    template <class Fn>
+    static bool guardInPlace(DispatchKind kind, const Node* node, Fn&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (...) {
+            report(describeCurrent(kind, node));
+            return false;
+        }
+    }
 
     // Builds the report for the exception currently being handled.
     static ErrorInfo describeCurrent(DispatchKind kind, const Node* node);

@@ -186,11 +186,6 @@ void Node::sortChildrenIfNeeded() const {
     _sortDirty = false;
 }
 
-const std::vector<Node*>& Node::getSortedChildren() const {
-    sortChildrenIfNeeded();
-    return _sorted;
-}
-
 NodePtr Node::getChildByTag(int tag) const {
     for (const auto& c : _children)
         if (c->_tag == tag) return c;

@@ -146,8 +146,12 @@ public:
     // Children in the order they were added.
     const std::vector<NodePtr>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
-    // Children in draw order (back to front).
-    const std::vector<Node*>& getSortedChildren() const;
+    // Children in draw order (back to front). Sorted again only after a change; the check
+    // is inline because every touch walks the whole scene through it.
+    const std::vector<Node*>& getSortedChildren() const {
+        if (_sortDirty || _sorted.size() != _children.size()) sortChildrenIfNeeded();
+        return _sorted;
+    }
     NodePtr getChildByTag(int tag) const;
     NodePtr getChildByName(const std::string& name) const;
     // Index of child in getChildren(), or -1.

@@ -15,41 +15,38 @@ TouchEvent TouchDispatcher::currentEvent() const {
 
 namespace {
 
-// Adds the nodes below n that a touch at p may be offered to, back first. Hit tests may
-// be game code: one that throws costs only its own node. The plain guard is used (not
-// the director's) so that no deferred hook runs and changes the tree in the middle of
-// this walk. The guarded calls capture one reference each, so that wrapping them for the
-// guard allocates nothing: this runs for every node of the scene at every touch.
-void collectCandidates(Node* n, const Vec2& p, std::vector<Node*>& backToFront) {
+// Adds the nodes below n that a touch at p may be offered to, front first: the children
+// of depth 0 and above from the last drawn, then n, then those below 0. Hit tests may be
+// game code: one that throws costs only its own node. The plain guard is used (not the
+// director's) so that no deferred hook runs and changes the tree in the middle of this
+// walk, and it calls in place: this runs for every node of the scene at every touch.
+// Whether the children are reachable is asked only of a node that has children.
+void collectCandidates(Node* n, const Vec2& p, std::vector<Node*>& frontToBack) {
     if (!n->isVisible()) return;
-    struct Ask {
-        Node* node;
-        const Vec2& point;
-        bool answer = false;
-    };
     const auto& kids = n->getSortedChildren();
-    Ask reach{n, p};
-    ErrorHandler::guard(DispatchKind::Touch, n, [&reach] { reach.answer = reach.node->allowsChildTouchAt(reach.point); });
-    const bool childrenReachable = reach.answer;
-    std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
-        if (childrenReachable) collectCandidates(kids[i], p, backToFront);
+    bool childrenReachable = false;
+    if (!kids.empty())
+        ErrorHandler::guardInPlace(DispatchKind::Touch, n, [&] { childrenReachable = n->allowsChildTouchAt(p); });
+    std::size_t i = kids.size();
+    if (childrenReachable)
+        for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i) collectCandidates(kids[i - 1], p, frontToBack);
+    else
+        while (i > 0 && kids[i - 1]->getLocalZOrder() >= 0) --i;
     if (n->isTouchEnabled() && n->isRunning()) {
-        Ask hit{n, p, n->isTouchAnywhere()};
-        if (!hit.answer) ErrorHandler::guard(DispatchKind::Touch, n, [&hit] { hit.answer = hit.node->hitTest(hit.point); });
-        if (hit.answer) backToFront.push_back(n);
+        bool hit = n->isTouchAnywhere();
+        if (!hit) ErrorHandler::guardInPlace(DispatchKind::Touch, n, [&] { hit = n->hitTest(p); });
+        if (hit) frontToBack.push_back(n);
     }
-    for (; i < kids.size(); ++i)
-        if (childrenReachable) collectCandidates(kids[i], p, backToFront);
+    if (childrenReachable)
+        for (; i > 0; --i) collectCandidates(kids[i - 1], p, frontToBack);
 }
 
 }  // namespace
 
 std::vector<Node*> TouchDispatcher::candidatesAt(Scene* scene, const Vec2& p) const {
-    std::vector<Node*> backToFront;
-    if (!scene) return backToFront;
-    collectCandidates(scene, p, backToFront);
-    return {backToFront.rbegin(), backToFront.rend()};
+    std::vector<Node*> frontToBack;
+    if (scene) collectCandidates(scene, p, frontToBack);
+    return frontToBack;
 }
 
 void TouchDispatcher::began(Scene* scene, int id, const Vec2& p) {

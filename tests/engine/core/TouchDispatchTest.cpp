@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/ErrorHandler.h"
 #include "engine/core/CoreTest.h"
 #include "engine/core/ProbeNode.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -103,6 +105,62 @@ TEST_F(TouchDispatchTest, HitFollowsDrawOrderAndSkipsHiddenOrDeafNodes) {
     touches().touchBegan(1, {50, 50});
     step();
     EXPECT_EQ(events(), (std::vector<std::string>{"child:began", "parent:began", "behind:began", "anywhere:began"}));
+}
+
+// A node whose hit test, or whose answer for its children, throws: as a probe, but
+// each answer can be made to throw.
+class ThrowingNode : public ProbeNode {
+public:
+    using ProbeNode::ProbeNode;
+    bool throwOnHit = false, throwOnChildren = false;
+    bool hitTest(const Vec2& p) const override {
+        if (throwOnHit) throw std::runtime_error(getName() + " hit");
+        return ProbeNode::hitTest(p);
+    }
+    bool allowsChildTouchAt(const Vec2& p) const override {
+        if (throwOnChildren) throw std::runtime_error(getName() + " children");
+        return ProbeNode::allowsChildTouchAt(p);
+    }
+};
+
+TEST_F(TouchDispatchTest, AThrowingHitTestCostsOnlyItsOwnNodeAndTheWalkGoesOn) {
+    std::vector<std::string> reported;
+    auto previous = ErrorHandler::install([&](const ErrorInfo& e) {
+        EXPECT_EQ(e.kind, DispatchKind::Touch);
+        reported.push_back(e.message);
+    });
+    auto back = target("back", *scene, 0);
+    auto box = std::make_shared<ThrowingNode>(journal, "box");
+    box->setContentSize({100, 100});
+    box->setTouchEnabled(true);
+    scene->addChild(box, 1);
+    auto inBox = target("inBox", *box, 0);
+    auto front = target("front", *scene, 2);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Node* n : touches().candidatesAt(scene.get(), {50, 50})) out.push_back(n->getName());
+        return out;
+    };
+    struct Case {
+        bool onHit, onChildren;
+        std::vector<std::string> offered;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {"front", "inBox", "box", "back"}, {}},
+        {true, false, {"front", "inBox", "back"}, {"box hit"}},
+        {false, true, {"front", "box", "back"}, {"box children"}},
+        {true, true, {"front", "back"}, {"box children", "box hit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onHit << c.onChildren);
+        box->throwOnHit = c.onHit;
+        box->throwOnChildren = c.onChildren;
+        reported.clear();
+        EXPECT_EQ(names(), c.offered);
+        EXPECT_EQ(reported, c.errors);
+    }
+    ErrorHandler::install(previous);
 }
 
 TEST_F(TouchDispatchTest, MovesAndEndsGoToTheOwnerOfEachFinger) {
