@@ -1,9 +1,10 @@
 #include "common/layers/WorldRoot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "common/layers/BaseMainLayer.h"
 #include "common/objects/DynamicNode.h"
@@ -27,14 +28,20 @@ std::shared_ptr<T> lockAs(const std::weak_ptr<T>& w) {
 
 // The scene object a node is, or nullptr. The touch walk asks this of every node of the
 // world at every touch, and a dynamic_cast down this class tree compares type names at
-// each step; whether a node is a scene object depends on its class alone, so the cast is
-// made once a class and the answer kept (the game runs on one thread).
+// each step; whether a node is a scene object depends on its class alone, so the answer
+// is kept per class (the game runs on one thread), in a table indexed by the class's
+// type_info address: a slot holds one class, and a class that finds another in its slot
+// casts again and takes the slot over.
 SceneObject* sceneObjectOf(engine::Node* n) {
-    static std::unordered_map<const std::type_info*, bool> isSceneObject;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool isSceneObject = false;
+    };
+    static std::array<Slot, 256> slots;
     const std::type_info* type = &typeid(*n);
-    auto it = isSceneObject.find(type);
-    if (it == isSceneObject.end()) it = isSceneObject.emplace(type, dynamic_cast<SceneObject*>(n) != nullptr).first;
-    return it->second ? static_cast<SceneObject*>(n) : nullptr;
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 3) % slots.size()];
+    if (slot.type != type) slot = {type, dynamic_cast<SceneObject*>(n) != nullptr};
+    return slot.isSceneObject ? static_cast<SceneObject*>(n) : nullptr;
 }
 
 }  // namespace
@@ -225,10 +232,11 @@ engine::TouchResult WorldRoot::onTouchBegan(const engine::Touch& touch, const en
 
 std::vector<SceneObject*> WorldRoot::touchCandidates(const engine::Vec2& p) {
     std::vector<SceneObject*> out;
-    // The characters of the screen-fixed bars are the bars' to hand out.
-    for (engine::Node* n : DrawOrder::reachableAt(this, p, _fixedNode.get()))
-        if (auto* o = sceneObjectOf(n); o && (o->takesTouchBeyondBox(p) || showsAt(*o, p)))
-            out.push_back(o);
+    // The characters of the screen-fixed bars are the bars' to hand out. Each node is
+    // tested as the walk comes to it: the tests are const and leave the tree as it is.
+    DrawOrder::forEachReachableAt(this, p, _fixedNode.get(), [&](engine::Node* n) {
+        if (auto* o = sceneObjectOf(n); o && (o->takesTouchBeyondBox(p) || showsAt(*o, p))) out.push_back(o);
+    });
     return out;
 }
 

@@ -21,6 +21,31 @@ public:
     // are left out, and so is the subtree of leaveOut when one is given.
     static std::vector<engine::Node*> reachableAt(engine::Node* root, const engine::Vec2& screenPoint,
                                                   const engine::Node* leaveOut = nullptr);
+    // Calls visit(node) for each node of reachableAt, in its order, without gathering
+    // them first: a touch walks the whole world this way for every finger put down.
+    template <class Visit>
+    static void forEachReachableAt(engine::Node* root, const engine::Vec2& screenPoint, const engine::Node* leaveOut,
+                                   Visit&& visit) {
+        if (root) walk(root, false, leaveOut, [&](engine::Node* n) { return n->allowsChildTouchAt(screenPoint); }, visit);
+    }
+
+private:
+    // The walk behind all three: reach(n) says whether n's children are walked; it is
+    // asked only of a node that has children.
+    template <class Reach, class Visit>
+    static void walk(engine::Node* n, bool withHidden, const engine::Node* leaveOut, const Reach& reach,
+                     Visit& visit) {
+        if (n == leaveOut) return;
+        if (!withHidden && !n->isVisible()) return;
+        const auto& kids = n->getSortedChildren();
+        const bool inside = !kids.empty() && reach(n);
+        std::size_t i = kids.size();
+        for (; i > 0 && kids[i - 1]->getLocalZOrder() >= 0; --i)
+            if (inside) walk(kids[i - 1], withHidden, leaveOut, reach, visit);
+        visit(n);
+        for (; i > 0; --i)
+            if (inside) walk(kids[i - 1], withHidden, leaveOut, reach, visit);
+    }
 };
 
 }  // namespace common
