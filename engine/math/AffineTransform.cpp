@@ -24,28 +24,4 @@ Rect AffineTransform::apply(const Rect& r) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-AffineTransform AffineTransform::operator*(const AffineTransform& o) const {
-    AffineTransform r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    return r;
-}
-
-AffineTransform AffineTransform::inverse() const {
-    double det = determinant();
-    if (det == 0) return {0, 0, 0, 0, 0, 0};
-    AffineTransform r;
-    r.a = d / det;
-    r.b = -b / det;
-    r.c = -c / det;
-    r.d = a / det;
-    r.tx = (c * ty - d * tx) / det;
-    r.ty = (b * tx - a * ty) / det;
-    return r;
-}
-
 }  // namespace engine
