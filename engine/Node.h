@@ -281,6 +281,10 @@ private:
     void enterTree();
     void exitTree();
 
+    // What the action manager reads and a move writes every frame lies first, in the
+    // node's first cache line with its position.
+    bool _paused = false;
+    mutable bool _transformDirty = true;
     Vec2 _position;
     Vec2 _anchor;
     Size _contentSize;
@@ -304,12 +308,10 @@ private:
     mutable bool _sortDirty = false;
 
     mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
 
     bool _running = false;
     bool _enterFinished = false;
     bool _cleanedUp = false;
-    bool _paused = false;
     bool _touchEnabled = false;
     bool _touchAnywhere = false;
 };

@@ -133,6 +133,15 @@ void ActionManager::update(double dt, std::uint64_t frame) {
     Director& director = Director::instance();
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The entries, their actions and their nodes lie apart in the heap: each is asked
+        // for ahead (the entry two steps before it is used, its action and node one step
+        // before), so the memory is read while the step before runs instead of stalling it.
+        if (i + 2 < count) __builtin_prefetch(_entries[i + 2].get());
+        if (i + 1 < count) {
+            const Entry& next = *_entries[i + 1];
+            __builtin_prefetch(next.action.get());
+            __builtin_prefetch(next.raw);
+        }
         // Entries leave _entries only after this loop, so the entry and the action it holds
         // outlive the step without a copy of either pointer, even when the step removes
         // the action or adds others (which may move the vector, not the entry).

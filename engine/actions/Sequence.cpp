@@ -15,6 +15,7 @@ double sumDurations(const std::vector<ActionPtr>& steps) {
 Sequence::Sequence(std::vector<ActionPtr> steps) : ActionInterval(0), _steps(std::move(steps)) {
     std::erase(_steps, nullptr);
     _duration = sumDurations(_steps);
+    _current = _steps.empty() ? nullptr : _steps.front().get();
 }
 
 std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> steps) {
@@ -24,24 +25,25 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> steps) {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _index = 0;
+    _current = _steps.empty() ? nullptr : _steps.front().get();
     _currentStarted = false;
     _done = false;
 }
 
 void Sequence::stop() {
-    if (_index < _steps.size() && _currentStarted) _steps[_index]->stop();
+    if (_current && _currentStarted) _current->stop();
     ActionInterval::stop();
 }
 
 double Sequence::step(double dt) {
     if (_done) return dt;
     double remaining = dt;
-    while (_index < _steps.size()) {
+    while (_current) {
         Node* target = _target;
         if (!target) return 0;  // stopped from inside one of its own steps
         // The steps never change after construction, so the sequence's own hold on the
         // current one keeps it alive through its step.
-        Action* current = _steps[_index].get();
+        Action* current = _current;
         if (!_currentStarted) {
             current->startWithTarget(target);
             _currentStarted = true;
@@ -51,13 +53,12 @@ double Sequence::step(double dt) {
         if (!current->isDone()) return 0;
         current->stop();
         ++_index;
+        _current = _index < _steps.size() ? _steps[_index].get() : nullptr;
         _currentStarted = false;
     }
     _done = true;
     return remaining;
 }
-
-
 
 ActionPtr Sequence::clone() const {
     std::vector<ActionPtr> copy;

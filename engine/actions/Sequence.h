@@ -26,6 +26,8 @@ public:
 private:
     std::vector<ActionPtr> _steps;
     std::size_t _index = 0;
+    // _steps[_index] (null past the end), kept so a frame's step does not read the list.
+    Action* _current = nullptr;
     bool _currentStarted = false;
     bool _done = false;
 };

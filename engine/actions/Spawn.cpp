@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Spawn::Spawn(std::vector<ActionPtr> members) : ActionInterval(0), _members(std::move(members)) {
-    std::erase(_members, nullptr);
-    for (const auto& m : _members) _duration = std::max(_duration, m->getDuration());
+Spawn::Spawn(std::vector<ActionPtr> members) : ActionInterval(0) {
+    std::erase(members, nullptr);
+    _members.reserve(members.size());
+    for (auto& m : members) {
+        _duration = std::max(_duration, m->getDuration());
+        _members.push_back({std::move(m), false});
+    }
 }
 
 std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> members) {
@@ -15,15 +19,16 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> members) {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _finished.assign(_members.size(), false);
+    for (auto& m : _members) m.finished = false;
+    _started = true;
     _done = false;
-    _leftover = 0;
-    for (auto& m : _members) m->startWithTarget(target);
+    for (auto& m : _members) m.action->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    for (std::size_t i = 0; i < _members.size(); ++i)
-        if (i < _finished.size() && !_finished[i]) _members[i]->stop();
+    if (_started)
+        for (auto& m : _members)
+            if (!m.finished) m.action->stop();
     ActionInterval::stop();
 }
 
@@ -31,14 +36,14 @@ double Spawn::step(double dt) {
     if (_done) return dt;
     bool all = true;
     double leftover = dt;
-    for (std::size_t i = 0; i < _members.size(); ++i) {
+    for (auto& m : _members) {
         if (!_target) return 0;  // stopped by one of its members
-        if (_finished[i]) continue;
-        double rest = _members[i]->step(dt);
+        if (m.finished) continue;
+        double rest = m.action->step(dt);
         if (!_target) return 0;
-        if (_members[i]->isDone()) {
-            _finished[i] = true;
-            _members[i]->stop();
+        if (m.action->isDone()) {
+            m.finished = true;
+            m.action->stop();
         } else {
             all = false;
         }
@@ -49,17 +54,15 @@ double Spawn::step(double dt) {
     return leftover;
 }
 
-
-
 ActionPtr Spawn::clone() const {
     std::vector<ActionPtr> copy;
-    for (const auto& m : _members) copy.push_back(m->clone());
+    for (const auto& m : _members) copy.push_back(m.action->clone());
     return create(std::move(copy));
 }
 
 ActionPtr Spawn::reverse() const {
     std::vector<ActionPtr> rev;
-    for (const auto& m : _members) rev.push_back(m->reverse());
+    for (const auto& m : _members) rev.push_back(m.action->reverse());
     return create(std::move(rev));
 }
 

@@ -22,9 +22,13 @@ public:
     ActionPtr reverse() const override;
 
 private:
-    std::vector<ActionPtr> _members;
-    std::vector<bool> _finished;
-    double _leftover = 0;
+    // A member with its own end beside it, so a frame's step reads one list.
+    struct Member {
+        ActionPtr action;
+        bool finished = false;
+    };
+    std::vector<Member> _members;
+    bool _started = false;
     bool _done = false;
 };
 

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/actions/ActionTestFixture.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 
 namespace engine::test {
@@ -154,6 +164,79 @@ TEST_F(ActionTimingTest, SpawnEndsWithItsLongestMember) {
     frames(30);
     EXPECT_TRUE(spawn->isDone());
     EXPECT_EQ(node->getPosition(), (Vec2{50, 100}));
+}
+
+// Trees of the shapes the locations run (a sliding, fading block that calls back at its
+// end; a spark that hides, calls, shows, swells and spins, twice), stepped frame by frame:
+// after every frame the node's place, opacity, scale, turn and visibility, and the frames
+// the calls came in, are those of the tree's timeline worked out by hand.
+TEST_F(ActionTimingTest, ContainerTreesKeepTheirTimelineFrameByFrame) {
+    struct State {
+        double x, scale, rotation;
+        int opacity;
+        bool visible;
+    };
+    struct Case {
+        std::string name;
+        std::function<ActionPtr(std::function<void()>)> tree;  // given the call to put in it
+        int frames;
+        std::function<State(int)> at;  // the state after frame f
+        std::vector<std::uint64_t> calls;
+    };
+    auto clamp01 = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    const Case cases[] = {
+        {"block",
+         [](std::function<void()> call) {
+             return Sequence::create({Spawn::create({MoveBy::create(0.5, {60, 0}), FadeTo::create(0.25, 100)}),
+                                      FadeOut::create(0.25), CallFunc::create(std::move(call))});
+         },
+         50,
+         [&](int f) {
+             const double t = f / 60.0;
+             int opacity = 0;
+             if (f < 15) opacity = static_cast<int>(std::lround(255 - 155 * t / 0.25));
+             else if (f <= 30) opacity = 100;
+             else if (f < 45) opacity = static_cast<int>(std::lround(100 * (1 - (t - 0.5) / 0.25)));
+             return State{60 * clamp01(t / 0.5), 1, 0, opacity, true};
+         },
+         {45}},
+        {"spark",
+         [](std::function<void()> call) {
+             return Repeat::create(Sequence::create({Hide::create(), CallFunc::create(std::move(call)), Show::create(),
+                                                     ScaleTo::create(0.25, 2),
+                                                     Spawn::create({ScaleTo::create(0.25, 1), RotateBy::create(0.5, 90)})}),
+                                   2);
+         },
+         100,
+         [&](int f) {
+             // A pass lasts 45 frames; the second one's instant steps come in the frame after
+             // the first ends (the first ended with no time left over).
+             const int pass = f <= 45 ? 0 : 1;
+             const int g = std::min(f - 45 * pass, 45);
+             const double scale = g <= 15 ? 1 + g / 15.0 : 2 - clamp01((g - 15) / 15.0);
+             return State{0, scale, 90.0 * pass + 90 * clamp01((g - 15) / 30.0), 255, true};
+         },
+         {1, 46}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        node->setPosition(0, 0);
+        std::vector<std::uint64_t> calls;
+        node->runAction(c.tree([&] { calls.push_back(frame()); }));
+        for (int f = 1; f <= c.frames; ++f) {
+            frames(1);
+            SCOPED_TRACE("frame " + std::to_string(f));
+            const State want = c.at(f);
+            EXPECT_NEAR(node->getPositionX(), want.x, 1e-9);
+            EXPECT_NEAR(node->getScaleX(), want.scale, 1e-9);
+            EXPECT_NEAR(node->getRotation(), want.rotation, 1e-9);
+            EXPECT_EQ(node->getOpacity(), want.opacity);
+            EXPECT_EQ(node->isVisible(), want.visible);
+        }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(running(), 0u);
+    }
 }
 
 }  // namespace
