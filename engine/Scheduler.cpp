@@ -87,55 +87,65 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 // Runs one timer for this frame; returns false when it has ended.
-bool Scheduler::run(const TimerPtr& t, double dt) {
+bool Scheduler::run(Timer& t, double dt) {
     NodePtr target;
-    if (t->hasTarget) {
-        target = t->target.lock();
+    if (t.hasTarget) {
+        target = t.target.lock();
         if (!target) return false;
         if (target->isPaused()) return true;
     }
-    DispatchKind kind = t->isUpdate ? DispatchKind::Update
-                        : t->repeat == 0 ? DispatchKind::DelayedCall
+    DispatchKind kind = t.isUpdate ? DispatchKind::Update
+                        : t.repeat == 0 ? DispatchKind::DelayedCall
                                          : DispatchKind::Schedule;
-    if (t->isUpdate) {
-        Director::instance().runGuarded(kind, target.get(), [&] { t->fn(dt); });
-        return !t->removed;
+    if (t.isUpdate) {
+        Director::instance().runGuarded(kind, target.get(), [&] { t.fn(dt); });
+        return !t.removed;
     }
-    t->elapsed += dt;
-    if (t->inDelay) {
-        if (t->elapsed < t->delay - kTimeEpsilon) return true;
-        t->elapsed -= t->delay;
-        t->inDelay = false;
-        t->executed++;
-        Director::instance().runGuarded(kind, target.get(), [&] { t->fn(t->delay); });
-        if (t->repeat >= 0 && t->executed > t->repeat) return false;
-        return !t->removed;
+    t.elapsed += dt;
+    if (t.inDelay) {
+        if (t.elapsed < t.delay - kTimeEpsilon) return true;
+        t.elapsed -= t.delay;
+        t.inDelay = false;
+        t.executed++;
+        Director::instance().runGuarded(kind, target.get(), [&] { t.fn(t.delay); });
+        if (t.repeat >= 0 && t.executed > t.repeat) return false;
+        return !t.removed;
     }
     // Fires as often as it fell due this frame (an interval shorter than a frame fires
     // several times), bounded so a zero interval fires once.
     int guard = 0;
-    while (!t->removed && t->elapsed >= t->interval - kTimeEpsilon && guard++ < 1000) {
-        double fired = t->interval > 0 ? t->interval : t->elapsed;
-        t->elapsed = t->interval > 0 ? t->elapsed - t->interval : 0;
-        t->executed++;
-        Director::instance().runGuarded(kind, target.get(), [&] { t->fn(fired); });
-        if (t->repeat >= 0 && t->executed > t->repeat) return false;
-        if (t->interval <= 0) break;
+    while (!t.removed && t.elapsed >= t.interval - kTimeEpsilon && guard++ < 1000) {
+        double fired = t.interval > 0 ? t.interval : t.elapsed;
+        t.elapsed = t.interval > 0 ? t.elapsed - t.interval : 0;
+        t.executed++;
+        Director::instance().runGuarded(kind, target.get(), [&] { t.fn(fired); });
+        if (t.repeat >= 0 && t.executed > t.repeat) return false;
+        if (t.interval <= 0) break;
     }
-    return !t->removed;
+    return !t.removed;
 }
 
+// The frame runs the timers as they stood at its start. Timers leave the lists only at the
+// end of this call, so the lists hold every one of them through the frame and the pass
+// can go by plain pointers; a callback that adds a timer (which may insert into the
+// middle of the per-frame updates) changes the lists, not the pass.
 void Scheduler::update(double dt, std::uint64_t frame) {
-    std::vector<TimerPtr> ups = _updates;
-    for (auto& t : ups) {
-        if (t->removed || t->startFrame >= frame) continue;
-        if (!run(t, dt)) t->removed = true;
+    // Taken out while it runs, so that a nested call (a callback stepping the director)
+    // gets a list of its own; only the outermost call drops ended timers.
+    ++_depth;
+    std::vector<Timer*> pass;
+    pass.swap(_pass);
+    pass.clear();
+    for (const auto& t : _updates) pass.push_back(t.get());
+    for (const auto& t : _timers) pass.push_back(t.get());
+    for (Timer* p : pass) {
+        Timer& t = *p;
+        if (t.removed || t.startFrame >= frame) continue;
+        if (!run(t, dt)) t.removed = true;
     }
-    std::vector<TimerPtr> timers = _timers;
-    for (auto& t : timers) {
-        if (t->removed || t->startFrame >= frame) continue;
-        if (!run(t, dt)) t->removed = true;
-    }
+    pass.clear();
+    _pass.swap(pass);
+    if (--_depth > 0) return;
     auto gone = [](const TimerPtr& t) { return t->removed; };
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), gone), _updates.end());
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(), gone), _timers.end());

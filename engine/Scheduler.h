@@ -60,10 +60,12 @@ private:
     // Ties the timer to its node; false (logged) for a node no shared pointer holds.
     static bool bind(Timer& t, Node* target);
     void add(const TimerPtr& t);
-    bool run(const TimerPtr& t, double dt);
+    bool run(Timer& t, double dt);
 
     std::vector<TimerPtr> _updates;  // sorted by (priority, seq)
     std::vector<TimerPtr> _timers;   // registration order
+    std::vector<Timer*> _pass;       // the frame's pass over both, kept for its memory
+    int _depth = 0;                  // update calls under way
     std::uint64_t _seq = 0;
 };
 

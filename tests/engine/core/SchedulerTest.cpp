@@ -121,6 +121,36 @@ TEST_F(SchedulerTest, ScheduleOnceAndCallsAddedDuringAFrame) {
     EXPECT_FALSE(node->isScheduled("k"));
 }
 
+// Updates registered by an update land in the sorted list before, between and after the
+// ones still to run this frame: none of them runs before the next frame, and no update of
+// the frame is skipped or run twice because the list moved under it.
+TEST_F(SchedulerTest, UpdatesAddedByAnUpdateWaitForTheNextFrame) {
+    std::vector<std::string> order;
+    auto make = [&](const std::string& name) {
+        auto n = ProbeNode::create(nullptr, name);
+        scene->addChild(n);
+        n->onUpdate = [&order, name](double) { order.push_back(name); };
+        return n;
+    };
+    auto before = make("new-1"), between = make("new1"), after = make("new3"), b = make("b2");
+    auto a = make("a0");
+    a->onUpdate = [&](double) {
+        order.push_back("a0");
+        if (frame() != 1) return;
+        before->scheduleUpdate(-1);
+        between->scheduleUpdate(1);
+        after->scheduleUpdate(3);
+        b->schedule([&](double) { order.push_back("timer"); }, "timer", 0);
+    };
+    a->scheduleUpdate(0);
+    b->scheduleUpdate(2);
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"a0", "b2"}));
+    order.clear();
+    step();
+    EXPECT_EQ(order, (std::vector<std::string>{"new-1", "a0", "new1", "b2", "new3", "timer"}));
+}
+
 TEST_F(SchedulerTest, ACallbackMayReplaceOrCancelItself) {
     auto node = Node::create();
     scene->addChild(node);
