@@ -36,6 +36,8 @@ public:
         double thickStroke = 0;
         // Cleared and drawn into when given; else a new node is made.
         engine::DrawNodePtr drawNode;
+
+        bool operator==(const BezierLine&) const = default;
     };
     static engine::DrawNodePtr drawBezierLineBySegment(const BezierLine& line);
 };

@@ -130,7 +130,10 @@ void S_oiling_gun::updateLineCycle() {
     line.thickSegment = thickPiece();
     line.thickStroke = kThickStroke;
     line.drawNode = _line;
-    zk::UPoint::drawBezierLineBySegment(line);
+    if (!(line == _drawnLine)) {
+        zk::UPoint::drawBezierLineBySegment(line);
+        _drawnLine = line;
+    }
     if (_isAddingOil) {
         _bigSegmentId -= 0.5;
         if (_bigSegmentId <= 0) _bigSegmentId = kPiecesPumping;

@@ -6,6 +6,7 @@
 #include "common/objects/StaticNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
+#include "zk/geometry/UPoint.h"
 
 namespace korvel_garage {
 
@@ -88,6 +89,9 @@ public:
     engine::DrawNodePtr _line;
 
 private:
+    // The hose as last drawn into _line; a frame that would draw the same line leaves it.
+    zk::UPoint::BezierLine _drawnLine;
+
     void loadLine();
     void link(D_vehicle& car);
     void unlink();

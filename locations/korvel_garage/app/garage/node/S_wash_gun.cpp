@@ -93,7 +93,9 @@ void S_wash_gun::updateLine() {
     line.color = kHoseColour;
     line.stroke = 9;
     line.drawNode = _line;
+    if (line == _drawnLine) return;
     zk::UPoint::drawBezierLineBySegment(line);
+    _drawnLine = line;
 }
 
 void S_wash_gun::playClickSound(int id) {

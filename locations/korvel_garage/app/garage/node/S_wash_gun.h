@@ -6,6 +6,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "zk/geometry/UPoint.h"
 #include "locations/korvel_garage/app/garage/node/NearbyVehicles.h"
 
 namespace korvel_garage {
@@ -59,6 +60,8 @@ public:
     NearbyVehicles _areaCarTbl{0};
 
 private:
+    // The hose as last drawn into _line; a frame that would draw the same line leaves it.
+    zk::UPoint::BezierLine _drawnLine;
     bool _haveSc = false;
     engine::ActionPtr _scAtion;
     bool _hasOpenCheck = false;
