@@ -61,6 +61,7 @@ nlohmann::json& S_park_garage::carInfo() {
             const int bay = c ? common::Params::integer(c->params, "parkAreaId", 0) : 0;
             if (bay >= 1 && bay <= kBays) info[static_cast<std::size_t>(bay - 1)] = 1;
         }
+        common::ZimoTool::instance().markDirty(this);
     }
     return info;
 }
@@ -75,6 +76,7 @@ int S_park_garage::bayEntry(int bay) const {
 void S_park_garage::setBayEntry(int bay, int value) {
     if (bay < 1 || bay > kBays) return;
     carInfo()[static_cast<std::size_t>(bay - 1)] = value;
+    common::ZimoTool::instance().markDirty(this);
 }
 
 int S_park_garage::bayAt(int inView, int position) {
