@@ -1,5 +1,6 @@
 #include "common/records/LayoutText.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -36,10 +37,60 @@ std::optional<std::vector<std::string_view>> LayoutText::of(const std::vector<Re
         _kept.clear();
         return std::nullopt;
     }
-    std::vector<std::string_view> texts;
-    texts.reserve(_kept.size());
-    for (const Kept& k : _kept) texts.emplace_back(k.text);
-    return texts;
+    return texts();
+}
+
+namespace {
+
+// Whether r is top or lies in its tree of children.
+bool holds(const Record& top, const Record* r) {
+    if (&top == r) return true;
+    for (const RecordPtr& c : top.child)
+        if (c && holds(*c, r)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string_view>> LayoutText::ofChanged(const std::vector<RecordPtr>& records,
+                                                                   const std::vector<Change>& changes) {
+    if (!keptInPlace(records)) return of(records);
+    // The places of the top-level records to compare, each once; every change is checked
+    // before any record is.
+    std::vector<std::size_t> places;
+    places.reserve(changes.size());
+    for (const Change& c : changes) {
+        std::size_t place = 0;
+        while (place < _kept.size() && _kept[place].record != c.top) ++place;
+        if (place == _kept.size() || !c.record || !holds(*c.top, c.record.get())) return of(records);
+        if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+    }
+    for (std::size_t place : places) {
+        bool changed = false;
+        Kept& kept = _kept[place];
+        if (!update(kept, *kept.record, 0, changed)) {
+            _kept.clear();
+            return std::nullopt;
+        }
+    }
+    return texts();
+}
+
+bool LayoutText::keptInPlace(const std::vector<RecordPtr>& records) const {
+    std::size_t held = 0;
+    for (const RecordPtr& r : records) {
+        if (!r) continue;
+        if (held >= _kept.size() || _kept[held].record != r) return false;
+        ++held;
+    }
+    return held == _kept.size();
+}
+
+std::vector<std::string_view> LayoutText::texts() const {
+    std::vector<std::string_view> out;
+    out.reserve(_kept.size());
+    for (const Kept& k : _kept) out.emplace_back(k.text);
+    return out;
 }
 
 bool LayoutText::update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,

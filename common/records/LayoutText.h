@@ -24,9 +24,24 @@ namespace common {
 // cupboard or the layout.
 class LayoutText {
 public:
+    // A record said to have changed (its own fields or its children), and the top-level
+    // record said to hold it.
+    struct Change {
+        RecordPtr record;
+        RecordPtr top;
+    };
+
     // The texts of the list's records as it stands, in order (valid until the next call);
     // nothing when a record cannot be written as text (the log says why).
     std::optional<std::vector<std::string_view>> of(const std::vector<RecordPtr>& records);
+    // The same, when the records named in changes are the only ones that changed since the
+    // last call: only the top-level records holding them are compared with their copies, the
+    // others keep their texts unread. Each change is checked first: the list must hold the
+    // same records in the same order as at the last call, and each change's top must be one of
+    // them and hold its record (the record itself, or in its tree of children). When any check
+    // fails, every record is compared, as of() does.
+    std::optional<std::vector<std::string_view>> ofChanged(const std::vector<RecordPtr>& records,
+                                                           const std::vector<Change>& changes);
     // Forgets the kept texts.
     void clear() { _kept.clear(); }
     // Starts from the texts a list of records was just read from (texts[i] the text of
@@ -56,6 +71,10 @@ private:
     static bool update(std::vector<Kept>& kept, const std::vector<RecordPtr>& records, std::size_t depth,
                        bool& changed);
     static bool update(Kept& kept, Record& record, std::size_t depth, bool& changed);
+    // Whether the list holds the very records kept, in the same order.
+    bool keptInPlace(const std::vector<RecordPtr>& records) const;
+    // The kept texts, in order.
+    std::vector<std::string_view> texts() const;
 
     std::vector<Kept> _kept;
 };

@@ -91,7 +91,7 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
     else _texts[key].clear();
     // A layout made from the shipped records, or from what was left of a damaged text, is written
     // at the next flush.
-    _dirty[key] = !fromStore || heal;
+    _marks[key] = Marks{!fromStore || heal, false, {}};
     return root;
 }
 
@@ -103,7 +103,7 @@ RecordPtr SavedLayouts::get(const std::string& key) const {
 void SavedLayouts::clearMemory() {
     _layouts.clear();
     _texts.clear();
-    _dirty.clear();
+    _marks.clear();
     _roles.clear();
     _roleTexts.clear();
     _rolesLoaded = false;
@@ -111,29 +111,64 @@ void SavedLayouts::clearMemory() {
 }
 
 void SavedLayouts::markDirty(const std::string& key) {
-    if (_layouts.count(key)) _dirty[key] = true;
+    if (!_layouts.count(key)) return;
+    Marks& m = _marks[key];
+    m.dirty = true;
+    m.named = false;
+    m.changes.clear();
+}
+
+void SavedLayouts::markChanged(const std::string& key, const RecordPtr& record, const RecordPtr& top) {
+    if (!_layouts.count(key)) return;
+    Marks& m = _marks[key];
+    if (!m.dirty) {
+        // The first mark since the last write: from now on only named changes are pending.
+        m.dirty = true;
+        m.named = true;
+        m.changes.clear();
+    }
+    if (!m.named) return;
+    // A record changed again in the same frame is named once.
+    for (const LayoutText::Change& c : m.changes)
+        if (c.record == record && c.top == top) return;
+    if (!record || !top || m.changes.size() >= kMaxNamedChanges) {
+        m.named = false;
+        m.changes.clear();
+        return;
+    }
+    m.changes.push_back({record, top});
 }
 
 bool SavedLayouts::isDirty(const std::string& key) const {
-    auto it = _dirty.find(key);
-    return it != _dirty.end() && it->second;
+    auto it = _marks.find(key);
+    return it != _marks.end() && it->second.dirty;
 }
 
-void SavedLayouts::writeLayout(const std::string& key) {
+void SavedLayouts::writeLayout(const std::string& key, bool onlyNamed) {
     auto it = _layouts.find(key);
     if (it == _layouts.end()) return;
+    Marks& marks = _marks[key];
     // A read-only store keeps nothing; it said so when it was opened.
     if (zk::ST().isReadOnly()) {
-        _dirty[key] = false;
+        marks = Marks{};
         return;
     }
     // Only the records that changed since the last write are encoded again, and the store
-    // writes only the records whose text is not what it holds.
-    std::optional<std::vector<std::string_view>> texts = _texts[key].of(it->second->child);
+    // writes only the records whose text is not what it holds. Where every change since then
+    // was named, only the top-level records holding them are compared.
+    LayoutText& text = _texts[key];
+    std::optional<std::vector<std::string_view>> texts =
+        onlyNamed && marks.dirty && marks.named ? text.ofChanged(it->second->child, marks.changes)
+                                                : text.of(it->second->child);
     bool ok = texts && inShared([&](zk::Store& st) { return st.setListFromTexts(storeKey(key), *texts); });
     ++_writes;
-    if (ok) _dirty[key] = false;
-    else engine::Log::error("saved layout " + key + " could not be written; the previous copy stays");
+    if (ok) {
+        marks = Marks{};
+    } else {
+        // The next write tries again, comparing every record.
+        marks = Marks{true, false, {}};
+        engine::Log::error("saved layout " + key + " could not be written; the previous copy stays");
+    }
 }
 
 void SavedLayouts::writeRoles() {
@@ -166,14 +201,15 @@ void SavedLayouts::writeRoles() {
 }
 
 void SavedLayouts::flush() {
-    for (auto& [key, dirty] : _dirty)
-        if (dirty) writeLayout(key);
+    for (auto& [key, marks] : _marks)
+        if (marks.dirty) writeLayout(key, true);
     if (_rolesDirty) writeRoles();
     zk::ST().flush();
 }
 
 void SavedLayouts::store(const std::string& key) {
-    writeLayout(key);
+    // Leaving a location compares every record, whatever was marked.
+    writeLayout(key, false);
     if (_rolesDirty) writeRoles();
     zk::ST().flush();
 }

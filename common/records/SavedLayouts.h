@@ -25,7 +25,9 @@ namespace common {
 // transaction, so a crash leaves the previous or the new layout, never a mix. A write
 // encodes only the top-level records that changed since the last one (LayoutText), and
 // the store keeps a layout record by record and writes only the records whose text is
-// not what it holds.
+// not what it holds. When every mark since the last write named the record it changed
+// (markChanged), the frame's write compares only the top-level records holding those;
+// any other mark, and every write when a location is left, compares every record.
 class SavedLayouts {
 public:
     static SavedLayouts& instance();
@@ -41,7 +43,12 @@ public:
     // Forgets the in-memory copies (the store keeps what was written).
     void clearMemory();
 
+    // Asks for the layout to be stored, all of its records compared with what was last
+    // written: for a change made anywhere in it.
     void markDirty(const std::string& key);
+    // Asks for the layout to be stored after a change to record and its children only; top
+    // is the top-level record holding it. A change to any other record must be marked too.
+    void markChanged(const std::string& key, const RecordPtr& record, const RecordPtr& top);
     void markRolesDirty() { _rolesDirty = true; }
     bool isDirty(const std::string& key) const;
     // Writes every dirty layout and the character table when dirty, then commits the
@@ -67,11 +74,22 @@ public:
     static constexpr const char* kRoleTableKey = "KORVEL_NOW_ROLE_CONFIG";
 
 private:
-    void writeLayout(const std::string& key);
+    // What was marked in a layout since its last write.
+    struct Marks {
+        bool dirty = false;
+        // Every mark named its record: only the changes' top-level records need comparing.
+        bool named = false;
+        std::vector<LayoutText::Change> changes;
+    };
+    // Beyond this many named changes a write compares every record.
+    static constexpr std::size_t kMaxNamedChanges = 16;
+
+    // onlyNamed: a write at the end of a frame, which may compare only the named changes.
+    void writeLayout(const std::string& key, bool onlyNamed);
     void writeRoles();
 
     std::map<std::string, RecordPtr> _layouts;
-    std::map<std::string, bool> _dirty;
+    std::map<std::string, Marks> _marks;
     std::map<std::string, LayoutText> _texts;
     std::vector<RecordPtr> _roles;
     LayoutText _roleTexts;

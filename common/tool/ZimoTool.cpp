@@ -213,7 +213,9 @@ bool ZimoTool::inSavedLayout(const RecordPtr& r) const {
     return findParentRecord(r.get()) != nullptr;
 }
 
-void ZimoTool::markDirty(const SceneObject* node) {
+void ZimoTool::markDirty(const SceneObject* node) { markDirty(node, true); }
+
+void ZimoTool::markDirty(const SceneObject* node, bool named) {
     if (node && node->isRole()) {
         auto& roles = SavedLayouts::instance().roles();
         bool inTable = std::any_of(roles.begin(), roles.end(), [&](const RecordPtr& r) { return r == node->_myInfo; });
@@ -222,7 +224,25 @@ void ZimoTool::markDirty(const SceneObject* node) {
             return;
         }
     }
-    if (!_layoutKey.empty()) SavedLayouts::instance().markDirty(_layoutKey);
+    if (_layoutKey.empty()) return;
+    SavedLayouts& layouts = SavedLayouts::instance();
+    if (!named || !node || !node->_myInfo) {
+        layouts.markDirty(_layoutKey);
+        return;
+    }
+    // The top-level record holding node's is its outermost holder's, as far as the scene
+    // tells; the write checks that it does hold it before trusting it.
+    const SceneObject* top = node;
+    std::size_t depth = 0;
+    for (SceneObjectPtr h = node->holder(); h; h = h->holder()) {
+        if (++depth > Record::kMaxDepth) {
+            // A chain of holders this long is not a layout's: every record is compared.
+            layouts.markDirty(_layoutKey);
+            return;
+        }
+        top = h.get();
+    }
+    layouts.markChanged(_layoutKey, node->_myInfo, top->_myInfo);
 }
 
 void ZimoTool::saveData(SceneObject& node, std::optional<engine::Vec2> pos, SceneObject* parent) {
@@ -291,7 +311,8 @@ void ZimoTool::fileUnder(SceneObject& node, const RecordPtr& target, bool change
         if (!target->hasChild(rec.get())) target->child.push_back(rec);
         moved = true;
     }
-    if (moved || changed) markDirty(&node);
+    // A move changes the holders' records as well as the node's.
+    if (moved || changed) markDirty(&node, !moved);
 }
 
 void ZimoTool::saveOnItsWay(SceneObject& node, engine::Vec2 pos, double z) {

@@ -82,6 +82,10 @@ public:
     void saveNodeInfo(SceneObject& node, const std::string& key, const nlohmann::json& value);
     void updateNodeData(SceneObject& node);
     // Asks for the layout (or the character table) holding node's record to be stored.
+    // node names the record that changed: the frame's write may compare only the top-level
+    // record holding it. A change to any record outside node's record and its children (its
+    // holder's, another object's, a record moved from one holder to another) is marked
+    // without a node (nullptr), which has every record compared.
     void markDirty(const SceneObject* node);
     // The record that holds r in its child list, or nullptr.
     // inRoleTable tells whether that holder lies in the character table.
@@ -173,6 +177,8 @@ public:
 private:
     ZimoTool();
     void registerRoleHolder(SceneObject& obj);
+    // markDirty(node); named tells whether only node's record and its children changed.
+    void markDirty(const SceneObject* node, bool named);
     // Moves node's record into target's child list, out of any other record; the layout
     // is marked to be stored when the record moved or changed.
     void fileUnder(SceneObject& node, const RecordPtr& target, bool changed);

@@ -217,6 +217,129 @@ TEST_F(SavedLayoutTest, ALayoutReadBackFromTheStoreStoresEveryKindOfChange) {
     expectTheStoredTextFollowsEveryKindOfChange(h);
 }
 
+// A mark that names the object whose record changed lets the frame's write compare only the
+// top-level record holding that record. Each case makes changes such a write would miss if it
+// trusted a name where it must not (another mark beside it, a name that does not hold, a
+// top-level list that is no longer the one written), and checks after the frame that the
+// store holds the whole layout as it stands in memory. The layout is shelfAndBalls(); the
+// last case leaves the location after named changes and a change no mark covers.
+void expectNamedChangesAreTrustedOnlyWhereTheyHold(test::Harness& h) {
+    auto& zt = common::ZimoTool::instance();
+    auto& saved = common::SavedLayouts::instance();
+    const std::string key = zt.layoutKey();
+    auto top = [&](std::size_t i) { return zt.layoutRoot()->child.at(i); };
+    common::SceneObject* inShelf = h.object("D_ball", 1);
+    common::SceneObject* second = h.object("D_ball", 2);
+    ASSERT_NE(inShelf, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(inShelf->_myInfo, top(0)->child.at(0));
+    int value = 10;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a named change of a top-level record", [&] { second->setParam("tag", ++value); }},
+        {"a named change of a record inside a holder", [&] { inShelf->setParam("tag", ++value); }},
+        {"a record added two levels in, named by its holder",
+         [&] {
+             inShelf->_myInfo->child.push_back(common::Record::make("D_ball", {{"position", {1, 1}}}));
+             zt.markDirty(inShelf);
+         }},
+        {"a record two levels in changed, named by its holder",
+         [&] {
+             inShelf->_myInfo->child.at(0)->params["tag"] = ++value;
+             zt.markDirty(inShelf);
+         }},
+        {"a named change, then an unnamed mark of another change",
+         [&] {
+             second->setParam("tag", ++value);
+             top(2)->params["tag"] = ++value;
+             zt.markDirty(nullptr);
+         }},
+        {"an unnamed mark of a change, then a named change",
+         [&] {
+             top(2)->params["tag"] = ++value;
+             saved.markDirty(key);
+             second->setParam("tag", ++value);
+         }},
+        {"a change named with a top-level record that does not hold it",
+         [&] {
+             top(2)->params["tag"] = ++value;
+             saved.markChanged(key, top(2), top(1));
+         }},
+        {"a change named by an object whose holder does not hold the record",
+         [&] {
+             // The ball in the shelf is made to hold the last ball's record: its holder, the
+             // shelf, does not hold that record.
+             common::RecordPtr own = inShelf->_myInfo;
+             inShelf->_myInfo = top(2);
+             inShelf->setParam("tag", ++value);
+             inShelf->_myInfo = own;
+         }},
+        {"a record added to the top-level list, the marks all named",
+         [&] {
+             zt.layoutRoot()->child.push_back(common::Record::make("D_ball", {{"position", {1700, 60}}}));
+             second->setParam("tag", ++value);
+         }},
+        {"a top-level record removed, the marks all named",
+         [&] {
+             zt.layoutRoot()->child.pop_back();
+             second->setParam("tag", ++value);
+         }},
+        {"the top-level records reordered, the marks all named",
+         [&] {
+             std::swap(zt.layoutRoot()->child.at(1), zt.layoutRoot()->child.at(2));
+             second->setParam("tag", ++value);
+         }},
+        {"a named record moved into another top-level record",
+         [&] {
+             inShelf->setParam("tag", ++value);
+             common::RecordPtr ball = inShelf->_myInfo;
+             top(0)->removeChild(ball.get());
+             top(1)->child.push_back(ball);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        h.frames(1);
+        EXPECT_FALSE(saved.isDirty(key)) << c.what;
+        EXPECT_EQ(storedText(), layoutText()) << c.what;
+    }
+    // Named changes over a few frames, then a change no mark covers (as a piece may write on
+    // its way out): leaving stores every record as it stands.
+    for (int i = 0; i < 3; ++i) {
+        second->setParam("tag", ++value);
+        h.frames(1);
+    }
+    second->setParam("tag", ++value);
+    top(0)->params["tag"] = ++value;
+    h.leave();
+    common::RecordPtr root = saved.get(key);
+    ASSERT_NE(root, nullptr);
+    zk::ST().setCommon(true);
+    std::optional<nlohmann::json> stored = zk::ST().getTable(common::SavedLayouts::storeKey(key));
+    zk::ST().setCommon(false);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(zk::TableText::encode(*stored), zk::TableText::encode(common::Record::listToJson(root->child)));
+}
+
+TEST_F(SavedLayoutTest, ANamedChangeIsTrustedOnlyWhereItHolds) {
+    enterWith(shelfAndBalls());
+    h.frames(2);
+    expectNamedChangesAreTrustedOnlyWhereTheyHold(h);
+}
+
+// The same, for a layout read back from the store, whose records keep the texts they were
+// read from.
+TEST_F(SavedLayoutTest, ANamedChangeIsTrustedOnlyWhereItHoldsInALayoutReadBack) {
+    enterWith(shelfAndBalls());
+    h.frames(2);
+    reenter();
+    h.frames(1);
+    expectNamedChangesAreTrustedOnlyWhereTheyHold(h);
+}
+
 // Entering a stored layout and saving every record where it is writes nothing; moving the
 // ball inside the shelf by touch then stores the ball's new place, and entering again shows
 // it there.
