@@ -42,12 +42,17 @@ std::optional<std::vector<std::string_view>> LayoutText::of(const std::vector<Re
 
 namespace {
 
-// Whether r is top or lies in its tree of children.
-bool holds(const Record& top, const Record* r) {
-    if (&top == r) return true;
-    for (const RecordPtr& c : top.child)
-        if (c && holds(*c, r)) return true;
-    return false;
+// Takes out of wanted every record met in top's tree (top included); stops once none is left.
+void findIn(const Record& top, std::vector<const Record*>& wanted) {
+    auto it = std::find(wanted.begin(), wanted.end(), &top);
+    if (it != wanted.end()) {
+        *it = wanted.back();
+        wanted.pop_back();
+    }
+    for (const RecordPtr& c : top.child) {
+        if (wanted.empty()) return;
+        if (c) findIn(*c, wanted);
+    }
 }
 
 }  // namespace
@@ -55,15 +60,27 @@ bool holds(const Record& top, const Record* r) {
 std::optional<std::vector<std::string_view>> LayoutText::ofChanged(const std::vector<RecordPtr>& records,
                                                                    const std::vector<Change>& changes) {
     if (!keptInPlace(records)) return of(records);
-    // The places of the top-level records to compare, each once; every change is checked
-    // before any record is.
+    // Every change is checked before any record is compared: each top once, looking in its
+    // tree for all the records named with it in one walk.
     std::vector<std::size_t> places;
-    places.reserve(changes.size());
-    for (const Change& c : changes) {
+    std::vector<const Record*> wanted;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const RecordPtr& top = changes[i].top;
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = changes[j].top == top;
+        if (seen) continue;
         std::size_t place = 0;
-        while (place < _kept.size() && _kept[place].record != c.top) ++place;
-        if (place == _kept.size() || !c.record || !holds(*c.top, c.record.get())) return of(records);
-        if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+        while (place < _kept.size() && _kept[place].record != top) ++place;
+        if (place == _kept.size()) return of(records);
+        wanted.clear();
+        for (std::size_t j = i; j < changes.size(); ++j) {
+            if (changes[j].top != top) continue;
+            if (!changes[j].record) return of(records);
+            wanted.push_back(changes[j].record.get());
+        }
+        findIn(*top, wanted);
+        if (!wanted.empty()) return of(records);
+        places.push_back(place);
     }
     for (std::size_t place : places) {
         bool changed = false;

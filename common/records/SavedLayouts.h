@@ -82,7 +82,7 @@ private:
         std::vector<LayoutText::Change> changes;
     };
     // Beyond this many named changes a write compares every record.
-    static constexpr std::size_t kMaxNamedChanges = 16;
+    static constexpr std::size_t kMaxNamedChanges = 64;
 
     // onlyNamed: a write at the end of a frame, which may compare only the named changes.
     void writeLayout(const std::string& key, bool onlyNamed);
