@@ -299,6 +299,8 @@ void expectNamedChangesAreTrustedOnlyWhereTheyHold(test::Harness& h) {
              top(0)->removeChild(ball.get());
              top(1)->child.push_back(ball);
          }},
+        {"a record filed under another holder's record by saving it there",
+         [&] { zt.saveData(*inShelf, engine::Vec2{5, 5}, second); }},
     };
     for (const Case& c : cases) {
         c.change();
