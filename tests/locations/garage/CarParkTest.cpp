@@ -1,12 +1,15 @@
 #include <cmath>
+#include <functional>
 
 #include "GarageFixture.h"
 #include "common/layers/WorldRoot.h"
+#include "common/records/SavedLayouts.h"
 #include "locations/korvel_garage/app/garage/node/D_vehicle.h"
 #include "locations/korvel_garage/app/garage/node/S_normal.h"
 #include "locations/korvel_garage/app/garage/node/S_park_garage.h"
 #include "locations/korvel_garage/app/garage/node/S_park_garagebtn.h"
 #include "zk/services/Analytics.h"
+#include "zk/store/Store.h"
 
 namespace {
 
@@ -242,6 +245,36 @@ TEST_F(CarParkTest, AParkedVehicleIsDraggedOutFreeingItsBayAndParksAgain) {
     EXPECT_TRUE(park()->_myInfo->params.contains("ratio"));
     // Its bottom centre stands at y 60 of the plate at the fitted scale.
     EXPECT_NEAR(car->getScaleY(), car->_size * park()->_myInfo->params["ratio"].get<double>(), 1e-9);
+}
+
+// The car park's record as the store holds it.
+nlohmann::json storedCarPark() {
+    zk::ST().setCommon(true);
+    std::optional<nlohmann::json> t =
+        zk::ST().getTable(common::SavedLayouts::storeKey(common::ZimoTool::instance().layoutKey()));
+    zk::ST().setCommon(false);
+    std::function<nlohmann::json(const nlohmann::json&)> find = [&](const nlohmann::json& list) {
+        for (const auto& r : list) {
+            if (r.value("node", "") == "S_park_garage") return r;
+            if (r.contains("child"))
+                if (nlohmann::json found = find(r["child"]); !found.is_null()) return found;
+        }
+        return nlohmann::json();
+    };
+    return t ? find(*t) : nlohmann::json();
+}
+
+// A finger put on a parked vehicle frees its bay in the record at once; the store holds the
+// freed bay by the end of that frame, before the vehicle is let go anywhere.
+TEST_F(CarParkTest, ABayFreedByATouchIsStoredInThatFrame) {
+    h.frames(2);
+    ASSERT_EQ(storedCarPark()["params"]["curParkCarInfo"][0], 1);
+    D_vehicle* car = carIn(1);
+    ASSERT_NE(car, nullptr);
+    h.down(test::Harness::centreOf(*car));
+    EXPECT_EQ(park()->bayEntry(1), 0);
+    EXPECT_FALSE(common::SavedLayouts::instance().isDirty(common::ZimoTool::instance().layoutKey()));
+    EXPECT_EQ(storedCarPark()["params"]["curParkCarInfo"], park()->_myInfo->params["curParkCarInfo"]);
 }
 
 TEST_F(CarParkTest, OtherDropsAndVehiclesThatMayNotParkGoToTheFloor) {
