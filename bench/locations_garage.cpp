@@ -220,11 +220,14 @@ void BM_GarageMazeTickBallHeldOnObstacle(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageMazeTickBallHeldOnObstacle)->Unit(benchmark::kMicrosecond);
 
-// One whole frame (step, the frame's layout write and the store's commit included) with
-// the ball held and pulled back and forth across the maze's first corridor, so that it
-// rolls in every frame and its place is saved in every frame. Reports the store writes a
-// frame (values that changed, as the trace shows them).
-void BM_GarageMazeFrameBallRolling(benchmark::State& state) {
+// One whole frame (step and the frame's store flush included) with the ball held and
+// pulled back and forth across the maze's first corridor, so that it rolls in every
+// frame and its place is written into the door's record in every frame (stored when it
+// comes to rest, which it does not here). With storedEveryFrame the record is also saved
+// in every frame, as a piece that saves on every move does: the frame then writes the
+// changed record and commits. Reports the store writes a frame (values that changed, as
+// the trace shows them).
+void mazeFrames(benchmark::State& state, bool storedEveryFrame) {
     korvel_garage::Labyrinth_gate* maze = runningMaze(state);
     if (!maze) return;
     korvel_garage::Labyrinth_gate& gate = *maze;
@@ -240,6 +243,9 @@ void BM_GarageMazeFrameBallRolling(benchmark::State& state) {
         const double side = (frames / 20) % 2 == 0 ? 40 : -40;
         const engine::Vec2 to = gate.convertToWorldSpace({start.x + side, start.y});
         gate.onTouchMoved2(to.x, to.y);
+        if (storedEveryFrame) {
+            if (auto door = gate._doorway.lock()) door->storeBallPos();
+        }
         engine::Director::instance().step();
         const engine::Vec2 now = gate._ball->getPosition();
         rolled += now.x != before.x || now.y != before.y;
@@ -251,9 +257,12 @@ void BM_GarageMazeFrameBallRolling(benchmark::State& state) {
     state.counters["rolling_frames"] = frames ? static_cast<double>(rolled) / static_cast<double>(frames) : 0;
     gate.onTouchEnded2(ball.x, ball.y);
 }
+void BM_GarageMazeFrameBallRolling(benchmark::State& state) { mazeFrames(state, false); }
+void BM_GarageMazeFrameBallRollingStoredEveryFrame(benchmark::State& state) { mazeFrames(state, true); }
 // A fixed count: the maze plays a sound at each knock, and the sound log of a long run
 // would slow the leaving of the garage afterwards.
 BENCHMARK(BM_GarageMazeFrameBallRolling)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_GarageMazeFrameBallRollingStoredEveryFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The monitor on the screen: one capture of the hall into its picture, and as the
 // baseline of the same run the Cairo renderer drawing the hall's screen once.

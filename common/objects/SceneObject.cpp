@@ -136,19 +136,23 @@ nlohmann::json* SceneObject::param(const char* key) {
     return &_myInfo->params[key];
 }
 
-void SceneObject::setParam(const char* key, nlohmann::json value) {
-    if (!_myInfo) return;
+bool SceneObject::writeParam(const char* key, nlohmann::json value) {
+    if (!_myInfo) return false;
     nlohmann::json& params = _myInfo->params;
     auto it = params.find(key);
     if (value.is_null()) {
-        if (it == params.end()) return;
+        if (it == params.end()) return false;
         params.erase(it);
     } else {
-        if (it != params.end() && *it == value) return;
+        if (it != params.end() && *it == value) return false;
         params[key] = std::move(value);
     }
+    return true;
+}
+
+void SceneObject::setParam(const char* key, nlohmann::json value) {
     // A changed record is stored with the frame's flush, so a flat battery cannot lose it.
-    ZimoTool::instance().markDirty(this);
+    if (writeParam(key, std::move(value))) ZimoTool::instance().markDirty(this);
 }
 
 double SceneObject::getBottomY() const { return getCascadeBoundingBox().minY(); }

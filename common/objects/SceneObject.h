@@ -74,6 +74,10 @@ public:
     // Writes one key of the own params (null removes it); a change marks the layout to be
     // stored, which happens once a frame at most.
     void setParam(const char* key, nlohmann::json value);
+    // Writes one key of the own params in memory only, for a value that changes in every
+    // frame and is stored at a moment its piece chooses (or with the layout's next write);
+    // true when the record changed.
+    bool writeParam(const char* key, nlohmann::json value);
 
     // True when the screen point falls on an opaque pixel of the object's picture; with
     // descendants, also on an opaque pixel of a visible descendant's picture.

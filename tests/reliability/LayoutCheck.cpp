@@ -24,6 +24,21 @@ using common::Record;
 using common::RecordPtr;
 using common::SceneObject;
 
+// The records with the values a piece writes in memory in every frame and stores at a
+// moment of its own taken out (the garage maze's ball place, stored when the ball comes to
+// rest): the store may lag them while they change.
+void dropValuesStoredLater(nlohmann::json& records) {
+    if (!records.is_array()) return;
+    for (nlohmann::json& r : records) {
+        if (!r.is_object()) continue;
+        auto node = r.find("node");
+        auto params = r.find("params");
+        if (node != r.end() && *node == "S_library_door" && params != r.end() && params->is_object())
+            params->erase("ballIniPos");
+        if (auto child = r.find("child"); child != r.end()) dropValuesStoredLater(*child);
+    }
+}
+
 // Where a record was found: the record whose child list holds it (nullptr: the top of
 // the character table).
 struct Place {
@@ -215,6 +230,8 @@ std::vector<std::string> LayoutCheck::problems() {
         !inMemoryText().same(storedText(zt.layoutKey()))) {
         Records memory = inMemory();
         Records disk = stored(zt.layoutKey());
+        dropValuesStoredLater(memory.layout);
+        dropValuesStoredLater(disk.layout);
         if (memory.layout != disk.layout)
             out.push_back("the stored layout lags the one in memory: " + firstDifference(disk.layout, memory.layout));
         if (memory.roles != disk.roles)

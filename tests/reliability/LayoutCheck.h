@@ -18,7 +18,8 @@ namespace reliability {
 //     in the role bar, still naming a location or a holder);
 //   - a record found twice in the layout (the same object saved in two places);
 //   - a stored copy that differs from the layout in memory once a frame has passed (a
-//     change that a flat battery would lose).
+//     change that a flat battery would lose), apart from the garage maze's ball place,
+//     which is stored when the ball comes to rest.
 class LayoutCheck {
 public:
     // The records of a location: its layout's top-level records and the character table,

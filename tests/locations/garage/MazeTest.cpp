@@ -1,7 +1,10 @@
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "GarageFixture.h"
 #include "common/layers/WorldRoot.h"
+#include "common/records/SavedLayouts.h"
 #include "locations/korvel_garage/app/garage/LabyrinthConfig.h"
 #include "locations/korvel_garage/app/garage/node/Labyrinth_gate.h"
 #include "locations/korvel_garage/app/garage/node/S_library_door.h"
@@ -243,6 +246,75 @@ TEST_F(GarageMazeTest, TheBallIsWhereItWasLeftOnTheNextVisit) {
     h.enter("Garage");
     EXPECT_NEAR(gate()->_ball->getPositionX(), left.x, 1e-6);
     EXPECT_NEAR(gate()->_ball->getPositionY(), left.y, 1e-6);
+}
+
+// The ball's place as the store holds it (nothing when the store has none).
+std::optional<engine::Vec2> storedBallPlace() {
+    zk::Store& st = zk::ST();
+    st.setCommon(true);
+    const nlohmann::json layout = st.getTable(common::SavedLayouts::storeKey("13")).value_or(nlohmann::json());
+    st.setCommon(false);
+    std::optional<engine::Vec2> found;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& list) {
+        if (!list.is_array()) return;
+        for (const nlohmann::json& r : list) {
+            if (r.value("node", "") == "S_library_door" && r.contains("params") && r["params"].contains("ballIniPos")) {
+                const nlohmann::json& p = r["params"]["ballIniPos"];
+                found = engine::Vec2{p[0].get<double>(), p[1].get<double>()};
+            }
+            if (r.contains("child")) walk(r["child"]);
+        }
+    };
+    walk(layout);
+    return found;
+}
+
+// A ball rolled by a finger commits nothing while it rolls; its place is stored in the
+// frame it comes to rest, and at once when a scroll away stops the maze with the ball
+// still rolling, so a kill finds it where it last stood still.
+TEST_F(GarageMazeTest, ARollingBallIsStoredWhereItComesToRestOrWhereTheMazeStopsIt) {
+    test::hideRoleBar(h.root());
+    toMazeEnd();
+    h.wait(1);
+    Labyrinth_gate* g = gate();
+    const std::optional<engine::Vec2> rested = storedBallPlace();
+    ASSERT_TRUE(rested);
+    EXPECT_NEAR(rested->distance(g->_ball->getPosition()), 0, 1e-6);
+
+    const std::size_t before = zk::ST().changeCount();
+    const engine::Vec2 grab = ballWorld();
+    h.down(grab);
+    ASSERT_TRUE(g->_isTouch);
+    for (int i = 1; i <= 30; ++i) {
+        h.move(grab + engine::Vec2{2.0 * i, 0});
+        h.frames(1);
+    }
+    EXPECT_GT(g->_ball->getPosition().distance(*rested), 20) << "the finger rolled the ball";
+    EXPECT_EQ(zk::ST().changeCount(), before) << "nothing is committed while the ball rolls";
+    EXPECT_NEAR(storedBallPlace()->distance(*rested), 0, 1e-6);
+    h.up(grab + engine::Vec2{60, 0});
+    h.wait(8);
+    const engine::Vec2 still = g->_ball->getPosition();
+    ASSERT_TRUE(storedBallPlace());
+    EXPECT_LT(storedBallPlace()->distance(still), 0.5) << "stored where it came to rest";
+    EXPECT_GT(storedBallPlace()->distance(*rested), 20);
+    EXPECT_LE(zk::ST().changeCount(), before + 2);
+
+    // Rolled again and scrolled away while it rolls: the maze stops it and stores it there.
+    const engine::Vec2 grab2 = ballWorld();
+    h.down(grab2);
+    for (int i = 1; i <= 20; ++i) {
+        h.move(grab2 - engine::Vec2{2.0 * i, 0});
+        h.frames(1);
+    }
+    h.up(grab2 - engine::Vec2{40, 0});
+    h.frames(1);
+    rootAt(0);
+    h.wait(0.5);
+    const engine::Vec2 frozen = g->_ball->getPosition();
+    EXPECT_GT(frozen.distance(still), 5);
+    ASSERT_TRUE(storedBallPlace());
+    EXPECT_NEAR(storedBallPlace()->distance(frozen), 0, 1e-6);
 }
 
 TEST_F(GarageMazeTest, LeavingWithTheBallHeldDropsTheGrabAndTheWorld) {

@@ -129,6 +129,8 @@ void Labyrinth_gate::closeTick() {
     if (_status == kOff) return;
     _status = kOff;
     unschedule(kTickKey);
+    // The ball stops where it is until the maze runs again: its place is stored now.
+    if (auto door = _doorway.lock()) door->storeBallPos();
     closeContactListener();
 }
 

@@ -110,9 +110,25 @@ void S_library_door::closeDoor(double time, bool noSound) {
                                  }}});
 }
 
-// Stored with the frame's flush like every change of a record; a ball at rest writes
-// nothing, as the value is then unchanged.
-void S_library_door::updateBallPos(engine::Vec2 point) { setParam("ballIniPos", common::Params::fromPoint(point)); }
+// A rolling ball's place changes in every frame: storing it each time would commit the
+// garage's layout 60 times a second. It is written in memory and stored once the ball
+// slows to rest, so a kill while it rolls finds it where it last came to rest.
+void S_library_door::updateBallPos(engine::Vec2 point) {
+    if (!_myInfo) return;
+    const std::optional<engine::Vec2> was = common::Params::point(_myInfo->params, "ballIniPos");
+    if (writeParam("ballIniPos", common::Params::fromPoint(point))) _ballPlaceUnstored = true;
+    // The step in which the ball slows to rest stores its place; the last creep after it
+    // waits for the layout's next write.
+    const bool resting = was && was->distance(point) < kBallRestStep;
+    if (resting && !_ballResting) storeBallPos();
+    _ballResting = resting;
+}
+
+void S_library_door::storeBallPos() {
+    if (!_ballPlaceUnstored) return;
+    _ballPlaceUnstored = false;
+    common::ZimoTool::instance().markDirty(this);
+}
 
 void S_library_door::changeStatus(int status) {
     _status = status;

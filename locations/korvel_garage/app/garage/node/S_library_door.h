@@ -52,8 +52,14 @@ public:
     void controlDoor();
     void openDoor(double time = kOpenTime, bool noSound = false);
     void closeDoor(double time = kCloseTime, bool noSound = false);
-    // Writes the ball's place into the record.
+    // Writes the ball's place into the record after a physics step, in memory only while
+    // the ball rolls; the place is stored in the frame the ball comes to rest (it moved
+    // less than kBallRestStep in the step), when the maze stops running (storeBallPos),
+    // and with any other write of the garage's layout, leaving among them.
     void updateBallPos(engine::Vec2 point);
+    // Stores the ball's place when a rolling ball left it unstored.
+    void storeBallPos();
+    static constexpr double kBallRestStep = 0.005;
     void changeStatus(int status);
     void guideEvent();
     void guideAct();
@@ -71,6 +77,9 @@ public:
     int _isActive = 1;
     int _startActive = 1;
     engine::Vec2 _ballIniPos = kBallStart;
+    // The ball's place was written in memory since it was last stored.
+    bool _ballPlaceUnstored = false;
+    bool _ballResting = true;
     bool _canControl = true;
     engine::ClippingNodePtr _clip;
     std::shared_ptr<Labyrinth_gate> _gate;
