@@ -64,13 +64,7 @@ ErrorInfo ErrorHandler::describeCurrent(DispatchKind kind, const Node* node) {
 }
 
 bool ErrorHandler::guard(DispatchKind kind, const Node* node, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (...) {
-        report(describeCurrent(kind, node));
-        return false;
-    }
+    return guardInPlace(kind, node, fn);
 }
 
 }  // namespace engine
