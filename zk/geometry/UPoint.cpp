@@ -27,6 +27,12 @@ std::vector<engine::Vec2> UPoint::bezier2Points(const engine::Vec2& start, const
     return points;
 }
 
+void UPoint::redrawBezierLine(const BezierLine& line, BezierLine& drawn) {
+    if (line == drawn) return;
+    drawBezierLineBySegment(line);
+    drawn = line;
+}
+
 engine::DrawNodePtr UPoint::drawBezierLineBySegment(const BezierLine& line) {
     engine::DrawNodePtr node = line.drawNode ? line.drawNode : engine::DrawNode::create();
     node->clear();

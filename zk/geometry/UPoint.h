@@ -40,6 +40,9 @@ public:
         bool operator==(const BezierLine&) const = default;
     };
     static engine::DrawNodePtr drawBezierLineBySegment(const BezierLine& line);
+    // Draws line into its drawNode unless drawn holds that very line, the one last drawn
+    // there, and keeps it in drawn: a hose redrawn every frame is drawn only when it moved.
+    static void redrawBezierLine(const BezierLine& line, BezierLine& drawn);
 };
 
 }  // namespace zk

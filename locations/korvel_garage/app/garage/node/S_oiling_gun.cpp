@@ -130,10 +130,7 @@ void S_oiling_gun::updateLineCycle() {
     line.thickSegment = thickPiece();
     line.thickStroke = kThickStroke;
     line.drawNode = _line;
-    if (!(line == _drawnLine)) {
-        zk::UPoint::drawBezierLineBySegment(line);
-        _drawnLine = line;
-    }
+    zk::UPoint::redrawBezierLine(line, _drawnLine);
     if (_isAddingOil) {
         _bigSegmentId -= 0.5;
         if (_bigSegmentId <= 0) _bigSegmentId = kPiecesPumping;

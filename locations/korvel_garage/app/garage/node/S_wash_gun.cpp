@@ -93,9 +93,7 @@ void S_wash_gun::updateLine() {
     line.color = kHoseColour;
     line.stroke = 9;
     line.drawNode = _line;
-    if (line == _drawnLine) return;
-    zk::UPoint::drawBezierLineBySegment(line);
-    _drawnLine = line;
+    zk::UPoint::redrawBezierLine(line, _drawnLine);
 }
 
 void S_wash_gun::playClickSound(int id) {
