@@ -1,6 +1,7 @@
 #include "common/objects/SceneObject.h"
 
-#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "common/records/Params.h"
@@ -12,21 +13,79 @@ namespace common {
 
 namespace {
 
-// One line naming the common params that are there but cannot be used (a position as
-// text, a number out of range); the defaults stand in for them.
-void reportUnusableParams(const std::string& type, const nlohmann::json& params) {
-    if (!params.is_object()) return;
-    std::string bad;
-    auto note = [&](const char* key) { bad += std::string(bad.empty() ? "" : ", ") + "\"" + key + "\""; };
-    for (const char* key : {"position", "anchor", "contentSize"})
-        if (Params::has(params, key) && !Params::point(params, key)) note(key);
-    for (const char* key : {"z", "size", "angle", "tag", "status", "tblIndex"}) {
-        auto it = params.find(std::string_view(key));
-        if (it != params.end() && !it->is_null() && !Params::usable(*it)) note(key);
+// The common params as one walk over a record's params finds them: each key is matched
+// once, instead of being looked up in the params once per reading.
+struct CommonParams {
+    // The keys that are there but cannot be used, one bit each, in the order the
+    // warning names them.
+    enum Bad : unsigned {
+        kPosition = 1u << 0,
+        kAnchor = 1u << 1,
+        kContentSize = 1u << 2,
+        kZ = 1u << 3,
+        kSize = 1u << 4,
+        kAngle = 1u << 5,
+        kTag = 1u << 6,
+        kStatus = 1u << 7,
+        kTblIndex = 1u << 8,
+    };
+    unsigned bad = 0;
+    std::optional<engine::Vec2> position, anchor, contentSize;
+    std::optional<double> z, size, angle;
+    std::optional<int> tag, status, tblIndex;
+    std::optional<bool> ignoreTouch, isFlipX, isFilpX;
+    const std::string* imgName = nullptr;
+
+    explicit CommonParams(const nlohmann::json& params) {
+        if (!params.is_object()) return;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            const std::string_view key = it.key();
+            const nlohmann::json& v = it.value();
+            if (key == "position") position = pointOrNote(v, kPosition);
+            else if (key == "anchor") anchor = pointOrNote(v, kAnchor);
+            else if (key == "contentSize") contentSize = pointOrNote(v, kContentSize);
+            else if (key == "z") z = numberOrNote(v, kZ);
+            else if (key == "size") size = numberOrNote(v, kSize);
+            else if (key == "angle") angle = numberOrNote(v, kAngle);
+            else if (key == "tag") tag = integerOrNote(v, kTag);
+            else if (key == "status") status = integerOrNote(v, kStatus);
+            else if (key == "tblIndex") tblIndex = integerOrNote(v, kTblIndex);
+            else if (key == "imgName") imgName = v.is_string() ? v.get_ptr<const std::string*>() : nullptr;
+            else if (key == "ignoreTouch") ignoreTouch = Params::booleanOf(v);
+            else if (key == "isFlipX") isFlipX = Params::booleanOf(v);
+            else if (key == "isFilpX") isFilpX = Params::booleanOf(v);
+        }
     }
-    if (!bad.empty())
-        engine::Log::warning("\"" + type + "\": params " + bad + " cannot be used; the defaults are used");
-}
+
+    // A null value counts as missing: it falls back without a warning.
+    std::optional<engine::Vec2> pointOrNote(const nlohmann::json& v, Bad flag) {
+        auto p = Params::pointOf(v);
+        if (!p && !v.is_null()) bad |= flag;
+        return p;
+    }
+    std::optional<double> numberOrNote(const nlohmann::json& v, Bad flag) {
+        auto n = Params::numberOf(v);
+        if (!n && !v.is_null()) bad |= flag;
+        return n;
+    }
+    std::optional<int> integerOrNote(const nlohmann::json& v, Bad flag) {
+        auto n = Params::integerOf(v);
+        if (!n && !v.is_null()) bad |= flag;
+        return n;
+    }
+
+    // One line naming the common params that are there but cannot be used (a position as
+    // text, a number out of range); the defaults stand in for them.
+    void report(const std::string& type) const {
+        if (!bad) return;
+        static constexpr const char* kNames[] = {"position", "anchor", "contentSize", "z",       "size",
+                                                 "angle",    "tag",    "status",      "tblIndex"};
+        std::string names;
+        for (unsigned i = 0; i < std::size(kNames); ++i)
+            if (bad & (1u << i)) names += std::string(names.empty() ? "" : ", ") + "\"" + kNames[i] + "\"";
+        engine::Log::warning("\"" + type + "\": params " + names + " cannot be used; the defaults are used");
+    }
+};
 
 }  // namespace
 
@@ -34,24 +93,26 @@ SceneObject::SceneObject() { setAnchorPoint({0.5, 0.5}); }
 
 void SceneObject::ctor(const nlohmann::json& params) {
     zk::Class<engine::Sprite>::ctor(params);
-    reportUnusableParams(typeName(), params);
-    _position = Params::point(params, "position", {0, 0});
-    _z = Params::number(params, "z", 0);
-    _tag = Params::integer(params, "tag", 1);
-    _size = Params::number(params, "size", 1);
+    const CommonParams p(params);
+    p.report(typeName());
+    _position = p.position.value_or(engine::Vec2{0, 0});
+    _z = p.z.value_or(0);
+    _tag = p.tag.value_or(1);
+    _size = p.size.value_or(1);
     if (_size == 0) _size = 1;
-    _angle = Params::number(params, "angle", 0);
-    _status = Params::integer(params, "status", 0);
-    _imgName = Params::text(params, "imgName");
-    _anchor = Params::point(params, "anchor");
-    _ignoreTouch = Params::boolean(params, "ignoreTouch", false);
-    _tblIndex = Params::integer(params, "tblIndex", 0);
-    _isFlipX = Params::boolean(params, "isFlipX", Params::boolean(params, "isFilpX", false));
-    if (auto cs = Params::point(params, "contentSize")) _contentSizeParam = engine::Size{cs->x, cs->y};
+    _angle = p.angle.value_or(0);
+    _status = p.status.value_or(0);
+    _imgName = p.imgName ? *p.imgName : std::string();
+    _anchor = p.anchor;
+    _ignoreTouch = p.ignoreTouch.value_or(false);
+    _tblIndex = p.tblIndex.value_or(0);
+    _isFlipX = p.isFlipX.value_or(p.isFilpX.value_or(false));
+    if (p.contentSize) _contentSizeParam = engine::Size{p.contentSize->x, p.contentSize->y};
     if (_categoryName.empty()) {
+        // Type names are plain ASCII: lower-cased without the locale's help.
         _categoryName = _typeName;
-        std::transform(_categoryName.begin(), _categoryName.end(), _categoryName.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (char& c : _categoryName)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
 }
 

@@ -28,6 +28,12 @@ struct Params {
     static nlohmann::json fromPoint(const engine::Vec2& v) { return nlohmann::json::array({v.x, v.y}); }
     // Whether a value is a usable number.
     static bool usable(const nlohmann::json& v);
+    // The same readings of a value already found, for a reader that walks a record's
+    // params once instead of looking each key up: nothing for a value it cannot use.
+    static std::optional<double> numberOf(const nlohmann::json& v);
+    static std::optional<int> integerOf(const nlohmann::json& v);
+    static std::optional<bool> booleanOf(const nlohmann::json& v);
+    static std::optional<engine::Vec2> pointOf(const nlohmann::json& v);
 };
 
 }  // namespace common

@@ -8,24 +8,25 @@ TypeRegistry& TypeRegistry::instance() {
 }
 
 void TypeRegistry::add(const std::string& scope, const std::string& typeName, Factory factory) {
-    _scopes[scope][typeName] = std::move(factory);
+    Factory& slot = _scopes[scope][typeName];
+    slot = std::move(factory);
+    _index[scope][typeName] = &slot;
 }
 
-TypeRegistry::Factory TypeRegistry::find(const std::string& sceneFolder, const std::string& package,
-                                         const std::string& typeName) const {
+const TypeRegistry::Factory* TypeRegistry::find(const std::string& sceneFolder, const std::string& package,
+                                                const std::string& typeName) const {
+    auto in = [&](const std::string& scope) -> const Factory* {
+        auto s = _index.find(scope);
+        if (s == _index.end()) return nullptr;
+        auto f = s->second.find(typeName);
+        return f == s->second.end() ? nullptr : f->second;
+    };
     for (const std::string* scope : {&sceneFolder, &package}) {
         if (scope->empty()) continue;
-        auto s = _scopes.find(*scope);
-        if (s == _scopes.end()) continue;
-        auto f = s->second.find(typeName);
-        if (f != s->second.end()) return f->second;
+        if (const Factory* f = in(*scope)) return f;
     }
-    auto shared = _scopes.find("");
-    if (shared != _scopes.end()) {
-        auto f = shared->second.find(typeName);
-        if (f != shared->second.end()) return f->second;
-    }
-    return {};
+    static const std::string kShared;
+    return in(kShared);
 }
 
 bool TypeRegistry::contains(const std::string& scope, const std::string& typeName) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/records/Record.h"
@@ -27,9 +28,9 @@ public:
     static TypeRegistry& instance();
 
     void add(const std::string& scope, const std::string& typeName, Factory factory);
-    // The factory for typeName seen from the given scene folder and package; empty when
-    // none is registered.
-    Factory find(const std::string& sceneFolder, const std::string& package, const std::string& typeName) const;
+    // The factory for typeName seen from the given scene folder and package; nullptr when
+    // none is registered. It stays valid while the registry lives.
+    const Factory* find(const std::string& sceneFolder, const std::string& package, const std::string& typeName) const;
     bool contains(const std::string& scope, const std::string& typeName) const;
     // Every registered name in a scope (for tests and the monkey player).
     std::vector<std::string> names(const std::string& scope) const;
@@ -41,7 +42,10 @@ public:
     }
 
 private:
+    // In name order, for names(); the hashed index below points into it for lookups, which
+    // run for every record built.
     std::map<std::string, std::map<std::string, Factory>> _scopes;
+    std::unordered_map<std::string, std::unordered_map<std::string, const Factory*>> _index;
 };
 
 }  // namespace common

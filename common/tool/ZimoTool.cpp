@@ -79,14 +79,14 @@ void ZimoTool::setTypeScope(const std::string& sceneFolder, const std::string& p
 SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, const SceneObjectPtr& holder,
                                std::vector<SceneObjectPtr>& built) {
     if (!record || !parent) return nullptr;
-    TypeRegistry::Factory factory = TypeRegistry::instance().find(_sceneFolder, _package, record->node);
-    if (!factory) {
+    const TypeRegistry::Factory* factory = TypeRegistry::instance().find(_sceneFolder, _package, record->node);
+    if (!factory || !*factory) {
         if (_reportedUnknown.insert(_sceneFolder + "|" + record->node).second)
             engine::Log::warning("unknown type \"" + record->node + "\" in " + _sceneFolder +
                                  ": not built; its record is kept");
         return nullptr;
     }
-    SceneObjectPtr obj = factory();
+    SceneObjectPtr obj = (*factory)();
     if (!obj) return nullptr;
     obj->_myInfo = record;
     obj->_typeName = record->node;
