@@ -1,6 +1,8 @@
 #include "common/scenes/BaseScene.h"
 
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "common/layers/BaseButtonLayer.h"
 #include "common/layers/BaseMainLayer.h"
@@ -43,9 +45,12 @@ void BaseScene::preload() {
     // the new scene after the old one is gone): they are released before this one
     // decodes its own, except those its preload list names.
     const std::vector<PreloadEntry> entries = getResourcesInfos();
-    std::unordered_set<std::string> keep;
+    // The pictures' file names are made once, for the set kept and for the loading.
+    std::vector<std::string> pictures;
+    pictures.reserve(entries.size());
     for (const PreloadEntry& e : entries)
-        if (e.kind == "image") keep.insert(e.path + ".png");
+        if (e.kind == "image") pictures.push_back(e.path + ".png");
+    const std::unordered_set<std::string> keep(pictures.begin(), pictures.end());
     // Nothing asked for by the location left is decoded any more.
     engine::PictureLoader::instance().cancelAll();
     engine::TextureCache::instance().releaseUnused(keep);
@@ -54,13 +59,11 @@ void BaseScene::preload() {
     // it is first drawn.
     const bool ahead = engine::Director::instance().renderer().decodesAhead();
     double order = 0;
-    for (const PreloadEntry& e : entries) {
-        if (e.kind == "image") {
-            std::shared_ptr<engine::Texture> t = engine::TextureCache::instance().addImage(e.path + ".png");
-            if (ahead) engine::PictureLoader::instance().request(t, engine::PictureLoader::Need::Preload, order++);
-        }
-        ++_preloaded;
+    for (const std::string& picture : pictures) {
+        std::shared_ptr<engine::Texture> t = engine::TextureCache::instance().addImage(picture);
+        if (ahead) engine::PictureLoader::instance().request(t, engine::PictureLoader::Need::Preload, order++);
     }
+    _preloaded += static_cast<int>(entries.size());
 }
 
 void BaseScene::onRender() {

@@ -17,7 +17,8 @@ std::vector<std::string> folder(const std::string& path, const std::vector<std::
 }  // namespace
 
 std::vector<common::PreloadEntry> ResConfig::list() {
-    return startup::PreloadList()
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .sound("music/bgm26108001")
         .sound("music/bgm26108004")
         .sound("music/bgm26108005")
@@ -43,6 +44,7 @@ std::vector<common::PreloadEntry> ResConfig::list() {
                        {"1", "7", "mask", "mask2", "wave", "2/1", "2/mask", "2/tap", "2/water"}))
         .images(folder("nursery/static/", {"carpet", "dustbin2", "dustbin3"}))
         .build();
+    return kList;
 }
 
 }  // namespace korvel_nursery

@@ -8,7 +8,8 @@ namespace korvel_garage {
 
 std::vector<common::PreloadEntry> GarageScene::getResourcesInfos() const {
     common::Tool::removeAllFrames();
-    return startup::PreloadList()
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .images({"garage/static/park_garage/light_bg", "garage/static/park_garage/bg",
                  "garage/static/park_garage/light_bottom", "garage/static/oil_machine/base",
                  "garage/static/park_garage/base_bottom", "garage/static/park_garage/light",
@@ -26,6 +27,7 @@ std::vector<common::PreloadEntry> GarageScene::getResourcesInfos() const {
         .images(1, 12, {{"garage/static/library_door/", ""}})
         .images(1, 14, {{"garage/dynamic/dticker/1_", ""}})
         .build();
+    return kList;
 }
 
 void GarageScene::beginPage() { zk::Analytics::instance().beginPage(kPage); }

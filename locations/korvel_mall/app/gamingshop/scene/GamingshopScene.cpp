@@ -7,7 +7,8 @@
 namespace korvel_mall {
 
 std::vector<common::PreloadEntry> GamingshopScene::getResourcesInfos() const {
-    return startup::PreloadList()
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .images({"gamingshop/background/1/floor/1", "gamingshop/background/1/floor/2",
                  "gamingshop/background/1/juice_light", "gamingshop/background/floor",
                  "gamingshop/static/basketball_machine/base", "gamingshop/static/mole_attack/base",
@@ -19,6 +20,7 @@ std::vector<common::PreloadEntry> GamingshopScene::getResourcesInfos() const {
                  {"gamingshop/background/1/neon/", "_1"}})
         .images(1, 8, {{"gamingshop/static/lightgrid/", ""}, {"gamingshop/static/lightgrid/", "_1"}})
         .build();
+    return kList;
 }
 
 void GamingshopScene::onKeypadBackHandler() {

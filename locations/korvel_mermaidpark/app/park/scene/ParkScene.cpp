@@ -6,7 +6,8 @@
 namespace korvel_mermaidpark {
 
 std::vector<common::PreloadEntry> ParkScene::getResourcesInfos() const {
-    return startup::PreloadList()
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .sound("music/bgm26105003")
         .sound("music/bgm26102040")
         .images(1, 4,
@@ -36,6 +37,7 @@ std::vector<common::PreloadEntry> ParkScene::getResourcesInfos() const {
                  {"park/static/bunker/", "_1"}})
         .images(1, 15, {{"park/static/botany/", ""}})
         .build();
+    return kList;
 }
 
 std::shared_ptr<engine::Node> ParkScene::createLayer(const std::string& name) {
