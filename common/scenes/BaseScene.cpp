@@ -40,11 +40,16 @@ void BaseScene::ctor(const nlohmann::json& params) {
     _isReset = Params::boolean(_params, "isReset", false);
 }
 
+const std::vector<PreloadEntry>& BaseScene::getResourcesInfos() const {
+    static const std::vector<PreloadEntry> kNone;
+    return kNone;
+}
+
 void BaseScene::preload() {
     // The location left behind has let go of its pictures by now (a scene change makes
     // the new scene after the old one is gone): they are released before this one
     // decodes its own, except those its preload list names.
-    const std::vector<PreloadEntry> entries = getResourcesInfos();
+    const std::vector<PreloadEntry>& entries = getResourcesInfos();
     // The pictures' file names are made once, for the set kept and for the loading.
     std::vector<std::string> pictures;
     pictures.reserve(entries.size());

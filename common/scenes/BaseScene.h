@@ -49,7 +49,9 @@ public:
     virtual std::vector<std::string> getLayerNames() const { return {"main", "button"}; }
     // Makes the layer for a name (the location's Main and ButtonLayer).
     virtual std::shared_ptr<engine::Node> createLayer(const std::string& name);
-    virtual std::vector<PreloadEntry> getResourcesInfos() const { return {}; }
+    // The pictures and sounds to load on entry (none by default). The list stays as it is
+    // while the scene lives: it is read, not copied, on every entry.
+    virtual const std::vector<PreloadEntry>& getResourcesInfos() const;
     virtual engine::Vec2 getDefaultStartPoint() const { return {0, 0}; }
     // The system back key: the button layer's onBackButton by default.
     virtual void onKeypadBackHandler();

@@ -16,7 +16,7 @@ std::vector<std::string> folder(const std::string& path, const std::vector<std::
 
 }  // namespace
 
-std::vector<common::PreloadEntry> ResConfig::list() {
+const std::vector<common::PreloadEntry>& ResConfig::list() {
     // The list never changes: it is made once.
     static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .sound("music/bgm26108001")

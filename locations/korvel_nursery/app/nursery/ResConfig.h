@@ -12,7 +12,7 @@ namespace korvel_nursery {
 // folder by folder, beginning with the bins and the glass-door cabinet.
 class ResConfig {
 public:
-    static std::vector<common::PreloadEntry> list();
+    static const std::vector<common::PreloadEntry>& list();
 };
 
 }  // namespace korvel_nursery

@@ -6,7 +6,7 @@
 
 namespace korvel_garage {
 
-std::vector<common::PreloadEntry> GarageScene::getResourcesInfos() const {
+const std::vector<common::PreloadEntry>& GarageScene::getResourcesInfos() const {
     common::Tool::removeAllFrames();
     // The list never changes: it is made once.
     static const std::vector<common::PreloadEntry> kList = startup::PreloadList()

@@ -15,7 +15,7 @@ public:
 
     GarageScene() : startup::ShellScene(kName) {}
 
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
     void beginPage() override;
     void endPage() override;
     void onEnterTransitionFinish() override {}

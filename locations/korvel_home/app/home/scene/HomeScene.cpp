@@ -5,8 +5,11 @@
 
 namespace korvel_home {
 
-std::vector<common::PreloadEntry> HomeScene::getResourcesInfos() const {
-    return startup::PreloadList().images(1, 4, {{"home/static/oven/door/frame/", ""}}).build();
+const std::vector<common::PreloadEntry>& HomeScene::getResourcesInfos() const {
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList =
+        startup::PreloadList().images(1, 4, {{"home/static/oven/door/frame/", ""}}).build();
+    return kList;
 }
 
 void HomeScene::beginPage() { zk::Analytics::instance().beginPage(kPage); }

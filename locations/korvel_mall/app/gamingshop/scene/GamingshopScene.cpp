@@ -6,7 +6,7 @@
 
 namespace korvel_mall {
 
-std::vector<common::PreloadEntry> GamingshopScene::getResourcesInfos() const {
+const std::vector<common::PreloadEntry>& GamingshopScene::getResourcesInfos() const {
     // The list never changes: it is made once.
     static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .images({"gamingshop/background/1/floor/1", "gamingshop/background/1/floor/2",

@@ -14,7 +14,7 @@ public:
 
     GamingshopScene() : startup::ShellScene(kName) {}
 
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
     void onKeypadBackHandler() override;
 };
 

@@ -4,9 +4,10 @@
 
 namespace korvel_mall {
 
-std::vector<common::PreloadEntry> RestaurantScene::getResourcesInfos() const {
+const std::vector<common::PreloadEntry>& RestaurantScene::getResourcesInfos() const {
     const auto n = [](int i) { return std::to_string(i); };
-    return startup::PreloadList()
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .images(1, 5,
                 [&](int i) {
                     std::vector<std::string> v = {"restaurant/background/" + n(i), "restaurant/static/desk" + n(i),
@@ -27,6 +28,7 @@ std::vector<common::PreloadEntry> RestaurantScene::getResourcesInfos() const {
         .image("couture/static/cashier")
         .images(1, 3, {{"restaurant/static/stage/bg", ""}, {"restaurant/static/stage/music/", ""}})
         .build();
+    return kList;
 }
 
 }  // namespace korvel_mall

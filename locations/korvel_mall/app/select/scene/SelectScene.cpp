@@ -34,9 +34,10 @@ std::shared_ptr<engine::Node> SelectScene::createLayer(const std::string& name) 
     return startup::ShellScene::createLayer(name);
 }
 
-std::vector<common::PreloadEntry> SelectScene::getResourcesInfos() const {
+const std::vector<common::PreloadEntry>& SelectScene::getResourcesInfos() const {
     const int top = zk::Globals::instance().HIDE_FLOOR4 ? 3 : 4;
-    return ResourcesInfos::getRessourcesInfo(_nowIndex > top ? top : _nowIndex);
+    _resources = ResourcesInfos::getRessourcesInfo(_nowIndex > top ? top : _nowIndex);
+    return _resources;
 }
 
 }  // namespace korvel_mall

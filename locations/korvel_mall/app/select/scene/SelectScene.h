@@ -23,9 +23,11 @@ public:
     void ctor(const nlohmann::json& params) override;
     std::shared_ptr<engine::Node> createLayer(const std::string& name) override;
     // The preload list of the floor entered.
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
 
     int _nowIndex = kDefaultFloor;
+    // The list last asked for, kept for the caller to read.
+    mutable std::vector<common::PreloadEntry> _resources;
     bool _arriveFloor = false;
     bool _isFadeWhite = false;
     bool _isMulChange = false;

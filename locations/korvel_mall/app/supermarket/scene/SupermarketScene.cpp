@@ -4,8 +4,9 @@
 
 namespace korvel_mall {
 
-std::vector<common::PreloadEntry> SupermarketScene::getResourcesInfos() const {
-    return startup::PreloadList()
+const std::vector<common::PreloadEntry>& SupermarketScene::getResourcesInfos() const {
+    // The list never changes: it is made once.
+    static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .images({"supermarket/bg/floor", "supermarket/bg/leftbg", "supermarket/bg/pillar", "supermarket/bg/rightbg",
                  "supermarket/bg/wall"})
         .images(1, 5,
@@ -15,6 +16,7 @@ std::vector<common::PreloadEntry> SupermarketScene::getResourcesInfos() const {
                     return v;
                 })
         .build();
+    return kList;
 }
 
 }  // namespace korvel_mall

@@ -12,7 +12,7 @@ public:
 
     SupermarketScene() : startup::ShellScene(kName) {}
 
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
 };
 
 }  // namespace korvel_mall

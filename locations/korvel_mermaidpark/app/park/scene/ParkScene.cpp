@@ -5,7 +5,7 @@
 
 namespace korvel_mermaidpark {
 
-std::vector<common::PreloadEntry> ParkScene::getResourcesInfos() const {
+const std::vector<common::PreloadEntry>& ParkScene::getResourcesInfos() const {
     // The list never changes: it is made once.
     static const std::vector<common::PreloadEntry> kList = startup::PreloadList()
         .sound("music/bgm26105003")

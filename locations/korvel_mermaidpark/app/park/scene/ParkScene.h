@@ -13,7 +13,7 @@ public:
 
     ParkScene() : startup::ShellScene(kName) {}
 
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
     std::shared_ptr<engine::Node> createLayer(const std::string& name) override;
 };
 

@@ -9,6 +9,6 @@ engine::Vec2 NurseryScene::getDefaultStartPoint() const {
     return {-kStartOffset * zk::Globals::instance().KORVEL_BG_SCALE2, 0};
 }
 
-std::vector<common::PreloadEntry> NurseryScene::getResourcesInfos() const { return ResConfig::list(); }
+const std::vector<common::PreloadEntry>& NurseryScene::getResourcesInfos() const { return ResConfig::list(); }
 
 }  // namespace korvel_nursery

@@ -16,7 +16,7 @@ public:
     NurseryScene() : startup::ShellScene(kName) {}
 
     engine::Vec2 getDefaultStartPoint() const override;
-    std::vector<common::PreloadEntry> getResourcesInfos() const override;
+    const std::vector<common::PreloadEntry>& getResourcesInfos() const override;
     bool isIgnoreAdForDrag() const override { return true; }
     void onEnterTransitionFinish() override {}
 };
