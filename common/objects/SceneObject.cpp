@@ -175,8 +175,10 @@ void SceneObject::updateNodeData(std::optional<engine::Vec2> savePosition) {
 bool SceneObject::keepsUnmirroredPlace() const { return (isItem() || isRole()) && getRotation() <= kMirrorTurnLimit; }
 
 bool SceneObject::liesOnMirroredFurniture() const {
+    // Furniture is the rarer question: most objects are neither items nor characters.
+    if (!keepsUnmirroredPlace()) return false;
     auto* furniture = dynamic_cast<const SceneObject*>(getParent());
-    return furniture && furniture->isFurniture() && furniture->_isFlip && keepsUnmirroredPlace();
+    return furniture && furniture->isFurniture() && furniture->_isFlip;
 }
 
 engine::Vec2 SceneObject::mirroredPlace() const {

@@ -110,7 +110,7 @@ SceneObjectPtr ZimoTool::build(const RecordPtr& record, engine::Node* parent, co
     built.push_back(obj);
     for (const RecordPtr& c : std::vector<RecordPtr>(record->child)) build(c, obj.get(), obj, built);
     // Furniture shown mirrored mirrors the pieces built from its records with it.
-    if (auto* furniture = dynamic_cast<BaseFurniture*>(obj.get()); furniture && !record->child.empty())
+    if (auto* furniture = record->child.empty() ? nullptr : dynamic_cast<BaseFurniture*>(obj.get()))
         engine::Director::instance().runGuarded(engine::DispatchKind::Other, obj.get(), [&] { furniture->mirrorRecordChildren(); });
     return obj;
 }
