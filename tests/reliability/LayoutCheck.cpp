@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/bars/RoleBar.h"
 #include "common/layers/BaseMainLayer.h"
@@ -70,6 +70,8 @@ public:
         std::vector<const Record*> out;
         for (const auto& [r, places] : _places)
             if (places.size() > 1) out.push_back(r);
+        // In the order of their addresses, as a run reports them again.
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -87,25 +89,28 @@ private:
         _open.erase(&r);
     }
 
-    std::map<const Record*, std::vector<Place>> _places;
-    std::set<const Record*> _inRoleTable;
-    std::set<const Record*> _open;
+    // Hashed: a layout of a few hundred records is indexed after every burst of play.
+    std::unordered_map<const Record*, std::vector<Place>> _places;
+    std::unordered_set<const Record*> _inRoleTable;
+    std::unordered_set<const Record*> _open;
     std::vector<std::string>& _problems;
 };
 
-void collectObjects(engine::Node* n, std::set<SceneObject*>& out) {
-    if (auto* o = dynamic_cast<SceneObject*>(n)) out.insert(o);
+void collectObjects(engine::Node* n, std::vector<SceneObject*>& out) {
+    if (auto* o = dynamic_cast<SceneObject*>(n)) out.push_back(o);
     for (const auto& c : n->getChildren()) collectObjects(c.get(), out);
 }
 
-// Every live scene object: those the scene tool built that still run, and any other in
-// the running scene.
+// Every live scene object, once each in the order of their addresses: those the scene
+// tool built that still run, and any other in the running scene.
 std::vector<SceneObject*> liveObjects() {
-    std::set<SceneObject*> found;
+    std::vector<SceneObject*> found;
     for (const auto& o : common::ZimoTool::instance().builtObjects())
-        if (o->isRunning()) found.insert(o.get());
+        if (o->isRunning()) found.push_back(o.get());
     if (engine::Scene* scene = engine::Director::instance().getRunningScene()) collectObjects(scene, found);
-    return {found.begin(), found.end()};
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 std::string nameOf(const engine::Node& n) {
