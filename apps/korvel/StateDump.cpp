@@ -21,9 +21,11 @@ void collectPaths(const common::Record& record, const std::string& prefix, Paths
     for (std::size_t i = 0; i < record.child.size(); ++i) {
         const common::Record* r = record.child[i].get();
         if (!r) continue;
-        const std::string path = prefix + std::to_string(i);
+        std::string path = prefix + std::to_string(i);
         paths.emplace(r, path);
-        collectPaths(*r, path + "/", paths, depth + 1);
+        if (r->child.empty()) continue;
+        path += '/';
+        collectPaths(*r, path, paths, depth + 1);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +31,8 @@ public:
     // The sound log.
     static nlohmann::ordered_json sounds();
     // The record path of every record of the running location's saved layout and of the
-    // character table, as tree() shows them.
-    using Paths = std::map<const common::Record*, std::string>;
+    // character table, as tree() shows them; looked up by record, never walked in order.
+    using Paths = std::unordered_map<const common::Record*, std::string>;
     static Paths recordPaths();
 };
 
