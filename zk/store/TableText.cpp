@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "zk/store/PlainTableReader.h"
 
 namespace zk {
 namespace {
@@ -274,6 +275,9 @@ bool TableText::deeperThan(const json& value, std::size_t levels) {
 }
 
 std::optional<json> TableText::decode(std::string_view text) {
+    // Nearly every stored text is plain JSON, with no key the writer marked: read quickly, it
+    // needs no marks undone.
+    if (std::optional<json> plain = PlainTableReader::read(text)) return plain;
     json parsed = json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     restoreAll(parsed);
