@@ -53,41 +53,34 @@ bool PlainTableReader::word(std::string_view word) {
     return true;
 }
 
+bool PlainTableReader::take(char c) {
+    skipSpace();
+    if (_at == _end || *_at != c) return false;
+    ++_at;
+    return true;
+}
+
 bool PlainTableReader::object(json& out, std::size_t depth) {
     if (depth > kMaxDepth) return false;
     ++_at;  // '{'
     out = json::object();
     auto& members = out.get_ref<json::object_t&>();
-    skipSpace();
-    if (_at != _end && *_at == '}') {
-        ++_at;
-        return true;
-    }
+    if (take('}')) return true;
     std::string key;
-    while (true) {
+    do {
+        skipSpace();
         if (_at == _end || *_at != '"') return false;
         key.clear();
         if (!text(key) || key.starts_with('@')) return false;
-        skipSpace();
-        if (_at == _end || *_at != ':') return false;
-        ++_at;
+        if (!take(':')) return false;
         skipSpace();
         // The writer writes keys in order: each one mostly goes at the end.
         const std::size_t before = members.size();
         auto slot = members.emplace_hint(members.end(), key, json());
         if (members.size() == before) return false;  // a key given twice
         if (!value(slot->second, depth)) return false;
-        skipSpace();
-        if (_at == _end) return false;
-        if (*_at == ',') {
-            ++_at;
-            skipSpace();
-            continue;
-        }
-        if (*_at != '}') return false;
-        ++_at;
-        return true;
-    }
+    } while (take(','));
+    return take('}');
 }
 
 bool PlainTableReader::array(json& out, std::size_t depth) {
@@ -95,24 +88,12 @@ bool PlainTableReader::array(json& out, std::size_t depth) {
     ++_at;  // '['
     out = json::array();
     auto& elements = out.get_ref<json::array_t&>();
-    skipSpace();
-    if (_at != _end && *_at == ']') {
-        ++_at;
-        return true;
-    }
-    while (true) {
-        if (!value(elements.emplace_back(), depth)) return false;
+    if (take(']')) return true;
+    do {
         skipSpace();
-        if (_at == _end) return false;
-        if (*_at == ',') {
-            ++_at;
-            skipSpace();
-            continue;
-        }
-        if (*_at != ']') return false;
-        ++_at;
-        return true;
-    }
+        if (!value(elements.emplace_back(), depth)) return false;
+    } while (take(','));
+    return take(']');
 }
 
 bool PlainTableReader::text(std::string& out) {

@@ -32,6 +32,8 @@ private:
     bool text(std::string& out);
     bool number(nlohmann::json& out);
     bool word(std::string_view word);
+    // Skips space, then c if it comes next: whether it was there.
+    bool take(char c);
     void skipSpace();
 
     const char* _at;
