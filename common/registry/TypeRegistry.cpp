@@ -1,5 +1,7 @@
 #include "common/registry/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace common {
 
 TypeRegistry& TypeRegistry::instance() {
@@ -8,18 +10,16 @@ TypeRegistry& TypeRegistry::instance() {
 }
 
 void TypeRegistry::add(const std::string& scope, const std::string& typeName, Factory factory) {
-    Factory& slot = _scopes[scope][typeName];
-    slot = std::move(factory);
-    _index[scope][typeName] = &slot;
+    _scopes[scope][typeName] = std::move(factory);
 }
 
 const TypeRegistry::Factory* TypeRegistry::find(const std::string& sceneFolder, const std::string& package,
                                                 const std::string& typeName) const {
     auto in = [&](const std::string& scope) -> const Factory* {
-        auto s = _index.find(scope);
-        if (s == _index.end()) return nullptr;
+        auto s = _scopes.find(scope);
+        if (s == _scopes.end()) return nullptr;
         auto f = s->second.find(typeName);
-        return f == s->second.end() ? nullptr : f->second;
+        return f == s->second.end() ? nullptr : &f->second;
     };
     for (const std::string* scope : {&sceneFolder, &package}) {
         if (scope->empty()) continue;
@@ -38,7 +38,9 @@ std::vector<std::string> TypeRegistry::names(const std::string& scope) const {
     std::vector<std::string> out;
     auto s = _scopes.find(scope);
     if (s == _scopes.end()) return out;
+    out.reserve(s->second.size());
     for (const auto& [name, f] : s->second) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

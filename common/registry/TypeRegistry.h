@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,7 +31,7 @@ public:
     // none is registered. It stays valid while the registry lives.
     const Factory* find(const std::string& sceneFolder, const std::string& package, const std::string& typeName) const;
     bool contains(const std::string& scope, const std::string& typeName) const;
-    // Every registered name in a scope (for tests and the monkey player).
+    // Every registered name in a scope, in name order (for tests and the monkey player).
     std::vector<std::string> names(const std::string& scope) const;
 
     // Registers T under typeName in scope.
@@ -42,10 +41,9 @@ public:
     }
 
 private:
-    // In name order, for names(); the hashed index below points into it for lookups, which
-    // run for every record built.
-    std::map<std::string, std::map<std::string, Factory>> _scopes;
-    std::unordered_map<std::string, std::unordered_map<std::string, const Factory*>> _index;
+    // Hashed, as a lookup runs for every record built; names() sorts what it lists. A
+    // factory stays where it is when more are added.
+    std::unordered_map<std::string, std::unordered_map<std::string, Factory>> _scopes;
 };
 
 }  // namespace common
