@@ -10,6 +10,14 @@ void FlatValues::assign(const json& first, const json& second) {
     _cells.clear();
     _text.clear();
     _places.clear();
+    // Sized first, so that the copy takes one block for each of its three parts instead of
+    // growing them step by step: a layout read from the store copies every record at once.
+    Sizes sizes;
+    count(first, sizes);
+    count(second, sizes);
+    _cells.reserve(sizes.cells);
+    _text.reserve(sizes.text + 8);
+    _places.reserve(sizes.places);
     add(first);
     add(second);
     _text.append(8, '\0');
@@ -18,6 +26,33 @@ void FlatValues::assign(const json& first, const json& second) {
 bool FlatValues::equals(const json& first, const json& second) const {
     std::size_t cell = 0;
     return matches(first, cell) && matches(second, cell) && cell == _cells.size();
+}
+
+void FlatValues::count(const json& value, Sizes& sizes) {
+    ++sizes.cells;
+    switch (value.type()) {
+    case json::value_t::object: {
+        const auto& members = value.get_ref<const json::object_t&>();
+        sizes.places += 1 + members.size();
+        sizes.cells += members.size();
+        for (const auto& [key, member] : members) {
+            sizes.text += key.size();
+            count(member, sizes);
+        }
+        break;
+    }
+    case json::value_t::array: {
+        const auto& elements = value.get_ref<const json::array_t&>();
+        sizes.places += 2;
+        for (const json& element : elements) count(element, sizes);
+        break;
+    }
+    case json::value_t::string:
+        sizes.text += value.get_ref<const json::string_t&>().size();
+        break;
+    default:
+        break;
+    }
 }
 
 void FlatValues::addText(const std::string& text) {

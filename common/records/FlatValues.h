@@ -41,6 +41,13 @@ private:
             std::size_t at;  // where a text or key starts in _text
         };
     };
+    struct Sizes {
+        std::size_t cells = 0;
+        std::size_t text = 0;
+        std::size_t places = 0;
+    };
+    // Adds up the cells, text bytes and places that add() makes of a value.
+    static void count(const nlohmann::json& value, Sizes& sizes);
     void add(const nlohmann::json& value);
     void addText(const std::string& text);
     bool matches(const nlohmann::json& value, std::size_t& cell) const;

@@ -1,5 +1,6 @@
 #include "zk/store/TableText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -262,6 +263,11 @@ std::optional<std::string> TableText::encodeWithMember(const json& object, std::
 }
 
 bool TableText::deeperThan(const json& value, std::size_t levels) {
+    // Mostly a point or a flat table: told without a stack of its own.
+    if (!value.is_structured()) return false;
+    if (levels == 0) return true;
+    if (std::none_of(value.begin(), value.end(), [](const json& element) { return element.is_structured(); }))
+        return false;
     std::vector<std::pair<const json*, std::size_t>> stack{{&value, 0}};
     while (!stack.empty()) {
         auto [current, depth] = stack.back();

@@ -1,5 +1,7 @@
 #include "zk/store/TableText.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "zk/store/LogCapture.h"
@@ -77,6 +79,28 @@ json nestedArrays(std::size_t depth) {
         value = std::move(outer);
     }
     return value;
+}
+
+// Shallow values, which are told apart without a walk of their own, count as deep as they nest.
+TEST(TableText, ShallowValuesAreAsDeepAsTheyNest) {
+    struct Case {
+        json value;
+        std::size_t levels;
+        bool deeper;
+    };
+    const std::vector<Case> cases = {
+        {json(1), 0, false},
+        {json("text"), 0, false},
+        {json::array(), 0, true},
+        {json::array(), 1, false},
+        {json{1, 2}, 1, false},
+        {json{1, json{2}}, 1, true},
+        {json{1, json{2}}, 2, false},
+        {json{{"a", json::object()}}, 1, true},
+        {json{{"a", 1}}, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TableText::deeperThan(c.value, c.levels), c.deeper) << c.value.dump() << " " << c.levels;
 }
 
 TEST(TableText, NestingIsWrittenUpToTheLimitAndRefusedPastItWithOneLine) {
