@@ -1,5 +1,6 @@
 #include "common/records/SavedLayouts.h"
 
+#include "common/records/RecordTextReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "zk/store/Store.h"
@@ -53,6 +54,17 @@ RecordPtr SavedLayouts::open(const std::string& key, const std::function<std::ve
                 if (st.isReadOnly()) return std::string();
                 return st.keepAside(storeKey) ? "; a copy of it is kept in " + st.keptPlace() : std::string();
             };
+            // A layout stored as it was written is read record by record straight from its
+            // entries' texts; anything else is read whole, and what cannot be used is said.
+            if (std::optional<std::vector<std::string>> entries = st.getListEntryTexts(storeKey)) {
+                if (std::optional<std::vector<RecordPtr>> records = RecordTextReader::readList(*entries)) {
+                    root->child = std::move(*records);
+                    texts = std::move(*entries);
+                    exact = true;
+                    fromStore = true;
+                    return;
+                }
+            }
             std::optional<nlohmann::json> saved = st.getTable(storeKey, texts);
             if (saved && !saved->is_array()) {
                 engine::Log::warning(where + " is not a list" + keptNote() + "; the shipped layout is used");

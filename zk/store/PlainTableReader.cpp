@@ -13,10 +13,23 @@ std::optional<json> PlainTableReader::read(std::string_view text) {
     json out;
     reader.skipSpace();
     if (!reader.value(out, 0)) return std::nullopt;
-    reader.skipSpace();
     // Anything after the value is for the full reader to refuse.
-    if (reader._at != reader._end) return std::nullopt;
+    if (!reader.atEnd()) return std::nullopt;
     return out;
+}
+
+bool PlainTableReader::atEnd() {
+    skipSpace();
+    return _at == _end;
+}
+
+bool PlainTableReader::key(std::string& out) {
+    skipSpace();
+    if (_at == _end || *_at != '"') return false;
+    out.clear();
+    if (!text(out) || out.starts_with('@') || !take(':')) return false;
+    skipSpace();
+    return true;
 }
 
 void PlainTableReader::skipSpace() {
@@ -66,17 +79,12 @@ bool PlainTableReader::object(json& out, std::size_t depth) {
     out = json::object();
     auto& members = out.get_ref<json::object_t&>();
     if (take('}')) return true;
-    std::string key;
+    std::string name;
     do {
-        skipSpace();
-        if (_at == _end || *_at != '"') return false;
-        key.clear();
-        if (!text(key) || key.starts_with('@')) return false;
-        if (!take(':')) return false;
-        skipSpace();
+        if (!key(name)) return false;
         // The writer writes keys in order: each one mostly goes at the end.
         const std::size_t before = members.size();
-        auto slot = members.emplace_hint(members.end(), key, json());
+        auto slot = members.emplace_hint(members.end(), name, json());
         if (members.size() == before) return false;  // a key given twice
         if (!value(slot->second, depth)) return false;
     } while (take(','));

@@ -21,19 +21,27 @@ public:
     // Deeper nesting is left to the full reader, which reads any depth without recursion.
     static constexpr std::size_t kMaxDepth = 128;
 
-private:
+    // A reader at the start of text, for a reader of a value of a known shape that reads its
+    // own parts and has this one read the values inside them. Each step is false when the text
+    // is not of the plain form there (the reader is then at no particular place).
     explicit PlainTableReader(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
-
-    // Each reads one value (or text) at the current place into out; false when the text is not
-    // of the plain form there.
+    // Reads one value at the current place (no space before it) into out; depth is how deep it is nested already
+    // (a value nested more than kMaxDepth levels in all is not plain).
     bool value(nlohmann::json& out, std::size_t depth);
+    // Reads an object's key and the ':' after it, up to its value; a key beginning with '@' is
+    // not plain.
+    bool key(std::string& out);
+    // Skips space, then c if it comes next: whether it was there.
+    bool take(char c);
+    // Skips space: whether the text ends there.
+    bool atEnd();
+
+private:
     bool object(nlohmann::json& out, std::size_t depth);
     bool array(nlohmann::json& out, std::size_t depth);
     bool text(std::string& out);
     bool number(nlohmann::json& out);
     bool word(std::string_view word);
-    // Skips space, then c if it comes next: whether it was there.
-    bool take(char c);
     void skipSpace();
 
     const char* _at;

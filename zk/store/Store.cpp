@@ -696,6 +696,12 @@ bool Store::setTableTextFromText(std::string_view key, std::string text) {
     return put(key, Kind::Text, nullptr, &text, &table);
 }
 
+std::optional<std::vector<std::string>> Store::getListEntryTexts(std::string_view key) const {
+    std::optional<Stored> stored = fetch(key);
+    if (!stored || !stored->list || !stored->whole) return std::nullopt;
+    return std::move(stored->entries);
+}
+
 std::optional<std::string> Store::getStoredText(std::string_view key, Kind kind) const {
     if (kind != Kind::Table && kind != Kind::Text) return std::nullopt;
     std::optional<Stored> stored = fetch(key);

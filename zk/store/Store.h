@@ -121,6 +121,11 @@ public:
     // from, in order), so that a caller keeping texts need not encode them again. It is left
     // empty for any other value.
     std::optional<nlohmann::json> getTable(std::string_view key, std::vector<std::string>& entryTexts) const;
+    // The texts of the entries of a list kept entry by entry, in order, when the key holds such
+    // a list whole (every entry its count names, in order): for a caller that reads each entry
+    // itself. Nothing for any other value; getTable then reads it and says what is wrong. Logs
+    // and keeps nothing.
+    std::optional<std::vector<std::string>> getListEntryTexts(std::string_view key) const;
     // Stores an array or object; anything else is refused with a warning. False when nothing was stored.
     bool setTable(std::string_view key, const nlohmann::json& table);
 

@@ -1,0 +1,133 @@
+#include "common/records/RecordTextReader.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "zk/store/LogCapture.h"
+#include "zk/store/TableText.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Equal in type as well as value, all the way down (1, 1u and 1.0 apart).
+bool sameTyped(const json& a, const json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (ia.key() != ib.key() || !sameTyped(*ia, *ib)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameTyped(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+bool sameRecord(const common::Record& a, const common::Record& b) {
+    if (a.node != b.node || !sameTyped(a.params, b.params) || !sameTyped(a.extra, b.extra) ||
+        a.child.size() != b.child.size())
+        return false;
+    for (std::size_t i = 0; i < a.child.size(); ++i)
+        if (!sameRecord(*a.child[i], *b.child[i])) return false;
+    return true;
+}
+
+std::string nested(int levels) {
+    std::string text = "1";
+    for (int i = 0; i < levels; ++i) text = "[" + text + "]";
+    return text;
+}
+
+// Each text is read by the quick reader and by the full one (the store's decoder, then the
+// record reader). The quick one gives a record only where the full one reads the text as
+// written, and then the very record the full one gives, types and all; it leaves to the full one
+// every text the full one reads otherwise, and the plain texts' rarer forms.
+TEST(RecordTextReader, ReadsWhatTheFullReaderReadsExactlyAndNothingElse) {
+    const std::string longText(common::Record::kMaxTextBytes + 1, 'x');
+    const std::string longestText(common::Record::kMaxTextBytes, 'x');
+    enum Read { Quick, FullOnly, Neither };  // Neither: the full reader drops, fills in or skips
+    struct Case {
+        std::string text;
+        Read read;
+    };
+    const std::vector<Case> cases = {
+        {R"({"node":"S_shelf","params":{"position":[1,2],"n":1,"i":-1,"f":1.0,"e":2.5e3,"s":"a b"}})", Quick},
+        {R"({"node":"S_shelf","params":{},"child":[{"node":"D_box","params":{"open":true,"t":null}}]})", Quick},
+        {R"({"child":[{"node":"D_a","params":{}},{"node":"D_b","params":{"m":{"k":[1,[2]]}}}],"node":"S","params":{}})",
+         Quick},
+        {R"({"node":"R_girl","params":{},"sceneId":3,"nowIndex":-2,"parentId":7,"x":{"y":"z"}})", Quick},
+        {" { \"node\" : \"S\" , \"params\" : { \"a\" : [ 1 , 2 ] } } ", Quick},
+        {R"({"node":"S","params":{"p":)" + nested(common::Record::kMaxDepth) + "}}", Quick},
+        {R"({"node":"S","params":{"long":")" + longestText + "\"}}", Quick},
+        // The full reader drops, fills in or skips something in each of these.
+        {R"({"node":"S","params":{"p":)" + nested(common::Record::kMaxDepth + 1) + "}}", Neither},
+        {R"({"node":"S","params":{},"f":)" + nested(common::Record::kMaxDepth + 1) + "}", Neither},
+        {R"({"node":"S","params":{"long":")" + longText + "\"}}", Neither},
+        {R"({"node":"S","params":{},"note":")" + longText + "\"}", Neither},
+        {R"({"node":"S"})", Neither},
+        {R"({"node":"S","params":null})", Neither},
+        {R"({"node":"S","params":[1]})", Neither},
+        {R"({"node":"S","params":{},"child":[]})", Neither},
+        {R"({"node":"S","params":{},"child":{}})", Neither},
+        {R"({"node":"S","params":{},"child":[1]})", Neither},
+        {R"({"node":"S","params":{},"child":[{"params":{}}]})", Neither},
+        {R"({"node":1,"params":{}})", Neither},
+        {R"({"params":{}})", Neither},
+        {R"([])", Neither},
+        // Texts for the full reader alone (escapes, marked keys, keys twice), then texts that are
+        // not a record.
+        {R"({"node":"S\"q","params":{}})", FullOnly},
+        {R"({"node":"S","params":{"@int":1}})", FullOnly},
+        {R"({"node":"S","params":{},"@x":1})", FullOnly},
+        {R"({"node":"S","node":"T","params":{}})", FullOnly},
+        {R"({"node":"S","params":{"a":1,"a":2}})", FullOnly},
+        {R"({"node":"S","params":{}} x)", Neither},
+        {R"({"node":"S","params":{})", Neither},
+    };
+    // Records nested as deep as a layout may hold them, and one level deeper (cut there).
+    std::string deepRecord = R"({"node":"S","params":{}})";
+    for (int i = 0; i < common::Record::kMaxDepth; ++i)
+        deepRecord = R"({"node":"S","params":{},"child":[)" + deepRecord + "]}";
+    std::vector<Case> all = cases;
+    all.push_back({deepRecord, Quick});
+    all.push_back({R"({"node":"S","params":{},"child":[)" + deepRecord + "]}", Neither});
+
+    for (const Case& c : all) {
+        const std::string shown = c.text.substr(0, 80);
+        zk::test::LogCapture log;
+        common::RecordPtr quick = common::RecordTextReader::read(c.text);
+        EXPECT_TRUE(log.lines(engine::LogLevel::Warning).empty()) << shown;
+        std::optional<json> decoded = zk::TableText::decode("[" + c.text + "]");
+        bool exact = false;
+        std::vector<common::RecordPtr> full;
+        if (decoded) full = common::Record::listFromJson(std::move(*decoded), "layout", exact);
+        const bool fullExact = exact && full.size() == 1;
+        EXPECT_EQ(quick != nullptr, c.read == Quick) << shown;
+        EXPECT_EQ(fullExact, c.read != Neither) << shown;
+        if (quick && fullExact) {
+            EXPECT_TRUE(sameRecord(*quick, *full[0])) << shown;
+        }
+    }
+}
+
+// A list is read whole or not at all: one text the quick reader cannot read gives nothing.
+TEST(RecordTextReader, AListIsReadWholeOrNotAtAll) {
+    const std::vector<std::string> good = {R"({"node":"A","params":{}})", R"({"node":"B","params":{"x":1}})"};
+    std::optional<std::vector<common::RecordPtr>> records = common::RecordTextReader::readList(good);
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[1]->node, "B");
+    std::vector<std::string> bad = good;
+    bad.push_back(R"({"node":"C"})");
+    EXPECT_FALSE(common::RecordTextReader::readList(bad));
+    EXPECT_TRUE(common::RecordTextReader::readList({}));
+}
+
+}  // namespace
