@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/layers/WorldRoot.h"
 #include "common/records/Params.h"
 #include "common/tool/ZimoTool.h"
 #include "engine/Log.h"
@@ -150,7 +151,9 @@ bool SceneObject::isTouchNotAlpha(double x, double y, bool descendants) const {
 
 SceneObjectPtr SceneObject::holder() const {
     if (auto h = _holder.lock()) return h;
-    for (engine::Node* p = getParent(); p; p = p->getParent())
+    // The world root and what holds it are no scene objects: the walk stops there.
+    const engine::Node* root = ZimoTool::instance().rootNode();
+    for (engine::Node* p = getParent(); p && p != root; p = p->getParent())
         if (auto* so = dynamic_cast<SceneObject*>(p)) return std::static_pointer_cast<SceneObject>(so->shared_from_this());
     return nullptr;
 }

@@ -151,7 +151,9 @@ SceneObjectPtr ZimoTool::loadUI(const RecordPtr& record, engine::Node* parent, s
     if (!parent) parent = rootNode();
     if (!parent) return nullptr;
     SceneObjectPtr holder;
-    for (engine::Node* p = parent; p; p = p->getParent())
+    // The world root and what holds it are no scene objects: the walk stops there.
+    const engine::Node* root = rootNode();
+    for (engine::Node* p = parent; p && p != root; p = p->getParent())
         if (auto* so = dynamic_cast<SceneObject*>(p)) {
             holder = std::static_pointer_cast<SceneObject>(so->shared_from_this());
             break;

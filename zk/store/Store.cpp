@@ -581,7 +581,7 @@ std::optional<json> Store::getLeadingEntries(std::string_view key) const {
     return TableText::decodeLeading(stored->text);
 }
 
-std::optional<Store::Stored> Store::fetch(std::string_view key) const {
+std::optional<Store::Stored> Store::fetch(std::string_view key, bool joined) const {
     if (!_select) return std::nullopt;
     StatementUse use(_select);
     bindKey(_select, _shared, _package, key);
@@ -599,11 +599,12 @@ std::optional<Store::Stored> Store::fetch(std::string_view key) const {
     } else {
         stored.text = columnText(_select, 1);
     }
-    if (stored.kind == kListKind) readListEntries(_shared, _package, key, stored);
+    if (stored.kind == kListKind) readListEntries(_shared, _package, key, stored, joined);
     return stored;
 }
 
-void Store::readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored) const {
+void Store::readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored,
+                            bool joined) const {
     // The row's value is the number of entries.
     const bool counted = stored.columnType == SQLITE_INTEGER && stored.number >= 0;
     const auto count = static_cast<std::size_t>(counted ? stored.number : 0);
@@ -628,7 +629,7 @@ void Store::readListEntries(bool shared, std::string_view package, std::string_v
         }
     }
     stored.whole = inOrder && stored.entries.size() == count;
-    stored.text = joinEntries(stored.entries, stored.whole);
+    if (joined) stored.text = joinEntries(stored.entries, stored.whole);
 }
 
 std::string Store::joinEntries(const std::vector<std::string>& entries, bool close) {
@@ -697,7 +698,7 @@ bool Store::setTableTextFromText(std::string_view key, std::string text) {
 }
 
 std::optional<std::vector<std::string>> Store::getListEntryTexts(std::string_view key) const {
-    std::optional<Stored> stored = fetch(key);
+    std::optional<Stored> stored = fetch(key, false);
     if (!stored || !stored->list || !stored->whole) return std::nullopt;
     return std::move(stored->entries);
 }
@@ -758,7 +759,7 @@ bool Store::setListFromTexts(std::string_view key, const std::vector<std::string
         // list kept entry by entry is compared entry by entry from now on; a value stored in one
         // row (as files of an earlier version hold a list) that is the same list writes nothing,
         // and any other value is replaced by the list's entries, all of them.
-        std::optional<Stored> stored = fetch(key);
+        std::optional<Stored> stored = fetch(key, false);
         if (stored && stored->list && stored->whole) {
             cached = _lists.emplace(id, std::move(stored->entries)).first;
         } else if (stored && !stored->list && stored->kind == kindName(Kind::Table) &&

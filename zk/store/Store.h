@@ -191,8 +191,11 @@ private:
     void startInMemory();
     std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) const;
 
-    std::optional<Stored> fetch(std::string_view key) const;
-    void readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored) const;
+    // Reads the key's row; for a list kept entry by entry, its entries too, and (when joined)
+    // its text as one table's text, for a caller that reads the list whole.
+    std::optional<Stored> fetch(std::string_view key, bool joined = true) const;
+    void readListEntries(bool shared, std::string_view package, std::string_view key, Stored& stored,
+                         bool joined = true) const;
     static std::string joinEntries(const std::vector<std::string>& entries, bool close);
     void dropListEntries(std::string_view key, bool wasList);
     bool keepCopy(std::string_view key, const Stored* stored) const;
