@@ -396,6 +396,44 @@ TEST_F(SavedLayoutTest, AStoredRecordThatReadsBackOtherwiseIsWrittenAgainAtTheFi
     EXPECT_EQ(storedText(), layoutText());
 }
 
+// A stored layout with records the quick reader leaves to the full one (a text with an escape,
+// one beyond ASCII) is read whole, with the same records, and kept as it was stored: a visit
+// that only saves its pieces where they are writes nothing, and a drag by touch is stored.
+TEST_F(SavedLayoutTest, ALayoutWithRecordsForTheFullReaderReadsTheSameAndWritesOnlyChanges) {
+    enterWith({rec("D_ball", {{"position", {900, 60}}}), rec("D_ball", {{"position", {1500, 60}}})});
+    auto saveBoth = [&] {
+        for (int n = 1; n <= 2; ++n) common::ZimoTool::instance().saveData(*h.object("D_ball", n));
+    };
+    saveBoth();  // the shipped records get their depth
+    h.frames(2);
+    const std::string key = common::SavedLayouts::storeKey(common::ZimoTool::instance().layoutKey());
+    h.leave();
+    zk::ST().setCommon(true);
+    // The layout as the visit stored it, with a note in each ball's params.
+    std::optional<nlohmann::json> written = zk::ST().getTable(key);
+    ASSERT_TRUE(written && written->size() == 2);
+    (*written)[0]["params"]["note"] = "a \"b\"";
+    (*written)[1]["params"]["note"] = "\u00e9t\u00e9";
+    zk::test::EntryTexts texts(*written);
+    ASSERT_TRUE(zk::ST().setListFromTexts(key, texts.views));
+    zk::ST().flush();
+    zk::ST().setCommon(false);
+    common::SavedLayouts::instance().clearMemory();
+    h.enter("testroom");
+    ASSERT_TRUE(h.object("D_ball", 2));
+    EXPECT_EQ(h.object("D_ball", 1)->_myInfo->params["note"], "a \"b\"");
+    EXPECT_EQ(h.object("D_ball", 2)->_myInfo->params["note"], "\u00e9t\u00e9");
+    const std::size_t changes = zk::ST().changeCount();
+    saveBoth();
+    h.frames(2);
+    EXPECT_EQ(zk::ST().changeCount(), changes);
+    const engine::Vec2 from = h.centreOf(*h.object("D_ball", 2));
+    h.drag(from, from + engine::Vec2{-200, 0});
+    h.wait(1);
+    EXPECT_GT(zk::ST().changeCount(), changes);
+    EXPECT_EQ(storedText(), layoutText());
+}
+
 TEST_F(SavedLayoutTest, ARecordSavedWhereItAlreadyIsChangesNothing) {
     enterWith({rec("S_shelf", {{"position", {500, 100}}}, {rec("D_ball", {{"position", {10, 20}}})}),
                rec("D_ball", {{"position", {1500, 60}}})});
