@@ -1,11 +1,13 @@
 #include "common/records/RecordTextReader.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "zk/store/LogCapture.h"
+#include "zk/store/PlainTableReader.h"
 #include "zk/store/TableText.h"
 
 namespace {
@@ -115,6 +117,49 @@ TEST(RecordTextReader, ReadsWhatTheFullReaderReadsExactlyAndNothingElse) {
             EXPECT_TRUE(sameRecord(*quick, *full[0])) << shown;
         }
     }
+}
+
+// Record texts damaged at random, as a cut or a bad write damages them: whatever the quick reader
+// reads, the full one reads exactly and as the same record; and a plain text that the full one
+// reads exactly, the quick one reads too.
+TEST(RecordTextReader, DamagedRecordTextsReadAsTheFullReaderReadsThem) {
+    const std::string good =
+        R"({"child":[{"node":"D_cup","params":{"position":[1.5,-2],"z":0}},{"node":"D_toy","params":{}}],)"
+        R"("node":"S_shelf","params":{"anchor":[0.5,0],"name":"shelf/1.png","on":false,"n":12345678901234567890},)"
+        R"("sceneId":7,"nowIndex":-1})";
+    ASSERT_TRUE(common::RecordTextReader::read(good));
+    const std::string alphabet = "{}[]\",:.-+eE0123456789 \\@ancdhilmoprstu\n\x01\xc3";
+    std::mt19937 random(53);
+    int quickly = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = good;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 4) {
+            case 0: text.erase(at, 1); break;
+            case 1: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            case 2: text[at] = alphabet[random() % alphabet.size()]; break;
+            default: text.resize(at); break;
+            }
+        }
+        zk::test::LogCapture log;
+        common::RecordPtr quick = common::RecordTextReader::read(text);
+        std::optional<json> decoded = zk::TableText::decode("[" + text + "]");
+        bool exact = false;
+        std::vector<common::RecordPtr> full;
+        if (decoded) full = common::Record::listFromJson(std::move(*decoded), "layout", exact);
+        const bool fullExact = exact && full.size() == 1;
+        if (quick) {
+            ++quickly;
+            ASSERT_TRUE(fullExact) << "read a text the full reader does not read as written: " << text;
+            ASSERT_TRUE(sameRecord(*quick, *full[0])) << text;
+        } else if (fullExact && zk::PlainTableReader::read(text)) {
+            FAIL() << "left a plain text to the full reader: " << text;
+        }
+    }
+    // Many of the damaged texts are still records: the comparison above was not empty.
+    EXPECT_GT(quickly, 1000);
 }
 
 // A list is read whole or not at all: one text the quick reader cannot read gives nothing.
