@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TextDamage.h"
+#include "support/TypedJson.h"
 #include "zk/store/LogCapture.h"
 #include "zk/store/PlainTableReader.h"
 #include "zk/store/TableText.h"
@@ -14,26 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-// Equal in type as well as value, all the way down (1, 1u and 1.0 apart).
-bool sameTyped(const json& a, const json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !sameTyped(*ia, *ib)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!sameTyped(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
-
 bool sameRecord(const common::Record& a, const common::Record& b) {
-    if (a.node != b.node || !sameTyped(a.params, b.params) || !sameTyped(a.extra, b.extra) ||
+    if (a.node != b.node || !test::sameTyped(a.params, b.params) || !test::sameTyped(a.extra, b.extra) ||
         a.child.size() != b.child.size())
         return false;
     for (std::size_t i = 0; i < a.child.size(); ++i)
@@ -132,17 +116,7 @@ TEST(RecordTextReader, DamagedRecordTextsReadAsTheFullReaderReadsThem) {
     std::mt19937 random(53);
     int quickly = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::string text = good;
-        const int edits = 1 + static_cast<int>(random() % 3);
-        for (int e = 0; e < edits && !text.empty(); ++e) {
-            const std::size_t at = random() % text.size();
-            switch (random() % 4) {
-            case 0: text.erase(at, 1); break;
-            case 1: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-            case 2: text[at] = alphabet[random() % alphabet.size()]; break;
-            default: text.resize(at); break;
-            }
-        }
+        const std::string text = test::damagedAtRandom(good, alphabet, random);
         zk::test::LogCapture log;
         common::RecordPtr quick = common::RecordTextReader::read(text);
         std::optional<json> decoded = zk::TableText::decode("[" + text + "]");

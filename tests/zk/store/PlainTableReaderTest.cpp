@@ -1,43 +1,17 @@
 #include "zk/store/PlainTableReader.h"
 
-#include <cmath>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/TextDamage.h"
+#include "support/TypedJson.h"
+
 namespace zk {
 namespace {
 
 using nlohmann::json;
-
-// Equal as values and as types all through: nlohmann's own == takes 1, 1u and 1.0 as equal,
-// but each is written back differently.
-bool sameTyped(const json& a, const json& b) {
-    if (a.type() != b.type()) return false;
-    switch (a.type()) {
-    case json::value_t::object: {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !sameTyped(*ia, *ib)) return false;
-        return true;
-    }
-    case json::value_t::array: {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!sameTyped(a[i], b[i])) return false;
-        return true;
-    }
-    case json::value_t::number_float: {
-        // -0.0 and 0.0 are written apart.
-        const double x = a.get<double>();
-        const double y = b.get<double>();
-        return x == y && std::signbit(x) == std::signbit(y);
-    }
-    default:
-        return a == b;
-    }
-}
 
 std::optional<json> fullReader(const std::string& text) {
     json parsed = json::parse(text, nullptr, false);
@@ -51,7 +25,7 @@ void expectAsFullReader(const std::string& text) {
     if (!plain) return;
     std::optional<json> full = fullReader(text);
     ASSERT_TRUE(full) << "read a text the full reader refuses: " << text;
-    EXPECT_TRUE(sameTyped(*plain, *full)) << text << "\nquick: " << plain->dump() << "\nfull:  " << full->dump();
+    EXPECT_TRUE(::test::sameTyped(*plain, *full)) << text << "\nquick: " << plain->dump() << "\nfull:  " << full->dump();
 }
 
 struct Case {
@@ -129,17 +103,7 @@ TEST(PlainTableReader, DamagedTextsReadAsTheFullReaderReadsThem) {
     std::mt19937 random(53);
     int read = 0;
     for (int i = 0; i < 20000; ++i) {
-        std::string text = good;
-        const int edits = 1 + static_cast<int>(random() % 3);
-        for (int e = 0; e < edits && !text.empty(); ++e) {
-            const std::size_t at = random() % text.size();
-            switch (random() % 4) {
-            case 0: text.erase(at, 1); break;
-            case 1: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-            case 2: text[at] = alphabet[random() % alphabet.size()]; break;
-            default: text.resize(at); break;
-            }
-        }
+        const std::string text = ::test::damagedAtRandom(good, alphabet, random);
         if (PlainTableReader::read(text)) ++read;
         expectAsFullReader(text);
         if (HasFailure()) return;
