@@ -32,9 +32,8 @@ RecordPtr RecordTextReader::read(std::string_view text) {
     return r && in.atEnd() ? r : nullptr;
 }
 
-bool RecordTextReader::field(zk::PlainTableReader& in, json& out) {
-    if (!in.value(out, kFieldStartDepth)) return false;
-    return !out.is_string() || out.get_ref<const std::string&>().size() <= Record::kMaxTextBytes;
+bool RecordTextReader::kept(const json& value) {
+    return !value.is_string() || value.get_ref<const std::string&>().size() <= Record::kMaxTextBytes;
 }
 
 RecordPtr RecordTextReader::record(zk::PlainTableReader& in, int depth) {
@@ -54,20 +53,11 @@ RecordPtr RecordTextReader::record(zk::PlainTableReader& in, int depth) {
             if (!in.value(node, kFieldStartDepth) || !node.is_string()) return nullptr;
             r->node = std::move(node.get_ref<std::string&>());
         } else if (key == "params") {
-            if (hasParams || !in.take('{')) return nullptr;
+            // Read one level less deep than a field, so that each param nests as far as a field.
+            if (hasParams || !in.value(r->params, kFieldStartDepth - 1) || !r->params.is_object()) return nullptr;
             hasParams = true;
-            // Read param by param, so that each one's own limits are checked as it is read.
-            auto& params = r->params.get_ref<json::object_t&>();
-            if (!in.take('}')) {
-                std::string name;
-                do {
-                    if (!in.key(name)) return nullptr;
-                    const std::size_t before = params.size();
-                    auto slot = params.emplace_hint(params.end(), name, json());
-                    if (params.size() == before || !field(in, slot->second)) return nullptr;
-                } while (in.take(','));
-                if (!in.take('}')) return nullptr;
-            }
+            for (const auto& param : r->params)
+                if (!kept(param)) return nullptr;
         } else if (key == "child") {
             // An empty list is written as none, and records nested deeper than the limit are cut:
             // either is for the full reader.
@@ -83,7 +73,8 @@ RecordPtr RecordTextReader::record(zk::PlainTableReader& in, int depth) {
             auto& extra = r->extra.get_ref<json::object_t&>();
             const std::size_t before = extra.size();
             auto slot = extra.emplace_hint(extra.end(), key, json());
-            if (extra.size() == before || !field(in, slot->second)) return nullptr;
+            if (extra.size() == before || !in.value(slot->second, kFieldStartDepth) || !kept(slot->second))
+                return nullptr;
         }
     } while (in.take(','));
     if (!in.take('}') || !named || !hasParams) return nullptr;

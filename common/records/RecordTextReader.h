@@ -31,8 +31,8 @@ public:
 
 private:
     static RecordPtr record(zk::PlainTableReader& in, int depth);
-    // Reads a param or other field; false when it is not plain or would not be kept whole.
-    static bool field(zk::PlainTableReader& in, nlohmann::json& out);
+    // Whether a param or other field read is kept whole: a text no longer than a record keeps.
+    static bool kept(const nlohmann::json& value);
 };
 
 }  // namespace common
